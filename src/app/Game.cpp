@@ -1,0 +1,53 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "engine/Log.h"
+#include "platform/DataFolder.h"
+#include "platform/Screenshot.h"
+#include "platform/SqlitePrefStore.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+// Art and sounds sit beside the executable's build; the compiled-in folder is the fallback.
+std::filesystem::path assetFolder() { return FS_ASSET_DIR; }
+
+} // namespace
+
+Game::Game(GameOptions options) : options_(std::move(options)) {
+    auto& log = engine::log();
+    log.clearSinks();
+    log.addSink([](std::string_view line) { std::cerr << line << "\n"; });
+    auto logFile = std::make_shared<std::ofstream>(options_.dataDir / "fashion-studio.log", std::ios::app);
+    if (*logFile) log.addSink([logFile](std::string_view line) { *logFile << line << std::endl; });
+
+    prefs_ = platform::SqlitePrefStore::open(options_.dataDir / "prefs.db");
+    auto started = std::chrono::steady_clock::now();
+    audio_ = std::make_unique<platform::HeadlessAudio>([this, started] {
+        return engine_ ? engine_->time().unscaledTime : std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    });
+    device_ = std::make_unique<engine::Device>();
+    resources_ = std::make_unique<engine::Resources>();
+    resources_->setLoader([root = assetFolder()](std::string_view path) { return platform::readFile(root / path); });
+
+    engine_ = std::make_unique<engine::Engine>(
+        engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
+    if (options_.seed) engine_->random().seed(*options_.seed);
+    registerScenes(engine_->scenes());
+}
+
+Game::~Game() {
+    engine_.reset();
+    engine::log().clearSinks();
+}
+
+void Game::boot() { engine_->scenes().load(0); }
+
+void Game::render(engine::Texture& canvas) { platform::renderFrame(*engine_, canvas); }
+
+bool Game::screenshot(const std::filesystem::path& file, std::string* error) {
+    return platform::writeScreenshot(*engine_, file, error);
+}

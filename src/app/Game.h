@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "platform/SystemClock.h"
+#include "platform/headless/HeadlessAudio.h"
+
+// The running game with its platform: the store in the data folder, the clock, sound, the
+// device and the art, and every scene registered. The window, the script driver and the demo
+// all drive one of these.
+struct GameOptions {
+    std::filesystem::path dataDir;
+    std::optional<std::uint64_t> seed;
+};
+
+class Game {
+public:
+    explicit Game(GameOptions options);
+    ~Game();
+
+    engine::Engine& engine() { return *engine_; }
+    platform::SystemClock& clock() { return clock_; }
+    const std::filesystem::path& dataDir() const { return options_.dataDir; }
+
+    // Starts as at launch, with the scene at build index 0.
+    void boot();
+    // One frame of the given real seconds.
+    void frame(float seconds) { engine_->tick(seconds); }
+    // Draws the current frame into a canvas-sized texture (the window shows it).
+    void render(engine::Texture& canvas);
+    // Renders the current frame to a PNG file; false with a reason on failure.
+    bool screenshot(const std::filesystem::path& file, std::string* error = nullptr);
+
+private:
+    GameOptions options_;
+    platform::SystemClock clock_;
+    std::unique_ptr<engine::PrefStore> prefs_;
+    std::unique_ptr<platform::HeadlessAudio> audio_;
+    std::unique_ptr<engine::Device> device_;
+    std::unique_ptr<engine::Resources> resources_;
+    std::unique_ptr<engine::Engine> engine_;
+};

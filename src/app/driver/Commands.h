@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "app/driver/DriverContext.h"
+
+// Each family of driver commands lives with the system it drives.
+namespace driver {
+
+std::vector<Command> flowCommands();    // boot, load, advance, frames, seed, clock
+std::vector<Command> inputCommands();   // tap, drag, back, call, set, activate
+std::vector<Command> storeCommands();   // pref-set, expect-pref*
+std::vector<Command> inspectCommands(); // expect-*, print, dump, screenshot
+std::vector<Command> deviceCommands();  // network, files, urls, toasts
+
+// Shared by print: one stored value, or "(absent)".
+void printStored(Context& ctx, const std::string& key);
+
+} // namespace driver

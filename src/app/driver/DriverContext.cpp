@@ -1,0 +1,72 @@
+#include "app/driver/DriverContext.h"
+
+#include <charconv>
+
+#include "app/Game.h"
+#include "core/GameManager.h"
+
+namespace driver {
+
+void runFrames(Context& ctx, int frames) {
+    for (int i = 0; i < frames; ++i) ctx.game.frame(kFrameSeconds);
+}
+
+void runSeconds(Context& ctx, double seconds) { runFrames(ctx, static_cast<int>(seconds * 60.0 + 0.5)); }
+
+float parseFloat(std::string_view text) {
+    float value;
+    if (!engine::FieldCodec<float>::read(text, value)) throw Malformed("not a number: " + inQuotes(text));
+    return value;
+}
+
+int parseInt(std::string_view text) {
+    int value;
+    if (!engine::FieldCodec<int>::read(text, value)) throw Malformed("not a whole number: " + inQuotes(text));
+    return value;
+}
+
+bool parseBool(std::string_view text) {
+    if (text == "true") return true;
+    if (text == "false") return false;
+    throw Malformed("expected true or false, got " + inQuotes(text));
+}
+
+engine::GameObject& findObject(Context& ctx, std::string_view name) {
+    if (auto* object = ctx.game.engine().find(name)) return *object;
+    throw Malformed("no object named " + inQuotes(name));
+}
+
+engine::Component& findComponent(Context& ctx, std::string_view typeName) {
+    if (auto* component = ctx.game.engine().findComponent(typeName)) return *component;
+    throw Malformed("no live component " + inQuotes(typeName));
+}
+
+engine::GameObject& findObjectOrComponent(Context& ctx, std::string_view name) {
+    if (auto* object = ctx.game.engine().find(name)) return *object;
+    if (auto* component = ctx.game.engine().findComponent(name)) return component->gameObject();
+    throw Malformed("no object or component named " + inQuotes(name));
+}
+
+FieldAccess findField(Context& ctx, std::string_view qualifiedName) {
+    auto dot = qualifiedName.find('.');
+    if (dot == std::string_view::npos) throw Malformed("expected Component.Field, got " + inQuotes(qualifiedName));
+    auto owner = qualifiedName.substr(0, dot);
+    auto name = qualifiedName.substr(dot + 1);
+    const engine::FieldTable* table;
+    void* self;
+    if (owner == "GameManager") {
+        static const engine::FieldTable gameManagerFields = GameManager::fieldTable();
+        table = &gameManagerFields;
+        self = &GameManager::instance();
+    } else {
+        auto& component = findComponent(ctx, owner);
+        table = component.fields();
+        self = component.self();
+    }
+    if (auto* field = engine::findField(table, name)) return {field, self};
+    throw Malformed(std::string(owner) + " has no field " + inQuotes(name));
+}
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+} // namespace driver

@@ -1,0 +1,66 @@
+#pragma once
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Reflection.h"
+
+class Game;
+namespace engine {
+class Component;
+class GameObject;
+}
+
+namespace driver {
+
+using Args = std::vector<std::string>;
+
+// An expectation that did not hold: "FAIL line N".
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A line that cannot be carried out as written: "ERROR line N".
+struct Malformed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Context {
+    Game& game;
+    std::ostream& out;
+};
+
+struct Command {
+    std::string_view name;
+    int minArgs;
+    int maxArgs;
+    std::string_view usage;
+    void (*run)(Context&, const Args&);
+};
+
+constexpr float kFrameSeconds = 1.f / 60.f;
+
+void runFrames(Context& ctx, int frames);
+void runSeconds(Context& ctx, double seconds);
+
+float parseFloat(std::string_view text);
+int parseInt(std::string_view text);
+bool parseBool(std::string_view text);
+
+// An object by name or path; a name that matches nothing is a malformed line.
+engine::GameObject& findObject(Context& ctx, std::string_view name);
+// An object, or the object carrying the first live component of that class.
+engine::GameObject& findObjectOrComponent(Context& ctx, std::string_view name);
+engine::Component& findComponent(Context& ctx, std::string_view typeName);
+
+// "Component.Field": reads or writes an inspectable field as text.
+struct FieldAccess {
+    const engine::Field* field;
+    void* self;
+};
+FieldAccess findField(Context& ctx, std::string_view qualifiedName);
+
+std::string inQuotes(std::string_view text);
+
+} // namespace driver

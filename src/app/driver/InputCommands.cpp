@@ -1,0 +1,83 @@
+#include "app/Game.h"
+#include "app/driver/Commands.h"
+
+namespace driver {
+
+namespace {
+
+engine::Vec2 centreOf(const engine::GameObject& object) { return object.position().xy(); }
+
+void tap(Context& ctx, const Args& a) {
+    auto& object = findObject(ctx, a[0]);
+    if (!object.activeInHierarchy()) throw Failure("cannot tap " + inQuotes(a[0]) + ": it is not shown");
+    auto& input = ctx.game.engine().input();
+    input.pressPointer(centreOf(object));
+    runFrames(ctx, 1);
+    input.releasePointer(centreOf(object));
+    runFrames(ctx, 1);
+}
+
+void drag(Context& ctx, const Args& a) {
+    auto& object = findObject(ctx, a[0]);
+    engine::Vec2 to{parseFloat(a[1]), parseFloat(a[2])};
+    float seconds = parseFloat(a[3]);
+    auto& input = ctx.game.engine().input();
+    engine::Vec2 from = centreOf(object);
+    input.pressPointer(from);
+    runFrames(ctx, 1);
+    int steps = std::max(1, static_cast<int>(seconds * 60.f + 0.5f));
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / steps;
+        input.movePointer(from + (to - from) * t);
+        runFrames(ctx, 1);
+    }
+    input.releasePointer(to);
+    runFrames(ctx, 1);
+}
+
+void back(Context& ctx, const Args&) {
+    ctx.game.engine().input().pressBack();
+    runFrames(ctx, 1);
+}
+
+void call(Context& ctx, const Args& a) {
+    auto& component = findComponent(ctx, a[0]);
+    const engine::Handler* handler = engine::findHandler(component.handlers(), a[1]);
+    if (!handler) throw Malformed(a[0] + " has no handler " + inQuotes(a[1]));
+    engine::HandlerArg arg;
+    switch (handler->kind) {
+    case engine::ArgKind::None:
+        if (a.size() > 2) throw Malformed(a[1] + " takes no argument");
+        break;
+    case engine::ArgKind::Int:
+        if (a.size() < 3) throw Malformed(a[1] + " takes a whole number");
+        arg = parseInt(a[2]);
+        break;
+    case engine::ArgKind::String:
+        arg = a.size() > 2 ? a[2] : std::string();
+        break;
+    }
+    handler->call(component.self(), arg);
+}
+
+void set(Context& ctx, const Args& a) {
+    auto access = findField(ctx, a[0]);
+    if (!access.field->set(access.self, a[1])) throw Malformed("cannot set " + a[0] + " to " + inQuotes(a[1]));
+}
+
+void activate(Context& ctx, const Args& a) { findObjectOrComponent(ctx, a[0]).setActive(parseBool(a[1])); }
+
+} // namespace
+
+std::vector<Command> inputCommands() {
+    return {
+        {"tap", 1, 1, "tap OBJECT", tap},
+        {"drag", 4, 4, "drag OBJECT X Y SECONDS", drag},
+        {"back", 0, 0, "back", back},
+        {"call", 2, 3, "call COMPONENT HANDLER [ARG]", call},
+        {"set", 2, 2, "set COMPONENT.FIELD VALUE", set},
+        {"activate", 2, 2, "activate OBJECT|COMPONENT true|false", activate},
+    };
+}
+
+} // namespace driver

@@ -1,0 +1,79 @@
+#pragma once
+#include <deque>
+#include <initializer_list>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+struct PointerEvent {
+    Vec2 position;      // canvas point of the finger
+    Vec2 pressPosition; // where it went down
+    Vec2 delta;         // movement since the last event
+};
+
+// Components that take touches implement the matching interface. The press goes to the first
+// object, from the touched one upward, that handles it; drags and the release go to the pressed
+// one; a click fires when the finger lifts over the object that took the click.
+class PointerDownHandler {
+public:
+    virtual ~PointerDownHandler() = default;
+    virtual void onPointerDown(const PointerEvent& event) = 0;
+};
+class PointerUpHandler {
+public:
+    virtual ~PointerUpHandler() = default;
+    virtual void onPointerUp(const PointerEvent& event) = 0;
+};
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+    virtual void onDrag(const PointerEvent& event) = 0;
+};
+class PointerClickHandler {
+public:
+    virtual ~PointerClickHandler() = default;
+    virtual void onPointerClick(const PointerEvent& event) = 0;
+};
+
+// One pointer (touch or mouse) and the back key. The platform and the driver queue events;
+// the engine routes them at the start of the next frame.
+class Input {
+public:
+    void pressPointer(Vec2 canvasPoint) { queue_.push_back({Kind::Down, canvasPoint}); }
+    void movePointer(Vec2 canvasPoint) { queue_.push_back({Kind::Move, canvasPoint}); }
+    void releasePointer(Vec2 canvasPoint) { queue_.push_back({Kind::Up, canvasPoint}); }
+    void pressBack() { queue_.push_back({Kind::Back, {}}); }
+
+    // Polled state of the current frame.
+    bool pointerHeld() const { return held_; }
+    bool pointerWentDown() const { return wentDown_; }
+    bool pointerWentUp() const { return wentUp_; }
+    Vec2 pointerPosition() const { return position_; }
+    bool backPressed() const { return backPressed_; }
+
+    // The topmost active raycast target under a canvas point, or null.
+    static GameObject* hitTest(const Scene& scene, Vec2 canvasPoint);
+    // Routes the events queued since the last frame over the given scenes, bottom first. A press
+    // or release ends the frame's routing, so a queued tap takes two frames, like a real one.
+    void dispatch(std::initializer_list<Scene*> scenes);
+
+private:
+    enum class Kind { Down, Move, Up, Back };
+    struct Event {
+        Kind kind;
+        Vec2 position;
+    };
+    void route(std::initializer_list<Scene*> scenes, const Event& event);
+
+    std::deque<Event> queue_;
+    bool held_ = false, wentDown_ = false, wentUp_ = false, backPressed_ = false;
+    Vec2 position_, pressPosition_;
+    Ref<GameObject> downTarget_, dragTarget_, clickTarget_;
+};
+
+} // namespace engine

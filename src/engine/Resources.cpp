@@ -1,0 +1,54 @@
+#include "engine/Resources.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+void Resources::setLoader(Loader loader) {
+    loader_ = std::move(loader);
+    forgetMisses();
+}
+
+void Resources::addGenerator(std::string prefix, Generator generator) {
+    generators_.insert_or_assign(std::move(prefix), std::move(generator));
+    forgetMisses();
+}
+
+// Whatever was missing may be provided now.
+void Resources::forgetMisses() {
+    std::erase_if(cache_, [](const auto& entry) { return !entry.second; });
+}
+
+Sprite Resources::sprite(std::string_view path) {
+    const Sprite& found = find(path);
+    if (!found && reportedMissing_.emplace(path).second)
+        log().write("Resources: no sprite at '" + std::string(path) + "'");
+    return found;
+}
+
+const Sprite& Resources::find(std::string_view path) {
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    Sprite made = make(path);
+    if (made && made->name.empty()) made->name = std::string(path);
+    return cache_.emplace(std::string(path), std::move(made)).first->second;
+}
+
+Sprite Resources::make(std::string_view path) const {
+    std::vector<const std::pair<const std::string, Generator>*> matching;
+    for (auto& entry : generators_)
+        if (path.starts_with(entry.first)) matching.push_back(&entry);
+    std::sort(matching.begin(), matching.end(), [](auto* a, auto* b) { return a->first.size() > b->first.size(); });
+    for (auto* entry : matching)
+        if (Sprite sprite = entry->second(path)) return sprite;
+
+    if (!loader_) return nullptr;
+    auto bytes = loader_(std::string(path) + ".png");
+    if (!bytes) return nullptr;
+    auto texture = Texture::decodePng(*bytes);
+    if (!texture) return nullptr;
+    return std::make_shared<Texture>(std::move(*texture));
+}
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/Texture.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <utility>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace engine {
+
+static_assert(sizeof(Rgba) == 4, "pixels are handed to stb as packed RGBA bytes");
+
+namespace {
+
+// Image files and stb keep the top row first; textures keep the bottom row first.
+std::vector<Rgba> flippedRows(const Rgba* pixels, int width, int height) {
+    std::vector<Rgba> out(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const Rgba* from = pixels + static_cast<std::size_t>(height - 1 - y) * width;
+        std::copy(from, from + width, out.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    }
+    return out;
+}
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+} // namespace
+
+PixelRect PixelRect::united(PixelRect other) const {
+    if (other.empty()) return *this;
+    if (empty()) return other;
+    int left = std::min(x, other.x), bottom = std::min(y, other.y);
+    int right = std::max(x + width, other.x + other.width), top = std::max(y + height, other.y + other.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+// A new texture has never been uploaded, so all of it counts as changed.
+Texture::Texture(int width, int height, Rgba fill)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill), changed_{0, 0, width, height} {}
+
+Texture::Texture(int width, int height, std::vector<Rgba> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)), changed_{0, 0, width, height} {
+    if (pixels_.size() != static_cast<std::size_t>(width) * height)
+        throw std::invalid_argument("Texture: pixel count does not match its size");
+}
+
+void Texture::setPixel(int x, int y, Rgba value) {
+    pixels_[index(x, y)] = value;
+    markChanged({x, y, 1, 1});
+}
+
+void Texture::setPixels(std::vector<Rgba> pixels) {
+    if (pixels.size() != pixels_.size()) throw std::invalid_argument("Texture: pixel count does not match its size");
+    pixels_ = std::move(pixels);
+    markChanged({0, 0, width_, height_});
+}
+
+void Texture::markChanged(PixelRect region) {
+    int left = std::max(region.x, 0), bottom = std::max(region.y, 0);
+    int right = std::min(region.x + region.width, width_), top = std::min(region.y + region.height, height_);
+    PixelRect clipped{left, bottom, right - left, top - bottom};
+    if (clipped.empty()) return;
+    changed_ = changed_.united(clipped);
+    ++version_;
+}
+
+PixelRect Texture::takeChangedRegion() { return std::exchange(changed_, {}); }
+
+std::vector<std::uint8_t> Texture::encodePng() const {
+    std::vector<std::uint8_t> png;
+    if (pixels_.empty()) return png;
+    auto topFirst = flippedRows(pixels_.data(), width_, height_);
+    if (!stbi_write_png_to_func(appendBytes, &png, width_, height_, 4, topFirst.data(), width_ * 4)) png.clear();
+    return png;
+}
+
+std::optional<Texture> Texture::decodePng(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (!decoded) return std::nullopt;
+    auto pixels = flippedRows(reinterpret_cast<const Rgba*>(decoded), width, height);
+    stbi_image_free(decoded);
+    return Texture(width, height, std::move(pixels));
+}
+
+} // namespace engine

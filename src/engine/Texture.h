@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One RGBA pixel, 8 bits a channel.
+struct Rgba {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    friend bool operator==(Rgba, Rgba) = default;
+};
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+    PixelRect united(PixelRect other) const;
+};
+
+// A readable and writable RGBA picture. Row 0 is the bottom row, so pixel (x, y) grows the way
+// canvas coordinates do. Writers mark what they changed; a renderer re-uploads only that part.
+class Texture {
+public:
+    Texture(int width, int height, Rgba fill = {});
+    Texture(int width, int height, std::vector<Rgba> pixels);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::string name;
+
+    Rgba pixel(int x, int y) const { return pixels_[index(x, y)]; }
+    void setPixel(int x, int y, Rgba value);
+    const std::vector<Rgba>& pixels() const { return pixels_; }
+    void setPixels(std::vector<Rgba> pixels);
+    Rgba* data() { return pixels_.data(); }
+
+    // Marks a region as changed by direct writes through data().
+    void markChanged(PixelRect region);
+    // Each change bumps the version; the changed region since the last take is kept for uploads.
+    std::uint64_t version() const { return version_; }
+    PixelRect takeChangedRegion();
+
+    // PNG in memory, top row first as image files store it.
+    std::vector<std::uint8_t> encodePng() const;
+    static std::optional<Texture> decodePng(std::span<const std::uint8_t> bytes);
+
+private:
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    int width_;
+    int height_;
+    std::vector<Rgba> pixels_;
+    std::uint64_t version_ = 1;
+    PixelRect changed_;
+};
+
+using Sprite = std::shared_ptr<Texture>;
+
+} // namespace engine

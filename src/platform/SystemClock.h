@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "engine/Device.h"
+
+namespace platform {
+
+// The device's local time, which the script driver may set or move forward.
+class SystemClock final : public engine::WallClock {
+public:
+    std::int64_t localTicks() const override;
+    void set(std::int64_t localTicks);
+    void advanceHours(double hours);
+
+    // Ticks of a local date and time; nullopt when the text is not YYYY-MM-DDTHH:MM:SS.
+    static std::optional<std::int64_t> parse(std::string_view text);
+
+private:
+    std::int64_t offset_ = 0;
+};
+
+} // namespace platform

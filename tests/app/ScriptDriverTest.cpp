@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/Game.h"
+#include "app/ScriptDriver.h"
+#include "app/ScriptLine.h"
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string output;
+};
+
+Outcome play(const std::string& script) {
+    auto dir = std::filesystem::temp_directory_path() / ("fs-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                                         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Outcome outcome;
+    {
+        Game game({dir, 1});
+        std::istringstream in(script);
+        std::ostringstream out;
+        outcome.code = ScriptDriver(game).run(in, out);
+        outcome.output = out.str();
+    }
+    std::filesystem::remove_all(dir);
+    return outcome;
+}
+
+TEST(ScriptLine, SplitsWordsQuotesAndComments) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"", {}},
+        {"   # only a comment", {}},
+        {"tap StartBtn", {"tap", "StartBtn"}},
+        {"expect-text Title \"Fashion Studio\"  # why", {"expect-text", "Title", "Fashion Studio"}},
+        {"pref-set MyId string \"\"", {"pref-set", "MyId", "string", ""}},
+        {"set A.b \"x # not a comment\"", {"set", "A.b", "x # not a comment"}},
+        {"\ttabs\tand  spaces\r", {"tabs", "and", "spaces"}},
+    };
+    for (auto& c : cases) EXPECT_EQ(splitScriptLine(c.line), c.words) << c.line;
+    EXPECT_FALSE(splitScriptLine("expect-text Title \"open"));
+}
+
+TEST(ScriptDriver, ARunThroughSaysOk) {
+    auto outcome = play("boot\nexpect-scene Welcome\n");
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(outcome.output, "OK\n");
+}
+
+TEST(ScriptDriver, MalformedLinesAreErrorsWithTheirLineAndReason) {
+    struct Case {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"jump", "ERROR line 1: unknown command \"jump\""},
+        {"boot\n\ntap Nobody", "ERROR line 3: no object named \"Nobody\""},
+        {"advance soon", "ERROR line 1: not a number: \"soon\""},
+        {"tap", "ERROR line 1: usage: tap OBJECT"},
+        {"expect-text Title \"unclosed", "ERROR line 1: a double quote is left open"},
+        {"pref-set Key float 1", "ERROR line 1: expected int or string, got \"float\""},
+        {"pref-set Key int 1.5", "ERROR line 1: not a whole number: \"1.5\""},
+        {"boot\ncall NoSuchThing Go", "ERROR line 2: no live component \"NoSuchThing\""},
+        {"boot\ncall WelcomeScreen Fly", "ERROR line 2: WelcomeScreen has no handler \"Fly\""},
+        {"set GameManager.Nothing 1", "ERROR line 1: GameManager has no field \"Nothing\""},
+        {"set GameManager.FreeMode maybe", "ERROR line 1: cannot set GameManager.FreeMode to \"maybe\""},
+        {"load Atlantis", "ERROR line 1: no scene named \"Atlantis\""},
+        {"clock set yesterday", "ERROR line 1: expected clock set YYYY-MM-DDTHH:MM:SS"},
+        {"expect-file ../../etc/passwd", "ERROR line 1: expected a path inside the data folder, got \"../../etc/passwd\""},
+    };
+    for (auto& c : cases) {
+        auto outcome = play(c.script);
+        EXPECT_EQ(outcome.code, 2) << c.script;
+        EXPECT_EQ(outcome.output, c.message + "\n") << c.script;
+    }
+}
+
+TEST(ScriptDriver, FailedExpectationsShowExpectedAndActual) {
+    struct Case {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"boot\nexpect-text TapCount \"Taps: 9\"", "FAIL line 2: TapCount text: expected \"Taps: 9\", actual \"Taps: 0\""},
+        {"expect-pref TotalCoins 5", "FAIL line 1: pref \"TotalCoins\": expected \"5\", actual absent"},
+        {"pref-set A int 3\nexpect-pref-range A 4 9", "FAIL line 2: pref \"A\": expected 4..9, actual 3"},
+        {"pref-set A string x\nexpect-pref-absent A", "FAIL line 2: pref \"A\": expected absent, actual \"x\""},
+        {"boot\nexpect-scene Studio", "FAIL line 2: scene: expected \"Studio\", actual \"Welcome\""},
+        {"boot\nexpect-position Model 1 2", "FAIL line 2: Model position: expected (1, 2), actual (0, -150)"},
+        {"expect-field GameManager.Scoring 3", "FAIL line 1: GameManager.Scoring: expected \"3\", actual \"0\""},
+        {"expect-log \"never said\"", "FAIL line 1: no log line contains \"never said\""},
+        {"expect-file nothing.png", "FAIL line 1: no file \"nothing.png\" in the data folder"},
+    };
+    for (auto& c : cases) {
+        auto outcome = play(c.script);
+        EXPECT_EQ(outcome.code, 1) << c.script;
+        EXPECT_EQ(outcome.output, c.message + "\n") << c.script;
+    }
+}
+
+TEST(ScriptDriver, CallsHandlersAndPrintsFields) {
+    auto outcome = play("boot\ncall WelcomeScreen StartBtnClicked\nprint WelcomeScreen.taps\npref-set K int 7\nprint pref K\nprint pref Missing\n");
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(outcome.output, "WelcomeScreen.taps = 1\nK = 7\nMissing = (absent)\nOK\n");
+}
+
+TEST(ScriptDriver, ScreenshotWritesADecodablePng) {
+    auto outcome = play("boot\nscreenshot shot.png\nexpect-file shot.png\n");
+    EXPECT_EQ(outcome.code, 0) << outcome.output;
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Graphic.h"
+#include "support/TestScene.h"
+
+using namespace engine;
+using testing_support::openScene;
+using testing_support::runFrames;
+
+namespace {
+
+GameObject& box(GameObject& parent, std::string name, Vec3 at, Vec2 size) {
+    auto& o = parent.addChild(std::move(name));
+    o.localPosition = at;
+    o.size = size;
+    o.addComponent<Image>();
+    return o;
+}
+
+struct InputTest : ::testing::Test {
+    Engine engine;
+    int back = 0, front = 0;
+    Button* frontButton = nullptr;
+    void SetUp() override {
+        openScene(engine, [&](Scene& s) {
+            auto& root = s.createObject("Canvas");
+            box(root, "Back", {0, 0, 0}, {400, 400}).addComponent<Button>().addListener([&] { ++back; });
+            auto& f = box(root, "Front", {100, 0, 0}, {200, 200});
+            frontButton = &f.addComponent<Button>();
+            frontButton->addListener([&] { ++front; });
+            box(f, "Icon", {0, 0, 0}, {50, 50}); // a child picture without a button of its own
+        });
+    }
+    void tap(Vec2 at) {
+        engine.input().pressPointer(at);
+        engine.input().releasePointer(at);
+        runFrames(engine, 2);
+    }
+};
+
+TEST_F(InputTest, TopmostTargetTakesTheTapAndAChildPassesItToItsButton) {
+    tap({150, 0});
+    tap({-150, 0});
+    tap({100, 0}); // on the icon inside the front button
+    EXPECT_EQ(front, 2);
+    EXPECT_EQ(back, 1);
+}
+
+TEST_F(InputTest, NonInteractableButtonSwallowsTheTapWithoutClicking) {
+    frontButton->interactable = false;
+    tap({150, 0});
+    EXPECT_EQ(front, 0);
+    EXPECT_EQ(back, 0);
+}
+
+TEST_F(InputTest, HiddenObjectsAndImagesThatAreNotTargetsLetTouchesThrough) {
+    engine.find("Front")->setActive(false);
+    tap({150, 0});
+    EXPECT_EQ(back, 1);
+    engine.find("Front")->setActive(true);
+    engine.find("Front")->getComponent<Image>()->raycastTarget = false;
+    engine.find("Icon")->getComponent<Image>()->raycastTarget = false;
+    tap({150, 0});
+    EXPECT_EQ(back, 2);
+    EXPECT_EQ(front, 0);
+}
+
+TEST_F(InputTest, ReleasingAwayFromTheButtonCancelsTheClick) {
+    engine.input().pressPointer({150, 0});
+    runFrames(engine, 1);
+    engine.input().movePointer({900, 900});
+    engine.input().releasePointer({900, 900});
+    runFrames(engine, 2);
+    EXPECT_EQ(front, 0);
+}
+
+TEST_F(InputTest, BackKeyIsSeenForOneFrame) {
+    engine.input().pressBack();
+    runFrames(engine, 1);
+    EXPECT_TRUE(engine.input().backPressed());
+    runFrames(engine, 1);
+    EXPECT_FALSE(engine.input().backPressed());
+}
+
+} // namespace

@@ -1,0 +1,559 @@
+#include "platform/SqlitePrefStore.h"
+
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <grp.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PrefStore;
+using platform::SqlitePrefStore;
+using Entries = std::map<std::string, PrefStore::Value, std::less<>>;
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// A fresh folder per test, removed with everything in it afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "prefstore-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        // Tests make folders read-only; an unprivileged user must open them up again to delete.
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The log is shared by the whole process, so a watch only sees what was said after it started,
+// and only the lines naming its store.
+class LogWatch {
+public:
+    explicit LogWatch(const fs::path& store) : store_(store.string()), start_(engine::log().lines().size()) {}
+    std::vector<std::string> lines() const {
+        std::vector<std::string> found;
+        const auto& all = engine::log().lines();
+        for (std::size_t i = start_; i < all.size(); ++i)
+            if (all[i].find(store_) != std::string::npos) found.push_back(all[i]);
+        return found;
+    }
+
+private:
+    std::string store_;
+    std::size_t start_;
+};
+
+// Runs `body` in a forked child; any assertion failing there (printed by the child) fails the
+// test. As root the child drops to `nobody` first: root ignores folder permissions.
+void runInChild(const std::function<void()>& body, bool asUnprivilegedUser = false) {
+    std::fflush(stdout);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (asUnprivilegedUser && ::geteuid() == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+            ::prctl(PR_SET_DUMPABLE, 1);  // keeps /proc/self readable for the sanitizers
+        }
+        bool threw = false;
+        try {
+            body();
+        } catch (const std::exception& e) {
+            std::printf("child threw: %s\n", e.what());
+            threw = true;
+        }
+        std::fflush(stdout);
+        ::_exit(threw || ::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "child died with signal " << WTERMSIG(status);
+    ASSERT_NE(WEXITSTATUS(status), 3) << "could not switch to an unprivileged user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's failures are printed above";
+}
+
+void shareWithUnprivilegedUser(const fs::path& folder) {
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    }
+}
+
+void makeDatabase(const fs::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// Values that stress the file format: extremes, empties, non-ASCII, SQL-looking text, a string
+// longer than a page, bytes that C strings would cut short.
+const Entries& awkwardEntries() {
+    static const Entries entries{
+        {"zero", 0},
+        {"minus one", -1},
+        {"int min", kMin},
+        {"int max", kMax},
+        {"empty", std::string()},
+        {"unicode", std::string("Mia's ✨ robe à paillettes 👗")},
+        {"long", std::string(10000, 'x')},
+        {std::string("nul\0inside", 10), std::string("a\0b", 3)},
+        {"not utf-8", std::string("\xff\xfe\x80")},
+        {"a key with spaces", 7},
+        {"it's \"quoted\"", std::string("'); DROP TABLE prefs; --")},
+        {"ключ", std::string("значение")},
+        {"", std::string("the empty key")},
+    };
+    return entries;
+}
+
+void writeAll(PrefStore& store, const Entries& entries) {
+    for (const auto& [key, value] : entries) {
+        if (auto* number = std::get_if<std::int32_t>(&value))
+            store.setInt(key, *number);
+        else
+            store.setString(key, std::get<std::string>(value));
+    }
+}
+
+// --- The behaviour every backend shares ---------------------------------------------------------
+
+using StoreFactory = std::function<std::unique_ptr<PrefStore>(const fs::path& folder)>;
+
+class PrefStoreContract : public ::testing::TestWithParam<StoreFactory> {
+protected:
+    TempFolder folder_;
+    std::unique_ptr<PrefStore> store_ = GetParam()(folder_.path());
+};
+
+TEST_P(PrefStoreContract, AbsentKeysReadAsTheFallback) {
+    EXPECT_FALSE(store_->hasKey("outfit"));
+    EXPECT_EQ(store_->getInt("outfit"), 0);
+    EXPECT_EQ(store_->getString("outfit"), "");
+    EXPECT_EQ(store_->getInt("outfit", -5), -5);
+    EXPECT_EQ(store_->getString("outfit", "none"), "none");
+    EXPECT_TRUE(store_->entries().empty());
+}
+
+TEST_P(PrefStoreContract, EachValueReadsBackExactlyAndOnlyAsItsKind) {
+    writeAll(*store_, awkwardEntries());
+    for (const auto& [key, value] : awkwardEntries()) {
+        SCOPED_TRACE("key: " + key);
+        EXPECT_TRUE(store_->hasKey(key));
+        if (auto* number = std::get_if<std::int32_t>(&value)) {
+            EXPECT_EQ(store_->getInt(key), *number);
+            EXPECT_EQ(store_->getString(key, "fallback"), "fallback");
+        } else {
+            EXPECT_EQ(store_->getString(key), std::get<std::string>(value));
+            EXPECT_EQ(store_->getInt(key, 99), 99);
+        }
+    }
+    EXPECT_EQ(store_->entries(), awkwardEntries());
+}
+
+TEST_P(PrefStoreContract, OverwritingReplacesBothValueAndKind) {
+    store_->setInt("look", 1);
+    store_->setInt("look", 2);
+    EXPECT_EQ(store_->getInt("look"), 2);
+    store_->setString("look", "gala");
+    EXPECT_EQ(store_->getString("look"), "gala");
+    EXPECT_EQ(store_->getInt("look", -1), -1);
+    store_->setInt("look", 3);
+    EXPECT_EQ(store_->getInt("look"), 3);
+    EXPECT_EQ(store_->getString("look", "-"), "-");
+    EXPECT_EQ(store_->entries().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, PrefStoreContract,
+    ::testing::Values(StoreFactory([](const fs::path&) { return std::make_unique<engine::MemoryPrefStore>(); }),
+                      StoreFactory([](const fs::path& folder) { return SqlitePrefStore::open(folder / "prefs.db"); })),
+    [](const auto& info) { return info.index == 0 ? std::string("Memory") : std::string("Sqlite"); });
+
+// --- The SQLite file ---------------------------------------------------------------------------
+
+class SqlitePrefStoreTest : public ::testing::Test {
+protected:
+    fs::path storePath() const { return folder_.path() / "prefs.db"; }
+    TempFolder folder_;
+};
+
+TEST_F(SqlitePrefStoreTest, ValuesAndKindsSurviveRestarts) {
+    {
+        SqlitePrefStore store(storePath());
+        ASSERT_TRUE(store.isPersistent());
+        writeAll(store, awkwardEntries());
+        store.setString("zero", "now a string");
+    }
+    Entries expected = awkwardEntries();
+    expected["zero"] = std::string("now a string");
+    {
+        SqlitePrefStore store(storePath());
+        EXPECT_EQ(store.entries(), expected);
+        store.setInt("zero", 0);
+        store.setInt("second session", 2);
+    }
+    expected["zero"] = 0;
+    expected["second session"] = 2;
+    SqlitePrefStore store(storePath());
+    EXPECT_EQ(store.entries(), expected);
+}
+
+TEST_F(SqlitePrefStoreTest, AnIntegerReadsBackUnchangedAfterRestart) {
+    std::vector<std::int32_t> values{kMin, kMin + 1, -65536, -1, 0, 1, 255, 256, 65535, kMax - 1, kMax};
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<std::int32_t> anyInt(kMin, kMax);
+    for (int i = 0; i < 200; ++i) values.push_back(anyInt(random));
+    {
+        SqlitePrefStore store(storePath());
+        for (std::size_t i = 0; i < values.size(); ++i) store.setInt("k" + std::to_string(i), values[i]);
+    }
+    SqlitePrefStore store(storePath());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string key = "k" + std::to_string(i);
+        EXPECT_EQ(store.getInt(key, 12345), values[i]) << key;
+        EXPECT_EQ(store.getString(key, "still an int"), "still an int") << key;
+    }
+}
+
+// A child process that opens the store, writes, tells the parent over a pipe whether the store
+// was saving to disk, then waits to be killed.
+class WriterProcess {
+public:
+    WriterProcess(const fs::path& path, const std::function<void(PrefStore&)>& write) {
+        int fds[2];
+        if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            try {
+                SqlitePrefStore store(path);
+                write(store);
+                char saved = store.isPersistent() ? 'P' : 'M';
+                if (::write(fds[1], &saved, 1) != 1) ::_exit(1);
+                for (;;) ::pause();
+            } catch (...) {
+                ::_exit(1);  // never fall back into the parent's test run
+            }
+        }
+        ::close(fds[1]);
+        readFd_ = fds[0];
+    }
+    ~WriterProcess() {
+        kill();
+        ::close(readFd_);
+    }
+    WriterProcess(const WriterProcess&) = delete;
+    WriterProcess& operator=(const WriterProcess&) = delete;
+
+    // 'P' when the child's writes went to disk, 'M' when they stayed in memory, 0 if it died.
+    char waitForWrites() {
+        char reply = 0;
+        return ::read(readFd_, &reply, 1) == 1 ? reply : 0;
+    }
+    // Returns whether SIGKILL is what ended it.
+    bool kill() {
+        if (pid_ <= 0) return false;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int readFd_ = -1;
+};
+
+TEST_F(SqlitePrefStoreTest, AWriteSurvivesTheProcessBeingKilledRightAfterIt) {
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::int32_t coins = (round % 2 ? -1 : 1) * round * 104729;
+        const std::string outfit = "look #" + std::to_string(round) + " ✨";
+        WriterProcess writer(storePath(), [&](PrefStore& store) {
+            store.setInt("coins", coins);
+            store.setString("outfit", outfit);
+        });
+        ASSERT_EQ(writer.waitForWrites(), 'P');
+        ASSERT_TRUE(writer.kill());
+
+        SqlitePrefStore store(storePath());
+        ASSERT_TRUE(store.isPersistent()) << "the killed process still holds the store";
+        EXPECT_EQ(store.getInt("coins"), coins);
+        EXPECT_EQ(store.getString("outfit"), outfit);
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, AStoreOpenInAnotherLiveProcessIsReadButNotWritten) {
+    LogWatch log(storePath());
+    WriterProcess owner(storePath(), [](PrefStore& store) { store.setInt("coins", 40); });
+    ASSERT_EQ(owner.waitForWrites(), 'P');
+    {
+        SqlitePrefStore second(storePath());
+        EXPECT_FALSE(second.isPersistent());
+        EXPECT_EQ(second.getInt("coins"), 40);
+        second.setInt("coins", 41);
+        second.setString("outfit", "memory only");
+        EXPECT_EQ(second.getInt("coins"), 41);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("in use by another running copy"), std::string::npos) << log.lines()[0];
+    }
+    owner.kill();
+    SqlitePrefStore next(storePath());
+    EXPECT_TRUE(next.isPersistent());
+    EXPECT_EQ(next.entries(), (Entries{{"coins", 40}}));
+}
+
+TEST_F(SqlitePrefStoreTest, ASecondOpenInTheSameProcessStaysInMemory) {
+    LogWatch log(storePath());
+    {
+        SqlitePrefStore first(storePath());
+        first.setInt("level", 3);
+        SqlitePrefStore second(storePath());
+        EXPECT_FALSE(second.isPersistent());
+        EXPECT_EQ(second.getInt("level"), 3);
+        second.setInt("level", 99);
+        first.setInt("stars", 5);
+        EXPECT_TRUE(first.isPersistent());
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+    SqlitePrefStore reopened(storePath());
+    EXPECT_TRUE(reopened.isPersistent());
+    EXPECT_EQ(reopened.entries(), (Entries{{"level", 3}, {"stars", 5}}));
+}
+
+// --- Files that cannot be used -----------------------------------------------------------------
+
+std::vector<fs::path> corruptCopies(const fs::path& folder) {
+    std::vector<fs::path> found;
+    static const std::regex name(R"(prefs\.db\.corrupt-\d{8}-\d{6}(-\d+)?)");
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (std::regex_match(entry.path().filename().string(), name)) found.push_back(entry.path());
+    return found;
+}
+
+struct CorruptCase {
+    const char* name;
+    std::function<void(const fs::path& store)> make;
+};
+
+std::string randomBytes(std::size_t size) {
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    return bytes;
+}
+
+// A real store of several pages, cut short at `size` bytes (or half its length when 0).
+void truncatedStore(const fs::path& path, std::size_t size) {
+    {
+        SqlitePrefStore store(path);
+        for (int i = 0; i < 300; ++i) store.setString("key " + std::to_string(i), std::string(40, 'v'));
+    }
+    std::string bytes = readBytes(path);
+    ASSERT_GT(bytes.size(), 4 * 4096u);
+    writeBytes(path, bytes.substr(0, size ? size : bytes.size() / 2));
+}
+
+// The right columns without the store's constraints, so rows it would never write can exist.
+const std::string kUncheckedTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT, int_value INTEGER, text_value TEXT);";
+
+class CorruptStoreTest : public SqlitePrefStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptStoreTest, IsMovedAsideUntouchedAndReplacedByAnEmptyStore) {
+    GetParam().make(storePath());
+    const std::string original = readBytes(storePath());
+    LogWatch log(storePath());
+    {
+        SqlitePrefStore store(storePath());
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_TRUE(store.entries().empty());
+        store.setInt("fresh", 1);
+    }
+    auto copies = corruptCopies(folder_.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readBytes(copies[0]), original);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("was unreadable"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find(copies[0].string()), std::string::npos) << log.lines()[0];
+
+    SqlitePrefStore reopened(storePath());
+    EXPECT_EQ(reopened.entries(), (Entries{{"fresh", 1}}));
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CorruptStoreTest,
+    ::testing::Values(
+        CorruptCase{"RandomBytes", [](const fs::path& p) { writeBytes(p, randomBytes(8192)); }},
+        CorruptCase{"PlainText", [](const fs::path& p) { writeBytes(p, "level=3\nstars=5\n"); }},
+        CorruptCase{"CutInsideTheHeader", [](const fs::path& p) { truncatedStore(p, 60); }},
+        CorruptCase{"CutAfterTheFirstPage", [](const fs::path& p) { truncatedStore(p, 4096); }},
+        CorruptCase{"CutInHalf", [](const fs::path& p) { truncatedStore(p, 0); }},
+        CorruptCase{"WrongColumns",
+                    [](const fs::path& p) { makeDatabase(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)"); }},
+        CorruptCase{"SomeoneElsesDatabase",
+                    [](const fs::path& p) { makeDatabase(p, "CREATE TABLE scores (name TEXT, points INTEGER)"); }},
+        CorruptCase{"RowWithoutItsValue",
+                    [](const fs::path& p) {
+                        makeDatabase(p, kUncheckedTable + "INSERT INTO prefs VALUES ('level', 'int', NULL, 'three')");
+                    }},
+        CorruptCase{"IntWiderThan32Bits", [](const fs::path& p) {
+                        makeDatabase(p, kUncheckedTable + "INSERT INTO prefs VALUES ('coins', 'int', 1 << 32, NULL)");
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefStoreTest, ACorruptFileTakesItsCompanionsAlong) {
+    const std::string main = randomBytes(4096), wal = "not a wal", shm = randomBytes(100);
+    writeBytes(storePath(), main);
+    writeBytes(storePath().string() + "-wal", wal);
+    writeBytes(storePath().string() + "-shm", shm);
+    SqlitePrefStore store(storePath());
+    auto copies = corruptCopies(folder_.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readBytes(copies[0]), main);
+    EXPECT_EQ(readBytes(copies[0].string() + "-wal"), wal);
+    EXPECT_EQ(readBytes(copies[0].string() + "-shm"), shm);
+    EXPECT_TRUE(store.entries().empty());
+}
+
+TEST_F(SqlitePrefStoreTest, ACorruptFileNeverReplacesAnEarlierCopy) {
+    // Copies already taken for this second and the next two force the store to pick another name.
+    std::vector<std::pair<fs::path, std::string>> earlier;
+    for (std::time_t t = std::time(nullptr); earlier.size() < 3; ++t) {
+        char stamp[32];
+        std::tm local{};
+        localtime_r(&t, &local);
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        earlier.emplace_back(storePath().string() + ".corrupt-" + stamp, "earlier copy " + std::to_string(t));
+        writeBytes(earlier.back().first, earlier.back().second);
+    }
+    writeBytes(storePath(), "garbage");
+    SqlitePrefStore store(storePath());
+
+    for (const auto& [path, bytes] : earlier) EXPECT_EQ(readBytes(path), bytes) << path;
+    auto copies = corruptCopies(folder_.path());
+    ASSERT_EQ(copies.size(), 4u);
+    int holdingGarbage = 0;
+    for (const auto& copy : copies) holdingGarbage += readBytes(copy) == "garbage";
+    EXPECT_EQ(holdingGarbage, 1);
+}
+
+// Writes go on in memory and the problem is said once, not once per write.
+void expectMemoryOnly(SqlitePrefStore& store, const LogWatch& log, const char* expectedLine) {
+    EXPECT_FALSE(store.isPersistent());
+    for (int i = 0; i < 5; ++i) store.setInt("tries", i);
+    store.setString("outfit", "kept in memory");
+    EXPECT_EQ(store.getInt("tries"), 4);
+    EXPECT_EQ(store.getString("outfit"), "kept in memory");
+    auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(expectedLine), std::string::npos) << lines[0];
+}
+
+TEST_F(SqlitePrefStoreTest, AMissingFolderMeansPlayGoesOnInMemory) {
+    const fs::path path = folder_.path() / "no such folder" / "prefs.db";
+    LogWatch log(path);
+    SqlitePrefStore store(path);
+    expectMemoryOnly(store, log, "cannot write");
+    EXPECT_FALSE(fs::exists(path.parent_path()));
+}
+
+TEST_F(SqlitePrefStoreTest, AReadOnlyFolderMeansPlayGoesOnInMemory) {
+    shareWithUnprivilegedUser(folder_.path());
+    runInChild([&] {
+        fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        LogWatch log(storePath());
+        SqlitePrefStore store(storePath());
+        expectMemoryOnly(store, log, "cannot write");
+        EXPECT_FALSE(fs::exists(storePath()));
+    }, true);
+}
+
+TEST_F(SqlitePrefStoreTest, AReadOnlyFolderStillShowsTheSavedValues) {
+    shareWithUnprivilegedUser(folder_.path());
+    runInChild([&] {
+        {
+            SqlitePrefStore store(storePath());
+            store.setInt("level", 7);
+            store.setString("name", "Mia");
+        }
+        fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        {
+            LogWatch log(storePath());
+            SqlitePrefStore store(storePath());
+            EXPECT_EQ(store.getInt("level"), 7);
+            EXPECT_EQ(store.getString("name"), "Mia");
+            expectMemoryOnly(store, log, "cannot write");
+        }
+        fs::permissions(folder_.path(), fs::perms::owner_all);
+        SqlitePrefStore store(storePath());
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_EQ(store.entries(), (Entries{{"level", 7}, {"name", std::string("Mia")}}));
+    }, true);
+}
+
+TEST_F(SqlitePrefStoreTest, AFullDiskMidSessionIsSaidOnceAndPlayGoesOnInMemory) {
+    runInChild([&] {
+        SqlitePrefStore store(storePath());
+        store.setInt("saved", 1);
+        // The file size limit stands in for a full disk: the WAL cannot grow by another frame.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const auto walSize = static_cast<rlim_t>(fs::file_size(storePath().string() + "-wal"));
+        rlimit limit{walSize, RLIM_INFINITY};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        LogWatch log(storePath());
+        store.setInt("lost", 2);
+        EXPECT_EQ(store.getInt("lost"), 2);
+        expectMemoryOnly(store, log, "saving 'lost'");
+    });
+    SqlitePrefStore store(storePath());
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.entries(), (Entries{{"saved", 1}}));
+}
+
+} // namespace
