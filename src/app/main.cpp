@@ -27,11 +27,12 @@ constexpr std::string_view kUsage =
     "  --data-dir  folder of the saved progress, captures and caches\n"
     "  --seed      seed of the game's random generator, for repeatable runs\n"
     "  --script    play a driver script and exit with 0 (OK), 1 (FAIL) or 2 (ERROR)\n"
-    "  --fresh     empty the data folder first (for tests)\n";
+    "  --fresh     empty the --data-dir folder first (for tests; never the player's own folder)\n";
 
 std::optional<CommandLine> parse(int argc, char** argv) {
     CommandLine line;
     line.game.dataDir = platform::defaultDataFolder();
+    bool dataDirGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&]() -> std::optional<std::string_view> {
@@ -46,6 +47,7 @@ std::optional<CommandLine> parse(int argc, char** argv) {
             auto v = value();
             if (!v) return std::nullopt;
             line.game.dataDir = *v;
+            dataDirGiven = true;
         } else if (arg == "--script") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -59,6 +61,7 @@ std::optional<CommandLine> parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (line.fresh && !dataDirGiven) return std::nullopt;
     return line;
 }
 
@@ -74,6 +77,10 @@ int runScript(Game& game, const std::filesystem::path& script) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
     auto line = parse(argc, argv);
     if (!line) {
         std::cerr << kUsage;

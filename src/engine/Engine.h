@@ -28,9 +28,9 @@ struct Services {
 };
 
 // The whole running game: one tick(dt) advances a frame, in this order:
-// input, fixed steps (physics at 50 Hz), start and update, delayed calls, routines, animators,
-// tweens, late update, removals, a pending scene load, drawing (the draw hook), end-of-frame
-// routines.
+// input, fixed steps (physics at 50 Hz), start and update (animators advance in theirs),
+// delayed calls, routines, tweens, late update, removals, a pending scene load, drawing (the
+// draw hook), end-of-frame routines.
 class Engine {
 public:
     explicit Engine(Services services = {});
