@@ -1,6 +1,5 @@
 #include "app/Game.h"
 
-#include <chrono>
 #include <fstream>
 #include <iostream>
 
@@ -8,11 +7,13 @@
 #include "platform/DataFolder.h"
 #include "platform/Screenshot.h"
 #include "platform/SqlitePrefStore.h"
+#include "platform/headless/HeadlessAudio.h"
 #include "scenes/Scenes.h"
+#include "services/AdServices.h"
 
 namespace {
 
-// Art and sounds sit beside the executable's build; the compiled-in folder is the fallback.
+// The build copies fonts, art and sounds into its own assets folder.
 std::filesystem::path assetFolder() { return FS_ASSET_DIR; }
 
 } // namespace
@@ -25,10 +26,8 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     if (*logFile) log.addSink([logFile](std::string_view line) { *logFile << line << std::endl; });
 
     prefs_ = platform::SqlitePrefStore::open(options_.dataDir / "prefs.db");
-    auto started = std::chrono::steady_clock::now();
-    audio_ = std::make_unique<platform::HeadlessAudio>([this, started] {
-        return engine_ ? engine_->time().unscaledTime : std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    });
+    if (options_.makeAudio) audio_ = options_.makeAudio(assetFolder());
+    else audio_ = std::make_unique<platform::HeadlessAudio>([this] { return engine_ ? engine_->time().unscaledTime : 0.0; });
     device_ = std::make_unique<engine::Device>();
     resources_ = std::make_unique<engine::Resources>();
     resources_->setLoader([root = assetFolder()](std::string_view path) { return platform::readFile(root / path); });
@@ -37,6 +36,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
     if (options_.seed) engine_->random().seed(*options_.seed);
     registerScenes(engine_->scenes());
+    services::installAdServices(*engine_);
 }
 
 Game::~Game() {

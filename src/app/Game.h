@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "platform/SystemClock.h"
-#include "platform/headless/HeadlessAudio.h"
 
 // The running game with its platform: the store in the data folder, the clock, sound, the
 // device and the art, and every scene registered. The window, the script driver and the demo
@@ -15,6 +15,8 @@
 struct GameOptions {
     std::filesystem::path dataDir;
     std::optional<std::uint64_t> seed;
+    // The sound device; without one, sounds are only recorded (headless runs).
+    std::function<std::unique_ptr<engine::AudioOut>(const std::filesystem::path& assetFolder)> makeAudio;
 };
 
 class Game {
@@ -39,7 +41,7 @@ private:
     GameOptions options_;
     platform::SystemClock clock_;
     std::unique_ptr<engine::PrefStore> prefs_;
-    std::unique_ptr<platform::HeadlessAudio> audio_;
+    std::unique_ptr<engine::AudioOut> audio_;
     std::unique_ptr<engine::Device> device_;
     std::unique_ptr<engine::Resources> resources_;
     std::unique_ptr<engine::Engine> engine_;

@@ -10,6 +10,7 @@
 #include "platform/DataFolder.h"
 #ifdef FS_WITH_SDL
 #include "app/desktop/DesktopLoop.h"
+#include "platform/sdl/SdlAudio.h"
 #endif
 
 namespace {
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
     if (line->fresh) std::filesystem::remove_all(line->game.dataDir);
     std::filesystem::create_directories(line->game.dataDir);
 
+#ifdef FS_WITH_SDL
+    if (line->script.empty() && !line->headless)
+        line->game.makeAudio = [](const std::filesystem::path& assets) { return std::make_unique<platform::SdlAudio>(assets); };
+#endif
     Game game(line->game);
     if (!line->script.empty()) return runScript(game, line->script);
     if (line->headless) return runDemo(game);

@@ -43,7 +43,9 @@ Vec3 GameObject::lossyScale() const {
 }
 
 bool GameObject::containsWorldPoint(Vec2 world) const {
-    Vec2 local = worldToLocal(world);
+    Affine m = worldMatrix();
+    if (m.a * m.d - m.b * m.c == 0) return false; // squashed flat: it covers nothing
+    Vec2 local = m.inverse().apply(world);
     return std::abs(local.x) <= size.x / 2 && std::abs(local.y) <= size.y / 2;
 }
 

@@ -52,7 +52,9 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(std::string_view name) {
 
 std::unique_ptr<Scene> SceneManager::build(int buildIndex) {
     auto scene = std::make_unique<Scene>(registry_[buildIndex].name, buildIndex, engine_);
-    registry_[buildIndex].build(*scene);
+    // A copy: a builder may register scenes and move the registry.
+    SceneBuilder builder = registry_[buildIndex].build;
+    builder(*scene);
     return scene;
 }
 
@@ -62,7 +64,13 @@ void SceneManager::swapIn(std::unique_ptr<Scene> next) {
     active_->activate();
 }
 
-void SceneManager::activateNow(int buildIndex) { swapIn(build(buildIndex)); }
+void SceneManager::activateNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= count()) {
+        log().write("Scene index " + std::to_string(buildIndex) + " is not registered");
+        return;
+    }
+    swapIn(build(buildIndex));
+}
 
 void SceneManager::applyPending() {
     if (pendingIndex_ >= 0) {

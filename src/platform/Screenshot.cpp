@@ -1,19 +1,55 @@
 #include "platform/Screenshot.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Texture.h"
 #include "platform/DataFolder.h"
+#include "platform/render/SceneDrawer.h"
+#include "platform/render/SoftwareRasterizer.h"
 
 namespace platform {
 
-void renderFrame(const engine::Engine&, engine::Texture& target) {
-    target.setPixels(std::vector<engine::Rgba>(static_cast<std::size_t>(target.width()) * target.height(), {255, 255, 255, 255}));
+namespace {
+
+constexpr int kCanvasWidth = 1080;
+constexpr int kCanvasHeight = 1920;
+
+std::unique_ptr<Font> loadFont(const char* file) {
+    const auto path = std::filesystem::path(FS_ASSET_DIR) / "fonts" / file;
+    auto bytes = readFile(path);
+    auto font = bytes ? Font::fromTtf(std::move(*bytes)) : nullptr;
+    if (!font) engine::log().write("Screenshot: no font at " + path.string() + "; its text is not drawn");
+    return font;
 }
 
-bool writeScreenshot(const engine::Engine& engine, const std::filesystem::path& file, std::string* error) {
-    engine::Texture canvas(1080, 1920);
-    renderFrame(engine, canvas);
-    return writeFile(file, canvas.encodePng(), error);
+// Baked once: the fonts never change while the game runs.
+const FontFamily& shippedFonts() {
+    static const FontFamily fonts{loadFont("Quicksand-Regular.ttf"), loadFont("Quicksand-Bold.ttf")};
+    return fonts;
+}
+
+} // namespace
+
+void renderFrame(engine::Engine& engine, engine::Texture& target, engine::Color background) {
+    const float scale = std::min(static_cast<float>(target.width()) / kCanvasWidth, static_cast<float>(target.height()) / kCanvasHeight);
+    DrawList list;
+    SceneDrawer(shippedFonts(), scale).drawFrame(engine, list);
+    SoftwareRasterizer rasterizer(target, scale);
+    rasterizer.clear(background);
+    rasterizer.draw(list);
+}
+
+bool writeScreenshot(engine::Engine& engine, const std::filesystem::path& file, std::string* error, engine::Color background) {
+    engine::Texture canvas(kCanvasWidth, kCanvasHeight);
+    renderFrame(engine, canvas, background);
+    auto png = canvas.encodePng();
+    if (png.empty()) {
+        if (error) *error = "could not encode the picture";
+        return false;
+    }
+    return writeFile(file, png, error);
 }
 
 } // namespace platform

@@ -2,6 +2,25 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "scenes/WelcomeScene.h"
+#include "menus/SceneNames.h"
+#include "scenes/EventListScene.h"
+#include "scenes/EventSelectionScene.h"
+#include "scenes/LoaderScene.h"
+#include "scenes/LogoIntroScene.h"
+#include "scenes/PlaceholderScenes.h"
+#include "scenes/SplashScene.h"
+#include "scenes/StudioScenes.h"
 
-void registerScenes(engine::SceneManager& scenes) { scenes.add("Welcome", buildWelcomeScene); }
+void registerScenes(engine::SceneManager& scenes) {
+    // The logo intro and the splash are opened by index and must stay first.
+    scenes.add(std::string(scene_names::LogoIntro), buildLogoIntroScene);
+    scenes.add(std::string(scene_names::Splash), buildSplashScene);
+    scenes.add(std::string(scene_names::EventSelection), buildEventSelectionScene);
+    scenes.add(std::string(scene_names::MainMenu), buildMainMenuPlaceholder);
+    scenes.add(std::string(scene_names::Hub), buildHubPlaceholder);
+    scenes.add(std::string(scene_names::FreeModeList), buildFreeModeListScene);
+    scenes.add(std::string(scene_names::ChallengeList), buildChallengeListScene);
+    scenes.add(std::string(scene_names::Loading), buildLoadingScene);
+    scenes.add(std::string(scene_names::Loading2), buildLoading2Scene);
+    registerStudioScenes(scenes);
+}

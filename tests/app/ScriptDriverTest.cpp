@@ -21,7 +21,7 @@ Outcome play(const std::string& script) {
     std::filesystem::create_directories(dir);
     Outcome outcome;
     {
-        Game game({dir, 1});
+        Game game({dir, 1, {}});
         std::istringstream in(script);
         std::ostringstream out;
         outcome.code = ScriptDriver(game).run(in, out);
@@ -38,7 +38,7 @@ TEST(ScriptLine, SplitsWordsQuotesAndComments) {
     } cases[] = {
         {"", {}},
         {"   # only a comment", {}},
-        {"tap StartBtn", {"tap", "StartBtn"}},
+        {"tap MakeUpBtn", {"tap", "MakeUpBtn"}},
         {"expect-text Title \"Fashion Studio\"  # why", {"expect-text", "Title", "Fashion Studio"}},
         {"pref-set MyId string \"\"", {"pref-set", "MyId", "string", ""}},
         {"set A.b \"x # not a comment\"", {"set", "A.b", "x # not a comment"}},
@@ -49,7 +49,7 @@ TEST(ScriptLine, SplitsWordsQuotesAndComments) {
 }
 
 TEST(ScriptDriver, ARunThroughSaysOk) {
-    auto outcome = play("boot\nexpect-scene Welcome\n");
+    auto outcome = play("boot\nexpect-scene LogoIntro\n");
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.output, "OK\n");
 }
@@ -67,7 +67,7 @@ TEST(ScriptDriver, MalformedLinesAreErrorsWithTheirLineAndReason) {
         {"pref-set Key float 1", "ERROR line 1: expected int or string, got \"float\""},
         {"pref-set Key int 1.5", "ERROR line 1: not a whole number: \"1.5\""},
         {"boot\ncall NoSuchThing Go", "ERROR line 2: no live component \"NoSuchThing\""},
-        {"boot\ncall WelcomeScreen Fly", "ERROR line 2: WelcomeScreen has no handler \"Fly\""},
+        {"boot\ncall LoadScene Fly", "ERROR line 2: LoadScene has no handler \"Fly\""},
         {"set GameManager.Nothing 1", "ERROR line 1: GameManager has no field \"Nothing\""},
         {"set GameManager.FreeMode maybe", "ERROR line 1: cannot set GameManager.FreeMode to \"maybe\""},
         {"load Atlantis", "ERROR line 1: no scene named \"Atlantis\""},
@@ -86,12 +86,12 @@ TEST(ScriptDriver, FailedExpectationsShowExpectedAndActual) {
         std::string script;
         std::string message;
     } cases[] = {
-        {"boot\nexpect-text TapCount \"Taps: 9\"", "FAIL line 2: TapCount text: expected \"Taps: 9\", actual \"Taps: 0\""},
+        {"load EventSelection\nexpect-text CoinsAre \"09\"", "FAIL line 2: CoinsAre text: expected \"09\", actual \"00\""},
         {"expect-pref TotalCoins 5", "FAIL line 1: pref \"TotalCoins\": expected \"5\", actual absent"},
         {"pref-set A int 3\nexpect-pref-range A 4 9", "FAIL line 2: pref \"A\": expected 4..9, actual 3"},
         {"pref-set A string x\nexpect-pref-absent A", "FAIL line 2: pref \"A\": expected absent, actual \"x\""},
-        {"boot\nexpect-scene Studio", "FAIL line 2: scene: expected \"Studio\", actual \"Welcome\""},
-        {"boot\nexpect-position Model 1 2", "FAIL line 2: Model position: expected (1, 2), actual (0, -150)"},
+        {"boot\nexpect-scene Studio", "FAIL line 2: scene: expected \"Studio\", actual \"LogoIntro\""},
+        {"load EventSelection\nexpect-position MyPic 1 2", "FAIL line 2: MyPic position: expected (1, 2), actual (0, 250)"},
         {"expect-field GameManager.Scoring 3", "FAIL line 1: GameManager.Scoring: expected \"3\", actual \"0\""},
         {"expect-log \"never said\"", "FAIL line 1: no log line contains \"never said\""},
         {"expect-file nothing.png", "FAIL line 1: no file \"nothing.png\" in the data folder"},
@@ -104,9 +104,10 @@ TEST(ScriptDriver, FailedExpectationsShowExpectedAndActual) {
 }
 
 TEST(ScriptDriver, CallsHandlersAndPrintsFields) {
-    auto outcome = play("boot\ncall WelcomeScreen StartBtnClicked\nprint WelcomeScreen.taps\npref-set K int 7\nprint pref K\nprint pref Missing\n");
+    auto outcome = play("load SelectionFreeMode\ncall SelectionSceneTovel RightClick\nprint GameManager.RightCounter\npref-set K int 7\nprint pref K\n"
+                        "print pref Missing\n");
     EXPECT_EQ(outcome.code, 0);
-    EXPECT_EQ(outcome.output, "WelcomeScreen.taps = 1\nK = 7\nMissing = (absent)\nOK\n");
+    EXPECT_EQ(outcome.output, "GameManager.RightCounter = 2\nK = 7\nMissing = (absent)\nOK\n");
 }
 
 TEST(ScriptDriver, ScreenshotWritesADecodablePng) {

@@ -67,6 +67,14 @@ TEST_F(InputTest, HiddenObjectsAndImagesThatAreNotTargetsLetTouchesThrough) {
     EXPECT_EQ(front, 0);
 }
 
+TEST_F(InputTest, AnElementScaledToNothingCatchesNoTouch) {
+    engine.find("Front")->localScale = {0, 0, 1};
+    tap({800, 800}); // far from everything: a flat element must not claim it
+    tap({-150, 0});
+    EXPECT_EQ(front, 0);
+    EXPECT_EQ(back, 1);
+}
+
 TEST_F(InputTest, ReleasingAwayFromTheButtonCancelsTheClick) {
     engine.input().pressPointer({150, 0});
     runFrames(engine, 1);

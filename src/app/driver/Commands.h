@@ -11,6 +11,7 @@ std::vector<Command> inputCommands();   // tap, drag, back, call, set, activate
 std::vector<Command> storeCommands();   // pref-set, expect-pref*
 std::vector<Command> inspectCommands(); // expect-*, print, dump, screenshot
 std::vector<Command> deviceCommands();  // network, files, urls, toasts
+std::vector<Command> adCommands();      // ads, ping, expect-banner, expect-ads, expect-event
 
 // Shared by print: one stored value, or "(absent)".
 void printStored(Context& ctx, const std::string& key);

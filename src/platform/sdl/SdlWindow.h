@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Input.h"
+#include "engine/Texture.h"
+#include "platform/Letterbox.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace platform {
+
+// The desktop window: shows the canvas letterboxed and turns the mouse, touches and the keys
+// into the engine's one pointer and its back key.
+class SdlWindow {
+public:
+    // Null, with the reason, when there is no display or the window cannot be made.
+    static std::unique_ptr<SdlWindow> open(Size canvas, std::string* error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Queues the input that arrived since the last call; false once the window was closed.
+    bool pollEvents(engine::Input& input);
+    // Shows a picture of the canvas's size, bottom row first as engine textures are.
+    void present(const engine::Texture& canvas);
+
+private:
+    explicit SdlWindow(Size canvas) : canvas_(canvas) {}
+    Letterbox letterbox() const;
+    engine::Vec2 toCanvas(float windowX, float windowY) const;
+    bool pointerHeld() const { return mouseHeld_ || finger_.has_value(); }
+    void handle(const SDL_Event& event, engine::Input& input);
+
+    Size canvas_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    bool closed_ = false;
+    // The engine has one pointer: the mouse or the first finger down owns it until it lifts.
+    bool mouseHeld_ = false;
+    std::optional<std::int64_t> finger_;
+};
+
+} // namespace platform

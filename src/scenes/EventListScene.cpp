@@ -1,0 +1,200 @@
+#include "scenes/EventListScene.h"
+
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "menus/EventLevels.h"
+#include "menus/PopupHandler_CB.h"
+#include "menus/SceneNames.h"
+#include "menus/ScrollView.h"
+#include "menus/SelectionSceneTovel.h"
+#include "scenes/MenuWidgets.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+using menu_art::color;
+namespace palette = menu_art::palette;
+
+// What tells the two lists apart; everything else is laid out alike.
+struct ListSetup {
+    const char* title;
+    const std::array<event_levels::EventLevel, event_levels::kEventsPerList>& events;
+    std::string_view studio;
+    bool freeMode;
+    const char* lockedHint;
+    // Free-list overlays follow the field names; competition overlays are also `Lockimages`,
+    // whose stored key is the overlay's own name, so they are named after the event's key.
+    bool overlaysNamedByKey;
+    const char* otherListCaption;
+};
+
+const ListSetup kFreeModeList{"Free Style Events", event_levels::kFreeMode, scene_names::FreePaintStudio, true,
+                              "Finish the event before this one to open it.", false, "Competition"};
+const ListSetup kChallengeList{"Competition Events", event_levels::kChallenge, scene_names::ChallengeStudio, false,
+                               "This event opens with coins or a video.", true, "Free style"};
+
+constexpr std::uint32_t kCardColours[] = {palette::Rose, palette::Plum, palette::Navy, 0x3f8f7a, 0xd98a1e, 0x7b5cc4};
+
+// The strip rests here (inside its scroll view); it starts a screen lower and slides up.
+constexpr Vec3 kScrollViewPosition{0, 1650.276f, 0};
+constexpr Vec3 kContentStart{3.5022f, -1690.276f - 1920.f, 0};
+constexpr float kPageWidth = 550;
+constexpr float kRowY = 310;
+// The player may pull the list up this far; it never drops below where it arrived.
+constexpr float kScrollTravel = 180;
+
+GameObject& popUp(GameObject& canvas, const char* name, engine::Vec2 size) {
+    auto& dim = menu_ui::image(canvas, name, {0, 0, 0}, {1080, 1920}, color(palette::Ink, 0.55f)).gameObject();
+    menu_ui::card(dim, "Card", {0, 0, 0}, size, Color::white(), 60);
+    dim.setActive(false);
+    return dim;
+}
+
+void closeButton(GameObject& popup, float y, const char* caption, SelectionSceneTovel& list, const char* handler) {
+    menu_ui::button(popup, "Close", {0, y, 0}, {360, 120}, color(palette::Rose), caption).addListener(list, handler);
+}
+
+void popUps(GameObject& canvas, SelectionSceneTovel& list, const ListSetup& setup) {
+    auto& howTo = popUp(canvas, "HowToPanel", {900, 1300});
+    menu_ui::label(howTo, "Heading", {0, 500, 0}, "How to play", 80, color(palette::Plum), true);
+    menu_ui::label(howTo, "Body", {0, 100, 0},
+                   "Pick an open event, choose your dress, jewellery and make-up, then show off your look.\n\n"
+                   "Finishing an event opens the next one.",
+                   52, color(palette::Ink), false, 760);
+    closeButton(howTo, -520, "Got it", list, "CrossFull");
+
+    auto& locked = popUp(canvas, "LockedPanel", {860, 640});
+    menu_ui::image(locked, "LockIcon", {0, 180, 0}, {140, 140}, color(palette::Plum), "ui/lock");
+    menu_ui::label(locked, "Body", {0, 10, 0}, setup.lockedHint, 52, color(palette::Ink), false, 720);
+    closeButton(locked, -200, "OK", list, "Crosshalf");
+
+    auto& rate = popUp(canvas, "RatePanel", {860, 760});
+    menu_ui::image(rate, "Stars", {0, 220, 0}, {180, 180}, color(palette::Gold), "ui/star");
+    menu_ui::label(rate, "Body", {0, 40, 0}, "Enjoying the game? Tell us with a rating!", 54, color(palette::Ink), true, 720);
+    auto& prompt = *canvas.getComponent<PopupHandler_CB>();
+    auto& rateNow = menu_ui::button(rate, "RateUs", {0, -130, 0}, {400, 120}, color(palette::Rose), "Rate us");
+    rateNow.addListener(prompt, "RateUs");
+    rateNow.addListener(list, "CrossRate");
+    menu_ui::button(rate, "Later", {0, -280, 0}, {300, 100}, color(palette::Petal), "Later", color(palette::Plum)).addListener(list, "CrossRate");
+    prompt.RatePopup = &rate;
+
+    list.PopUps = {&howTo, &locked, &rate};
+}
+
+void congratulation(GameObject& canvas, SelectionSceneTovel& list) {
+    auto& panel = popUp(canvas, "congoUnlockPanel", {860, 700});
+    menu_ui::image(panel, "Trophy", {0, 200, 0}, {200, 200}, color(palette::Gold), "ui/star");
+    menu_ui::label(panel, "Heading", {0, 10, 0}, "Competition unlocked!", 64, color(palette::Plum), true, 760);
+    menu_ui::label(panel, "Body", {0, -80, 0}, "Style against other players on the hub.", 46, color(palette::Ink), false, 720);
+    auto& ok = menu_ui::button(panel, "Ok", {0, -230, 0}, {320, 110}, color(palette::Rose), "Great!");
+    ok.addListener([&panel] { panel.setActive(false); });
+    list.congoUnlockPanel = &panel;
+}
+
+// One event card with its lock overlay; event 0 starts open, the others wait for their key.
+void eventCard(GameObject& strip, SelectionSceneTovel& list, const ListSetup& setup, int j) {
+    const auto& event = setup.events[j];
+    const std::string n = std::to_string(j);
+    const float x = kPageWidth * static_cast<float>(j / event_levels::kEventsPerPage);
+    const float y = j % event_levels::kEventsPerPage == 0 ? kRowY : -kRowY;
+    const std::string buttonName = (setup.freeMode ? "FreeModeEvents_ButtonArray[" : "ChallengeModeEvents_ButtonArray[") + n + "]";
+    auto& button = menu_ui::button(strip, buttonName, {x, y, 0}, {480, 560}, color(kCardColours[j % 6]), {}, Color::white(), 60);
+    auto& card = button.gameObject();
+    menu_ui::image(card, "Disc", {0, 85, 0}, {290, 290}, Color{1, 1, 1, 0.25f}, "ui/circle");
+    menu_ui::image(card, "Figure", {0, 85, 0}, {116, 255}, Color::white(), "ui/figure");
+    menu_ui::label(card, "Number", {0, -120, 0}, "Event " + std::to_string(j + 1), 40, Color{1, 1, 1, 0.8f}, false, 440);
+    menu_ui::label(card, "Title", {0, -185, 0}, std::string(event.title), 52, Color::white(), true, 440);
+    button.addListener(list, "EventSelection", j);
+    button.addListener([freeMode = setup.freeMode] { GameManager::instance().FreeMode = freeMode; });
+    button.addListener(list, "EventName", std::string(setup.studio));
+
+    const std::string overlayName = setup.overlaysNamedByKey ? std::string(event.levelKey)
+                                                             : (setup.freeMode ? "FreeModeEvents_Array[" : "ChallengeModeEvents_Array[") + n + "]";
+    auto& overlay = menu_ui::card(card, overlayName, {0, 0, 0}, {480, 560}, color(palette::Ink, 0.62f), 60).gameObject();
+    menu_ui::image(overlay, "LockIcon", {0, 85, 0}, {150, 150}, Color::white(), "ui/lock");
+    // A tap on a lock looks at the stored keys again, and explains the lock if it still holds.
+    auto& tapLock = overlay.addComponent<engine::Button>();
+    tapLock.addListener(list, "UnlockItemsPurchased");
+    tapLock.addListener([&overlay, &list] {
+        if (overlay.activeSelf() && list.PopUps.size() > 1) list.PopUps[1]->setActive(true);
+    });
+    const bool open = j == 0;
+    overlay.setActive(!open);
+    button.interactable = open;
+
+    auto& overlays = setup.freeMode ? list.FreeModeEvents_Array : list.ChallengeModeEvents_Array;
+    auto& buttons = setup.freeMode ? list.FreeModeEvents_ButtonArray : list.ChallengeModeEvents_ButtonArray;
+    auto& keys = setup.freeMode ? list.FreeMode_LevelsName : list.Challenge_LevelsName;
+    overlays.push_back(&overlay);
+    buttons.push_back(&button);
+    keys.emplace_back(event.levelKey);
+    if (setup.overlaysNamedByKey) {
+        list.Lockimages.push_back(&overlay);
+        list.lockedbtn.push_back(&button);
+    }
+}
+
+void backdrop(GameObject& canvas) {
+    auto& band = canvas.addChild("Content2");
+    struct Dot {
+        float x, y, size;
+        std::uint32_t colour;
+    };
+    constexpr Dot dots[] = {{-1500, 300, 420, palette::Lilac}, {-1100, -420, 520, palette::Petal}, {-700, 420, 360, palette::Sky},
+                            {-300, -260, 460, palette::Lilac}, {150, 480, 420, palette::Petal},   {520, -380, 380, palette::Mint},
+                            {900, 260, 500, palette::Lilac},   {1300, -300, 420, palette::Sky},    {1650, 420, 360, palette::Petal}};
+    int i = 0;
+    for (const auto& dot : dots)
+        menu_ui::image(band, "Dot" + std::to_string(i++), {dot.x, dot.y, 0}, {dot.size, dot.size}, color(dot.colour, 0.45f), "ui/circle")
+            .raycastTarget = false;
+}
+
+void buildList(engine::Scene& scene, const ListSetup& setup) {
+    menu_art::addMenuArt(scene.engine().resources());
+    auto& canvas = menu_ui::screen(scene, "Canvas", color(palette::Blush));
+    auto& list = canvas.addComponent<SelectionSceneTovel>();
+    // After the list, so the list decides whether it runs at all this visit.
+    canvas.addComponent<PopupHandler_CB>();
+
+    backdrop(canvas);
+    auto& view = canvas.addChild("EventScroll");
+    view.localPosition = kScrollViewPosition;
+    auto& content = menu_ui::image(view, "Content", kContentStart, {1080, 1700}, Color::clear()).gameObject();
+    auto& scroll = view.addComponent<ScrollView>();
+    scroll.content = &content;
+    scroll.travel = kScrollTravel;
+    scroll.setEnabled(false);
+    list.Content = &content;
+
+    auto& strip = content.addChild("Content1");
+    strip.localPosition = {0, 60, 0};
+    for (int j = 0; j < event_levels::kEventsPerList; ++j) eventCard(strip, list, setup, j);
+
+    menu_ui::button(content, "OtherListBtn", {-230, -650, 0}, {400, 120}, color(palette::Plum), setup.otherListCaption)
+        .addListener(list, setup.freeMode ? "MultiSelection" : "EventName", setup.freeMode ? engine::HandlerArg{} : std::string(scene_names::FreeModeList));
+    menu_ui::button(content, "RateBtn", {230, -650, 0}, {400, 120}, Color::white(), "Rate us", color(palette::Plum)).addListener(list, "YesRateApp");
+
+    menu_ui::iconButton(canvas, "LeftBtn", {-470, 20, 0}, 120, Color::white(), "ui/arrow/left", color(palette::Plum)).addListener(list, "LeftClick");
+    menu_ui::iconButton(canvas, "RightBtn", {470, 20, 0}, 120, Color::white(), "ui/arrow/right", color(palette::Plum)).addListener(list, "RightClick");
+
+    auto& bar = menu_ui::card(canvas, "TopBar", {0, 850, 0}, {1040, 150}, Color::white(), 75).gameObject();
+    menu_ui::iconButton(bar, "HomeBtn", {-440, 0, 0}, 110, color(palette::Petal), "ui/home", color(palette::Plum)).addListener(list, "Home");
+    list.CoinsAre = &menu_ui::coinCounter(bar, {0, 0, 0});
+    auto& info = menu_ui::iconButton(bar, "InfoBtn", {440, 0, 0}, 110, color(palette::Petal), {}, color(palette::Plum));
+    info.gameObject().find("Icon")->setActive(false);
+    menu_ui::label(info.gameObject(), "Mark", {0, 4, 0}, "?", 70, color(palette::Plum), true, 100);
+    info.addListener([&list] { list.PopUps[0]->setActive(true); });
+    menu_ui::label(canvas, "Title", {0, 705, 0}, setup.title, 76, color(palette::Plum), true);
+
+    popUps(canvas, list, setup);
+    if (setup.freeMode) congratulation(canvas, list);
+    list.SoundsArray = menu_ui::clickSounds(canvas);
+}
+
+} // namespace
+
+void buildFreeModeListScene(engine::Scene& scene) { buildList(scene, kFreeModeList); }
+
+void buildChallengeListScene(engine::Scene& scene) { buildList(scene, kChallengeList); }

@@ -1,0 +1,93 @@
+#include "scenes/EventSelectionScene.h"
+
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "scenes/MenuWidgets.h"
+#include "studio/DressAndMakeUpSelection.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using menu_art::color;
+namespace palette = menu_art::palette;
+
+struct Choice {
+    const char* name;
+    const char* handler;
+    const char* caption;
+    const char* icon;
+    float x;
+    std::uint32_t colour;
+};
+constexpr Choice kChoices[] = {
+    {"MakeUpBtn", "FirstMakeUpSelection", "Make-up first", "ui/heart", -255, palette::Rose},
+    {"DressUpBtn", "FirstDressUpSelection", "Dress-up first", "ui/figure", 255, palette::Plum},
+};
+
+struct Link {
+    const char* name;
+    const char* handler;
+    const char* caption;
+    float x;
+};
+constexpr Link kLinks[] = {
+    {"RateBtn", "YesRateApp", "Rate us", -340},
+    {"MoreGamesBtn", "MoreGames", "More games", 0},
+    {"PrivacyBtn", "VisitSite", "Privacy", 340},
+};
+
+void topBar(GameObject& canvas, DressAndMakeUpSelection& screen) {
+    auto& bar = menu_ui::card(canvas, "TopBar", {0, 830, 0}, {1040, 150}, Color::white(), 75).gameObject();
+    menu_ui::iconButton(bar, "BackBtn", {-440, 0, 0}, 110, color(palette::Petal), "ui/back", color(palette::Plum)).addListener(screen, "BackBtn");
+    screen.ProfilePhotoOnBar = &menu_ui::image(bar, "ProfilePhotoOnBar", {-315, 0, 0}, {116, 116}, Color::white());
+    auto& badge = menu_ui::image(bar, "LevelBadge", {-190, 0, 0}, {112, 112}, color(palette::Gold), "ui/star").gameObject();
+    screen.LevelNoText = &menu_ui::label(badge, "LevelNoText", {0, -4, 0}, "1", 40, Color::white(), true, 100);
+    menu_ui::card(bar, "XpTrack", {-20, 0, 0}, {200, 34}, color(palette::Petal), 17);
+    auto& xp = menu_ui::card(bar, "fillbar", {-20, 0, 0}, {200, 34}, color(palette::Rose), 17);
+    xp.fillMethod = engine::FillMethod::Horizontal;
+    screen.fillbar = &xp;
+    screen.CoinsAre = &menu_ui::coinCounter(bar, {235, 0, 0});
+    menu_ui::iconButton(bar, "HomeBtn", {440, 0, 0}, 110, color(palette::Petal), "ui/home", color(palette::Plum)).addListener(screen, "Home");
+}
+
+} // namespace
+
+void buildEventSelectionScene(engine::Scene& scene) {
+    auto& engine = scene.engine();
+    menu_art::addMenuArt(engine.resources());
+    auto& canvas = menu_ui::screen(scene, "Canvas", color(palette::Blush));
+    auto& screen = canvas.addComponent<DressAndMakeUpSelection>();
+    for (int n = 1; n <= menu_art::kAvatarCount; ++n) screen.Photos.push_back(engine.resources().sprite("avatar/" + std::to_string(n)));
+    topBar(canvas, screen);
+
+    auto& sound = menu_ui::iconButton(canvas, "SoundBtn", {440, 660, 0}, 110, Color::white(), {}, color(palette::Plum));
+    sound.addListener(screen, "soundsclick");
+    // The icon shows the sound state the player left it in.
+    auto& icon = *sound.gameObject().find("Icon");
+    icon.setName("sound");
+    icon.getComponent<engine::Image>()->sprite = engine.resources().sprite(GameManager::instance().SoundOn ? "bag/On" : "bag/Off");
+
+    menu_ui::label(canvas, "Title", {0, 660, 0}, "Style Studio", 100, color(palette::Plum), true, 700);
+    menu_ui::label(canvas, "Prompt", {0, 555, 0}, "How would you like to start?", 52, color(palette::Ink));
+    menu_ui::image(canvas, "PicHalo", {0, 250, 0}, {440, 440}, Color::white(), "ui/circle");
+    auto& picture = menu_ui::image(canvas, "MyPic", {0, 250, 0}, {400, 400}, Color::white());
+    picture.gameObject().setActive(false);
+    screen.MyPic = &picture;
+
+    for (const auto& choice : kChoices) {
+        auto& button = menu_ui::button(canvas, choice.name, {choice.x, -240, 0}, {460, 440}, color(choice.colour), {}, Color::white(), 70);
+        auto& card = button.gameObject();
+        menu_ui::image(card, "Disc", {0, 55, 0}, {250, 250}, Color{1, 1, 1, 0.3f}, "ui/circle");
+        const bool tall = std::string_view(choice.icon) == "ui/figure";
+        menu_ui::image(card, "Icon", {0, 55, 0}, tall ? engine::Vec2{100, 220} : engine::Vec2{150, 150}, Color::white(), choice.icon);
+        menu_ui::label(card, "Label", {0, -140, 0}, choice.caption, 54, Color::white(), true, 420);
+        button.addListener(screen, choice.handler);
+    }
+    for (const auto& link : kLinks)
+        menu_ui::button(canvas, link.name, {link.x, -640, 0}, {300, 110}, Color::white(), link.caption, color(palette::Plum))
+            .addListener(screen, link.handler);
+
+    screen.SoundsArray = menu_ui::clickSounds(canvas);
+}

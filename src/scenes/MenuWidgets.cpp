@@ -1,0 +1,80 @@
+#include "scenes/MenuWidgets.h"
+
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+
+namespace menu_ui {
+
+using engine::Color;
+using engine::GameObject;
+
+GameObject& screen(engine::Scene& scene, std::string name, Color color) {
+    auto& root = scene.createObject(std::move(name));
+    root.size = {1080, 1920};
+    root.addComponent<engine::Image>().color = color;
+    return root;
+}
+
+engine::Image& image(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
+                     std::string_view sprite) {
+    auto& object = parent.addChild(std::move(name));
+    object.localPosition = position;
+    object.size = size;
+    auto& picture = object.addComponent<engine::Image>();
+    picture.color = color;
+    if (!sprite.empty()) picture.sprite = parent.scene()->engine().resources().sprite(sprite);
+    return picture;
+}
+
+engine::Image& card(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color, int radius) {
+    const std::string path = "ui/round/" + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
+                             "/" + std::to_string(radius);
+    return image(parent, std::move(name), position, size, color, path);
+}
+
+engine::Text& label(GameObject& parent, std::string name, engine::Vec3 position, std::string text, float fontSize, Color color,
+                    bool bold, float width) {
+    auto& object = parent.addChild(std::move(name));
+    object.localPosition = position;
+    object.size = {width > 0 ? width : 1000.f, fontSize * 1.4f};
+    auto& words = object.addComponent<engine::Text>();
+    words.text = std::move(text);
+    words.fontSize = fontSize;
+    words.color = color;
+    words.bold = bold;
+    return words;
+}
+
+engine::Button& button(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
+                       std::string caption, Color captionColor, int radius) {
+    auto& object = card(parent, std::move(name), position, size, color, radius > 0 ? radius : static_cast<int>(size.y / 2)).gameObject();
+    if (!caption.empty()) label(object, "Label", {0, 4, 0}, std::move(caption), size.y * 0.38f, captionColor, true, size.x - 40);
+    return object.addComponent<engine::Button>();
+}
+
+engine::Button& iconButton(GameObject& parent, std::string name, engine::Vec3 position, float diameter, Color color,
+                           std::string_view icon, Color iconColor) {
+    auto& object = image(parent, std::move(name), position, {diameter, diameter}, color, "ui/circle").gameObject();
+    image(object, "Icon", {0, 0, 0}, {diameter * 0.56f, diameter * 0.56f}, iconColor, icon).raycastTarget = false;
+    return object.addComponent<engine::Button>();
+}
+
+std::vector<engine::Ref<engine::AudioSource>> clickSounds(GameObject& parent) {
+    auto& holder = parent.addChild("Sounds");
+    std::vector<engine::Ref<engine::AudioSource>> sounds;
+    for (int i = 0; i < 3; ++i) {
+        auto& sound = holder.addChild("SoundsArray[" + std::to_string(i) + "]").addComponent<engine::AudioSource>();
+        sound.clip = "sfx/click" + std::to_string(i + 1);
+        sound.playOnAwake = false;
+        sounds.push_back(&sound);
+    }
+    return sounds;
+}
+
+engine::Text& coinCounter(GameObject& parent, engine::Vec3 position) {
+    auto& pill = card(parent, "CoinsPanel", position, {260, 96}, Color::white(), 48).gameObject();
+    image(pill, "Coin", {-86, 0, 0}, {76, 76}, Color::white(), "ui/coin");
+    return label(pill, "CoinsAre", {26, 2, 0}, "00", 50, menu_art::color(menu_art::palette::Ink), true, 160);
+}
+
+} // namespace menu_ui

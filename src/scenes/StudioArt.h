@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Resources;
+}
+
+// The studio's placeholder art: flat shapes in one palette, drawn by code under "studio/".
+namespace studio_art {
+
+namespace palette {
+inline const engine::Color kBlush = engine::Color::rgb(0xfbe3ec);
+inline const engine::Color kRose = engine::Color::rgb(0xf7b6cf);
+inline const engine::Color kPink = engine::Color::rgb(0xe0559a);
+inline const engine::Color kBerry = engine::Color::rgb(0xb03a6f);
+inline const engine::Color kPlum = engine::Color::rgb(0x6b2a48);
+inline const engine::Color kCream = engine::Color::rgb(0xfff7f2);
+inline const engine::Color kSkin = engine::Color::rgb(0xf2c6a0);
+inline const engine::Color kSkinShade = engine::Color::rgb(0xe2a982);
+inline const engine::Color kHair = engine::Color::rgb(0x5a3a2e);
+inline const engine::Color kGold = engine::Color::rgb(0xf2b84b);
+inline const engine::Color kMint = engine::Color::rgb(0x8fd3c1);
+inline const engine::Color kLilac = engine::Color::rgb(0xb9a2e0);
+inline const engine::Color kSky = engine::Color::rgb(0x9cc9ee);
+} // namespace palette
+
+// White masks, tinted by the image's colour.
+namespace shape {
+inline constexpr std::string_view kEllipse = "studio/shape/ellipse";
+inline constexpr std::string_view kRounded = "studio/shape/rounded";
+inline constexpr std::string_view kSkirt = "studio/shape/skirt";
+inline constexpr std::string_view kDiamond = "studio/shape/diamond";
+} // namespace shape
+
+// Full-colour pictures.
+inline constexpr std::string_view kBackdrop = "studio/backdrop";
+inline constexpr std::string_view kTabSelected = "studio/SelectedMainGridBtns";
+inline constexpr std::string_view kTab = "studio/UnSelectedMainGridBtns";
+inline constexpr std::string_view kSwitchToDress = "studio/switching[0]";
+inline constexpr std::string_view kSwitchToMakeUp = "studio/switching[1]";
+
+// Draws every "studio/" picture on first use.
+void addStudioArt(engine::Resources& resources);
+
+// A picture that lets touches through to what lies under it.
+engine::GameObject& picture(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
+                            engine::Color color, std::string_view shapePath = {});
+// A tappable picture with a Button.
+engine::GameObject& button(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
+                           engine::Color color, std::string_view shapePath = shape::kRounded);
+engine::Text& label(engine::GameObject& parent, std::string name, engine::Vec3 position, std::string text,
+                    float fontSize, engine::Color color);
+
+} // namespace studio_art

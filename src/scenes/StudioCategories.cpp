@@ -1,0 +1,146 @@
+#include "scenes/StudioCategories.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "scenes/StudioArt.h"
+#include "studio/DressUpTovel.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+namespace palette = studio_art::palette;
+namespace shape = studio_art::shape;
+
+struct Category {
+    std::string_view label; // empty: no category has this number
+    std::string_view icon;
+    std::string_view itemName = "Item"; // the item buttons' name in the strip
+};
+
+// Indexed by category number.
+constexpr std::array<Category, studio::kCategoryCount> kCategories = {{
+    {"Long dress", shape::kSkirt, "longDressBtns"},
+    {"Short dress", shape::kSkirt, "shortdresbtn"},
+    {},
+    {"Shoes", shape::kEllipse},
+    {},
+    {},
+    {"Bangles", shape::kEllipse},
+    {"Bag", shape::kRounded},
+    {"Backdrop", shape::kRounded},
+    {"Skin", shape::kEllipse},
+    {"Blush", shape::kEllipse, "blushBtn"},
+    {"Brows", shape::kRounded, "eyeBrowBtn"},
+    {"Lashes", shape::kRounded, "eyelayshesBtn"},
+    {"Liner", shape::kDiamond, "eyeLinersBtn"},
+    {"Shadow", shape::kEllipse, "eyeShadsBtn"},
+    {"Lens", shape::kEllipse},
+    {"Lips", shape::kEllipse, "lipsticBtn"},
+    {"Hair", shape::kEllipse},
+    {"Braids", shape::kEllipse},
+    {"Buns", shape::kEllipse},
+    {"Curls", shape::kEllipse},
+    {"Earrings", shape::kDiamond},
+    {"Necklace", shape::kDiamond},
+    {"Side item", shape::kRounded},
+    {},
+    {},
+    {},
+    {"Mask", shape::kRounded},
+}};
+
+// Rows of each half, top row first.
+const std::initializer_list<std::initializer_list<int>> kDressRows = {{0, 1, 3, 23, 8}, {17, 18, 19, 20}};
+const std::initializer_list<std::initializer_list<int>> kMakeUpRows = {{9, 10, 11, 12, 13, 14, 15}, {16, 21, 22, 27, 6, 7}};
+
+constexpr float kTabSize = 130;
+constexpr float kTabStep = 148;
+constexpr std::array<float, 2> kRowY = {72, -72};
+
+const std::array<Color, 5> kSwatches = {palette::kPink, palette::kLilac, palette::kMint, palette::kSky, palette::kGold};
+
+std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
+
+GameObject& tab(GameObject& parent, DressUpTovel& studio, int number, engine::Vec3 position) {
+    const Category& category = kCategories[number];
+    auto& button = studio_art::button(parent, indexed("MainGridGlows", number), position, {kTabSize, kTabSize},
+                                      Color::white(), studio_art::kTab);
+    // First child: the mark the studio paints black or white.
+    studio_art::picture(button, "Mark", {0, 16, 0}, {54, 54}, Color::black(),
+                        category.icon.empty() ? shape::kRounded : category.icon);
+    studio_art::label(button, "Label", {0, -40, 0}, std::string(category.label), 20, palette::kPlum);
+    button.getComponent<engine::Button>()->addListener(studio, "MainSelectionButton", number);
+    studio.MainGridGlows[number] = &button;
+    return button;
+}
+
+GameObject& half(GameObject& mainGrid, std::string name, const std::initializer_list<std::initializer_list<int>>& rows,
+          DressUpTovel& studio) {
+    auto& holder = mainGrid.addChild(std::move(name));
+    holder.size = mainGrid.size;
+    int row = 0;
+    for (auto& numbers : rows) {
+        float left = -(static_cast<float>(numbers.size()) - 1) * kTabStep / 2;
+        int column = 0;
+        for (int number : numbers) tab(holder, studio, number, {left + kTabStep * column++, kRowY[row], 0});
+        ++row;
+    }
+    return holder;
+}
+
+std::vector<engine::Ref<GameObject>>* colourButtons(DressUpTovel& studio, int category) {
+    switch (category) {
+    case 10: return &studio.blushBtn;
+    case 11: return &studio.eyeBrowBtn;
+    case 12: return &studio.eyelayshesBtn;
+    case 13: return &studio.eyeLinersBtn;
+    case 14: return &studio.eyeShadsBtn;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void buildCategoryBar(GameObject& mainGrid, DressUpTovel& studio) {
+    studio.MainGridGlows.assign(studio::kCategoryCount, {});
+    studio.DressItem = &half(mainGrid, "DressItem", kDressRows, studio);
+    auto& makeUp = half(mainGrid, "MakeUpItems", kMakeUpRows, studio);
+    makeUp.setActive(false); // the dress half is up when the studio opens
+    studio.MakeUpItems = &makeUp;
+
+    // Numbers without a category still need a button to select; none of them is ever shown.
+    auto& unused = mainGrid.addChild("UnusedCategories");
+    unused.setActive(false);
+    for (int number = 0; number < studio::kCategoryCount; ++number)
+        if (kCategories[number].label.empty()) tab(unused, studio, number, {});
+
+    auto& resources = mainGrid.engine().resources();
+    studio.SelectedMainGridBtns = resources.sprite(studio_art::kTabSelected);
+    studio.UnSelectedMainGridBtns = resources.sprite(studio_art::kTab);
+}
+
+void buildItemStrips(GameObject& scroller, DressUpTovel& studio) {
+    constexpr int kItems = 5;
+    for (int number = 0; number < studio::kCategoryCount; ++number) {
+        const Category& category = kCategories[number];
+        auto& strip = scroller.addChild(indexed("AllSubScrollers", number));
+        strip.size = scroller.size;
+        strip.setActive(false);
+        studio.AllSubScrollers.push_back(&strip);
+        if (category.label.empty()) continue;
+        auto* colours = colourButtons(studio, number);
+        for (int i = 0; i < kItems; ++i) {
+            auto& item = studio_art::button(strip, indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0}, {170, 170},
+                                            palette::kCream);
+            studio_art::picture(item, "Swatch", {0, 0, 0}, {104, 104}, kSwatches[i], category.icon);
+            if (colours) colours->push_back(&item);
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+class DressUpTovel;
+
+// The category bar: the dress half `DressItem` and the make-up half `MakeUpItems`, with a button
+// `MainGridGlows[n]` for every category number n (numbers without a category get a hidden one).
+void buildCategoryBar(engine::GameObject& mainGrid, DressUpTovel& studio);
+
+// An item strip `AllSubScrollers[n]` per category number, with a few placeholder item buttons
+// that the wardrobe wires; the make-up colour buttons are handed to the studio.
+void buildItemStrips(engine::GameObject& scroller, DressUpTovel& studio);

@@ -1,0 +1,246 @@
+#include "scenes/StudioScenes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Ease.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "scenes/StudioArt.h"
+#include "scenes/StudioCategories.h"
+#include "scenes/StudioModel.h"
+#include "studio/DressUpTovel.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using studio_art::button;
+using studio_art::label;
+using studio_art::picture;
+namespace palette = studio_art::palette;
+namespace shape = studio_art::shape;
+
+struct Variant {
+    StudioScene studio;
+    std::string_view sceneName;
+    bool paintOrderButtons; // the paint studio starts the half chosen first and goes on to the other
+    bool finalLookBack;     // the competition's final-look view leads back to styling
+    std::string_view finishLabel;
+};
+
+constexpr Variant kVariants[] = {
+    {StudioScene::Free, "Zevevurirorar Erodidoza", false, false, "Done"},
+    {StudioScene::Paint, "Zevevurirorar Erodidoza Paint", true, false, "Done"},
+    {StudioScene::Competition, "Multi-Zevevurirorar Erodidoza Events", false, true, "Submit"},
+};
+
+const Variant& variantOf(StudioScene studio) {
+    return *std::find_if(std::begin(kVariants), std::end(kVariants), [studio](auto& v) { return v.studio == studio; });
+}
+
+// A quick pop each time a control comes up.
+void addEntrance(GameObject& control) {
+    constexpr float kSeconds = 0.3f;
+    control.addComponent<engine::Animator>().addState({"Entrance", kSeconds, false, {}, [](GameObject& o, float s) {
+        float scale = engine::lerp(0.9f, 1.f, engine::applyEase(engine::Ease::OutBack, std::min(s / kSeconds, 1.f)));
+        o.localScale = {scale, scale, 1};
+    }});
+}
+
+void wire(GameObject& object, DressUpTovel& studio, std::string handler) {
+    object.getComponent<engine::Button>()->addListener(studio, std::move(handler));
+}
+
+GameObject& labelledButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
+                           std::string text) {
+    auto& object = button(parent, std::move(name), position, size, color);
+    label(object, "Label", {0, 0, 0}, std::move(text), 40, Color::white()).bold = true;
+    return object;
+}
+
+GameObject& popup(GameObject& canvas, std::string name, std::string text) {
+    auto& panel = picture(canvas, std::move(name), {0, 120, 0}, {820, 520}, palette::kCream, shape::kRounded);
+    panel.getComponent<engine::Image>()->raycastTarget = true; // keeps taps off the studio behind it
+    label(panel, "Label", {0, 0, 0}, std::move(text), 52, palette::kPlum);
+    panel.setActive(false);
+    return panel;
+}
+
+// The backdrop `Bg3` with the model and her sparkle; `Bg1` behind repeats the backdrop exactly as
+// the wide framing shows it, so `Bg3` can drop its picture there without a visible change.
+void buildStage(GameObject& canvas, DressUpTovel& studio) {
+    auto& wall = picture(canvas, "Bg1", {0, 0, 0}, {880, 1560}, Color::white(), studio_art::kBackdrop);
+    wall.localScale = {studio::kWideBackdrop.scale, studio::kWideBackdrop.scale, 1};
+
+    auto& backdrop = picture(canvas, "Bg3", studio::kWideBackdrop.position, {880, 1560}, Color::white(),
+                             studio_art::kBackdrop);
+    backdrop.localScale = wall.localScale;
+    backdrop.getComponent<engine::Image>()->setEnabled(false);
+    studio.Bg3 = &backdrop;
+
+    auto& model = buildStudioModel(backdrop);
+    model.setActive(false); // shown when the description closes
+    studio.character = &model;
+
+    auto& sparkle = backdrop.addChild("loop");
+    sparkle.localPosition = {2, 93, 0};
+    auto& effect = sparkle.addComponent<engine::ParticleSystem>();
+    effect.emissionRate = 14;
+    effect.lifetime = 1.4f;
+    effect.startSpeed = 110;
+    effect.startSize = 14;
+    effect.color = Color{1, 0.93f, 0.7f, 0.9f};
+    effect.gravity = {0, -30};
+    studio.loop = &sparkle;
+}
+
+void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
+    auto& home = labelledButton(canvas, "Homebtn", {-440, 860, 0}, {150, 110}, palette::kBerry, "Home");
+    addEntrance(home);
+    home.setActive(false);
+    studio.Homebtn = &home;
+
+    auto& coins = picture(canvas, "CoinsPanel", {350, 860, 0}, {330, 110}, palette::kCream, shape::kRounded);
+    picture(coins, "Coin", {-110, 0, 0}, {70, 70}, palette::kGold, shape::kEllipse);
+    auto& count = label(coins, "CoinsAre", {40, 0, 0}, "00", 56, palette::kPlum);
+    count.bold = true;
+    addEntrance(coins);
+    coins.setActive(false);
+    studio.CoinsPanel = &coins;
+    studio.CoinsAre = &count;
+}
+
+void buildStrips(GameObject& canvas, DressUpTovel& studio) {
+    auto& scroller = picture(canvas, "Scroller", {0, -385, 0}, {1080, 210},
+                             Color{palette::kCream.r, palette::kCream.g, palette::kCream.b, 0.92f});
+    buildItemStrips(scroller, studio);
+    addEntrance(scroller);
+    scroller.setActive(false);
+    studio.Scroller = &scroller;
+}
+
+// The bar and the strips stay above the bottom 150 units, where the banner shows.
+void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) {
+    auto& bar = picture(canvas, "MainGrid", {0, -660, 0}, {1080, 300}, palette::kRose);
+    buildCategoryBar(bar, studio);
+
+    auto& resources = canvas.engine().resources();
+    studio.switching = {{resources.sprite(studio_art::kSwitchToDress), resources.sprite(studio_art::kSwitchToMakeUp)}};
+    auto& toggle = button(bar, "switchObj", {-440, 470, 0}, {150, 150}, Color::white(), studio_art::kSwitchToMakeUp);
+    wire(toggle, studio, "SwitchMaingrid");
+    studio.switchObj = &toggle;
+
+    if (variant.paintOrderButtons) {
+        wire(labelledButton(bar, "PaintFirstBtn", {-200, 470, 0}, {190, 90}, palette::kBerry, "Start"), studio,
+             "SwitchMaingridPainting");
+        wire(labelledButton(bar, "NextBtn", {200, 470, 0}, {190, 90}, palette::kBerry, "Next"), studio,
+             "NextBtnInPaintingFunc");
+    }
+    addEntrance(bar);
+    bar.setActive(false);
+    studio.MainGrid = &bar;
+}
+
+void buildFinish(GameObject& canvas, DressUpTovel& studio, const Variant& variant) {
+    auto& submit = labelledButton(canvas, "submitBtn", {420, -190, 0}, {200, 90}, palette::kPink,
+                                  std::string(variant.finishLabel));
+    submit.localScale = {0, 0, 1}; // grows in when styling begins
+    studio.submitBtn = &submit;
+
+    auto& finalLook = picture(canvas, "SemiFinalGrid", {0, -640, 0}, {1080, 300}, palette::kCream);
+    label(finalLook, "Label", {0, 70, 0}, "Final look", 52, palette::kPlum);
+    if (variant.finalLookBack)
+        wire(labelledButton(finalLook, "BackBtn", {0, -50, 0}, {260, 100}, palette::kBerry, "Back"), studio,
+             "BackBtnClicked");
+    finalLook.setActive(false);
+    studio.SemiFinalGrid = &finalLook;
+
+    studio.ItemsUnlockPanleOnCoins = &popup(canvas, "ItemsUnlockPanleOnCoins", "Unlock with coins");
+    studio.ItemsUnlockPanleOnVedioBtn = &popup(canvas, "ItemsUnlockPanleOnVedioBtn", "Watch a video to unlock");
+}
+
+// The six make-up tools wait on the drawing layer beside the face until a colour is chosen.
+void buildDrawingTools(GameObject& canvas, DressUpTovel& studio) {
+    auto& layer = canvas.addChild("DrwingObj");
+    layer.localPosition = {380, 140, 0};
+    struct Tool {
+        engine::Ref<GameObject> DressUpTovel::*field;
+        const char* name; // the painting tools tell the tools apart by these names
+        engine::Vec3 rest;
+        Color color;
+    };
+    const Tool tools[] = {
+        {&DressUpTovel::BlushTool, "blushToll", {-40, 108, 0}, palette::kRose},
+        {&DressUpTovel::LipstickTool, "lipsticktoo", {-40, 64, 0}, palette::kBerry},
+        {&DressUpTovel::EyeBrowTool, "eyeBowTool", {-40, 100, 0}, palette::kHair},
+        {&DressUpTovel::EyelashesTool, "eyeLashesTool", {-40, 85, 0}, palette::kPlum},
+        {&DressUpTovel::EyeShadTool, "eyeShadTool", {-40, 100, 0}, palette::kLilac},
+        {&DressUpTovel::eyeLinerTool, "eyeLinerTool", {-40, 100, 0}, palette::kPlum},
+    };
+    for (auto& tool : tools) {
+        auto& object = picture(layer, tool.name, tool.rest, {54, 170}, tool.color, shape::kRounded);
+        object.setActive(false);
+        studio.*tool.field = &object;
+    }
+    layer.setActive(false);
+    studio.DrwingObj = &layer;
+}
+
+void buildAdCountdown(GameObject& canvas, DressUpTovel& studio) {
+    studio.loadIngTextBg = &picture(canvas, "loadIngTextBg", {0, 700, 0}, {620, 100},
+                                    Color{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.85f}, shape::kRounded);
+    studio.loadingAdText = &label(canvas, "loadingAdText", {0, 700, 0}, "Loading Ad in 3", 48, Color::white());
+}
+
+void buildSounds(engine::Scene& scene, DressUpTovel& studio) {
+    auto& sounds = scene.createObject("Sounds");
+    auto source = [&sounds](std::string name, std::string clip, bool music) -> engine::AudioSource& {
+        auto& audio = sounds.addChild(std::move(name)).addComponent<engine::AudioSource>();
+        audio.clip = std::move(clip);
+        audio.loop = music;
+        audio.playOnAwake = false;
+        return audio;
+    };
+    for (int i = 0; i < 4; ++i)
+        studio.SoundsArray.push_back(
+            &source("SoundsArray[" + std::to_string(i) + "]", "sounds/click" + std::to_string(i + 1), false));
+    studio.SelectionMusic = &source("SelectionMusic", "sounds/selection-music", true);
+    auto& game = source("GameMusic", "sounds/game-music", true);
+    game.playOnAwake = true; // styling plays to the game music
+    studio.GameMusic = &game;
+}
+
+} // namespace
+
+std::string_view studioSceneName(StudioScene studio) { return variantOf(studio).sceneName; }
+
+void buildStudioScene(engine::Scene& scene, StudioScene which) {
+    const Variant& variant = variantOf(which);
+    studio_art::addStudioArt(scene.engine().resources());
+
+    auto& studio = scene.createObject("Studio").addComponent<DressUpTovel>();
+    auto& canvas = scene.createObject("Canvas");
+    canvas.size = {1080, 1920};
+    buildStage(canvas, studio);
+    buildTopBar(canvas, studio);
+    buildStrips(canvas, studio);
+    buildBar(canvas, studio, variant);
+    buildFinish(canvas, studio, variant);
+    buildDrawingTools(canvas, studio);
+    buildAdCountdown(canvas, studio);
+    buildSounds(scene, studio);
+}
+
+void registerStudioScenes(engine::SceneManager& scenes) {
+    for (const Variant& variant : kVariants)
+        scenes.add(std::string(variant.sceneName), [studio = variant.studio](engine::Scene& scene) {
+            buildStudioScene(scene, studio);
+        });
+}

@@ -1,0 +1,14 @@
+#include "services/AdFailures.h"
+
+#include <string>
+
+#include "photo/GeneralScript.h"
+
+namespace services {
+
+void reportAdFailure(std::string_view message) {
+    // The ad package never says which of its operations failed.
+    if (auto* reporter = GeneralScript::_instance) reporter->SendExceptionEmail(std::string(message), "function not set");
+}
+
+} // namespace services

@@ -1,0 +1,40 @@
+#include "services/AdServices.h"
+
+#include "engine/Engine.h"
+#include "photo/GeneralScript.h"
+#include "services/AdsInitilizer.h"
+#include "services/AssignAdIds_CB.h"
+#include "services/ToastOverlay.h"
+#include "services/WatchRewardedVideoAd_CB.h"
+
+namespace services {
+
+void installAdServices(engine::Engine& engine, const AdSettings& settings) {
+    auto& kept = engine.persistentScene();
+    kept.createObject("GeneralScript").addComponent<GeneralScript>();
+
+    auto& root = kept.createObject("AdServices");
+    root.setActive(false); // everything is wired before the facade wakes
+    auto& link = root.addComponent<PingLink>();
+    auto& facade = root.addComponent<AssignAdIds_CB>(settings);
+    facade.adCaller = &root.addComponent<AdsCaller_CB>();
+    facade.connectivity = &root.addComponent<CheckInternetConnectivity_CB>(settings.pingAddress, &link);
+    facade.analytics = &root.addComponent<AnalyticsLog>();
+    root.addComponent<WatchRewardedVideoAd_CB>();
+    auto& initializer = root.addComponent<AdsInitilizer>();
+
+    auto& banners = kept.createObject("AdBanners");
+    auto& screens = kept.createObject("AdScreens");
+    auto network = [&](std::string name, const std::string& title) {
+        return &root.addChild(title + "Ads").addComponent<LocalAdNetwork>(std::move(name), buildAdViews(banners, screens, title));
+    };
+    facade.mediatedNetwork = network("mediated", "Mediated");
+    facade.staticNetwork = network("static", "Static");
+
+    buildToastOverlay(kept.createObject("Toasts"));
+    root.setActive(true);
+    // Until the privacy consent is asked for, the networks start with the app.
+    initializer.CallAdsNow();
+}
+
+} // namespace services

@@ -1,0 +1,39 @@
+#include "services/FullScreenAd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace services {
+
+void FullScreenAd::present(std::function<void()> onReward) {
+    shownAt_ = engine().time().unscaledTime;
+    rewarded_ = false;
+    onReward_ = std::move(onReward);
+    gameObject().setActive(true);
+    refresh();
+}
+
+void FullScreenAd::Close() { gameObject().setActive(false); }
+
+void FullScreenAd::update() {
+    refresh();
+    double elapsed = engine().time().unscaledTime - shownAt_;
+    if (timing_.videoLength > 0 && !rewarded_ && elapsed >= timing_.videoLength) {
+        rewarded_ = true;
+        if (onReward_) onReward_();
+    }
+}
+
+void FullScreenAd::refresh() {
+    double elapsed = engine().time().unscaledTime - shownAt_;
+    bool closable = elapsed >= timing_.closeAfter;
+    parts_.close->setActive(closable);
+    parts_.countdown->gameObject().setActive(!closable);
+    parts_.countdown->text = std::to_string(static_cast<int>(std::ceil(timing_.closeAfter - elapsed)));
+    if (timing_.videoLength > 0) parts_.progress->fillAmount = static_cast<float>(std::min(1.0, elapsed / timing_.videoLength));
+}
+
+} // namespace services

@@ -1,0 +1,89 @@
+#include "studio/DressAndMakeUpSelection.h"
+
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "menus/AdFacade.h"
+#include "menus/ClickSound.h"
+#include "menus/SceneNames.h"
+#include "menus/TwoDigits.h"
+
+engine::HandlerTable DressAndMakeUpSelection::handlerTable() {
+    using engine::handler;
+    using D = DressAndMakeUpSelection;
+    return {
+        handler("FirstMakeUpSelection", &D::FirstMakeUpSelection), handler("FirstDressUpSelection", &D::FirstDressUpSelection),
+        handler("Home", &D::Home),                                 handler("BackBtn", &D::BackBtn),
+        handler("YesRateApp", &D::YesRateApp),                     handler("MoreGames", &D::MoreGames),
+        handler("VisitSite", &D::VisitSite),                       handler("soundsclick", &D::soundsclick),
+    };
+}
+
+void DressAndMakeUpSelection::start() {
+    ins = this;
+    showAvatar();
+    if (MyPic) MyPic->gameObject().setActive(true);
+    auto& prefs = engine().prefs();
+    if (!prefs.hasKey("XplevelNo")) prefs.setInt("XplevelNo", 1);
+    if (fillbar) fillbar->fillAmount = static_cast<float>(prefs.getInt("XpAmount")) / 100.f;
+    if (LevelNoText) LevelNoText->text = std::to_string(prefs.getInt("XplevelNo"));
+}
+
+void DressAndMakeUpSelection::update() {
+    if (CoinsAre) CoinsAre->text = twoDigits(engine().prefs().getInt("TotalCoins"));
+}
+
+void DressAndMakeUpSelection::onDestroy() {
+    if (ins == this) ins = nullptr;
+}
+
+// Only "PicTrue" 1 picks the chosen picture; a number outside the pictures falls back to the first.
+void DressAndMakeUpSelection::showAvatar() {
+    if (Photos.empty()) return;
+    std::size_t index = 0;
+    if (engine().prefs().getInt("PicTrue") == 1) {
+        const int picNo = engine().prefs().getInt("PicNo");
+        if (picNo >= 1 && picNo <= static_cast<int>(Photos.size())) index = static_cast<std::size_t>(picNo - 1);
+    }
+    for (auto& picture : {MyPic, ProfilePhotoOnBar})
+        if (picture) picture->sprite = Photos[index];
+}
+
+void DressAndMakeUpSelection::FirstMakeUpSelection() { enterStudio(0); }
+void DressAndMakeUpSelection::FirstDressUpSelection() { enterStudio(1); }
+
+void DressAndMakeUpSelection::enterStudio(int whichGamePlay) {
+    auto& record = GameManager::instance();
+    record.WhichGamePlay = whichGamePlay;
+    record.ScenetoLoad = engine().prefs().getInt("GameLaunch") != 0 ? scene_names::FreePaintStudio : scene_names::FreeStudio;
+    engine().scenes().loadAsync(scene_names::Loading2);
+}
+
+void DressAndMakeUpSelection::Home() {
+    clickSound();
+    engine().scenes().load(scene_names::EventSelection);
+}
+
+void DressAndMakeUpSelection::BackBtn() { engine().scenes().load(scene_names::EventSelection); }
+
+void DressAndMakeUpSelection::YesRateApp() {
+    clickSound();
+    ad_facade::openStorePage(engine());
+}
+
+void DressAndMakeUpSelection::MoreGames() {
+    clickSound();
+    ad_facade::openMoreGames(engine());
+}
+
+void DressAndMakeUpSelection::VisitSite() { ad_facade::openPrivacyPolicy(engine()); }
+
+void DressAndMakeUpSelection::soundsclick() {
+    auto& record = GameManager::instance();
+    record.SoundOn = !record.SoundOn;
+    engine().audio().setMasterVolume(record.SoundOn ? 1.f : 0.f);
+    if (auto* icon = engine().find("sound"))
+        if (auto* image = icon->getComponent<engine::Image>()) image->sprite = engine().resources().sprite(record.SoundOn ? "bag/On" : "bag/Off");
+}
+
+void DressAndMakeUpSelection::clickSound() { playClickSound(engine(), SoundsArray); }

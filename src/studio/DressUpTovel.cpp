@@ -1,0 +1,504 @@
+#include "studio/DressUpTovel.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Tween.h"
+#include "services/AssignAdIds_CB.h"
+
+using engine::Ref;
+using engine::GameObject;
+using studio::Framing;
+
+namespace {
+
+// A framing move takes half a second; the switch to a half pulls the backdrop in faster, so the
+// model's own zoom can follow it.
+constexpr float kFramingSeconds = 0.5f;
+constexpr float kSwitchBackdropSeconds = 0.2f;
+
+void setShown(const Ref<GameObject>& object, bool shown) {
+    if (auto* o = object.get()) o->setActive(shown);
+}
+
+// "{0:00}": at least two digits, sign in front.
+std::string twoDigits(int value) {
+    long long magnitude = std::llabs(static_cast<long long>(value));
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < 2) digits.insert(0, "0");
+    return value < 0 ? "-" + digits : digits;
+}
+
+void paintTab(const Ref<GameObject>& button, const engine::Sprite& picture, engine::Color mark) {
+    auto* tab = button.get();
+    if (!tab) return;
+    if (auto* image = tab->getComponent<engine::Image>()) image->sprite = picture;
+    if (tab->childCount() > 0)
+        if (auto* first = tab->child(0)->getComponent<engine::Graphic>()) first->color = mark;
+}
+
+} // namespace
+
+void DressUpTovel::onEnable() {
+    ForLoop = 0;
+    auto& record = GameManager::instance();
+    record.isLockedClicked = false;
+    // Earrings stay as the last round left them.
+    for (int* number : {&record.BagNo, &record.lahngaNo, &record.suitNo, &record.shoesNo, &record.BangelNo,
+                        &record.BgNo, &record.skinNo, &record.blushNo, &record.lanzNo, &record.lipsNo,
+                        &record.hairNo, &record.EyeShadeNo, &record.nacklaceNo, &record.eyeBrowNo,
+                        &record.eyelashesNo, &record.eyeLinerNo, &record.sideitemNo, &record.maskno,
+                        &record.sideitem2No})
+        *number = -1;
+}
+
+void DressUpTovel::start() {
+    StaticAdCounter = 0;
+    StaticAdConterSubGrids = 0;
+    ForLoop = 0;
+    side2 = 0;
+    instance = this;
+
+    resetRound();
+    if (loadingAdText) loadingAdText->gameObject().setActive(false);
+    setShown(loadIngTextBg, false);
+
+    auto& record = GameManager::instance();
+    record.SubmitIsTrue = false;
+    record.PopOnHandler = true;
+    record.Scoring = 0;
+
+    TimeStart = false;
+    FortySecondBool = false;
+    // No interstitial in the first 30 s of styling.
+    engine().scheduler().after(*this, 30.f, [this] { FortySecondBool = true; });
+
+    if (engine().activeScene()->name().find("Multi") != std::string::npos) assignPlayerId();
+    DescriptionOpen();
+    if (auto* ads = AssignAdIds_CB::instance) ads->ShowBanner();
+}
+
+void DressUpTovel::update() {
+    if (CoinsAre) CoinsAre->text = twoDigits(engine().prefs().getInt("TotalCoins"));
+}
+
+void DressUpTovel::onDestroy() {
+    // Nothing may reach a studio that has gone with its scene.
+    if (instance == this) instance = nullptr;
+}
+
+void DressUpTovel::MainSelectionButton(int num) {
+    // The scene offers no button or strip for this number, so there is nothing to select.
+    if (num < 0 || num >= static_cast<int>(MainGridGlows.size()) || num >= static_cast<int>(AllSubScrollers.size()))
+        return;
+    endLockedPreview();
+    SoundsPlay();
+    FalseOtherMainScroller();
+    GameManager::instance().SelectedState = num;
+    HideTools();
+    markSelected(num);
+    ActivateAllRaycast();
+
+    if (auto* strips = Scroller.get()) {
+        if (auto* entrance = strips->getComponent<engine::Animator>()) entrance->restart();
+        strips->setActive(true);
+    }
+    setShown(AllSubScrollers[num], true);
+    if (auto* submit = submitBtn.get()) engine().tweens().scale(*submit, 1, 0.5f).owner(*this);
+    setShown(ItemsUnlockPanleOnCoins, false);
+    setShown(ItemsUnlockPanleOnVedioBtn, false);
+
+    SetCharcterPostion(num);
+    CallAdAfterFive();
+    hideFillBar();
+}
+
+void DressUpTovel::SetCharcterPostion(int num) {
+    switchOffModelAnimation();
+    switch (studio::framingFor(num)) {
+    case Framing::Wide:
+        if (ForLoop == 1 || ForLoop == 2) {
+            ForLoop = 2;
+            showLoop();
+        }
+        zoom(*Bg3, studio::kWideBackdrop, kFramingSeconds).onComplete([this] { setBackdropPicture(false); });
+        break;
+    case Framing::Feet:
+        hideLoop();
+        setBackdropPicture(true);
+        zoom(*Bg3, studio::kFeetBackdrop, kFramingSeconds);
+        break;
+    case Framing::Hands:
+        hideLoop();
+        zoom(*Bg3, studio::kHandsBackdrop, kFramingSeconds);
+        break;
+    case Framing::Bag:
+        hideLoop();
+        zoom(*Bg3, studio::kBagBackdrop, kFramingSeconds);
+        break;
+    case Framing::Face:
+        zoom(*character, studio::kFaceCloseUp, kFramingSeconds);
+        break;
+    case Framing::HairOnce:
+        // Hair zooms in once; going to the make-up half clears the flag.
+        if (auto& record = GameManager::instance(); !record.isAfterHairs) {
+            zoom(*character, studio::kUpperBody, kFramingSeconds);
+            record.isAfterHairs = true;
+        }
+        break;
+    case Framing::UpperBody:
+        zoom(*character, studio::kUpperBody, kFramingSeconds);
+        break;
+    case Framing::Unchanged:
+        break;
+    }
+}
+
+void DressUpTovel::SwitchMaingrid() {
+    ++SwitchCount;
+    switchOffModelAnimation();
+    if (SwitchCount == 1) {
+        ForLoop = 3;
+        hideLoop();
+        stopLoop();
+        SoundsPlay();
+        showHalf(true);
+        showSwitchPicture(0);
+        setBackdropPicture(false);
+        GameManager::instance().isAfterHairs = false;
+        zoom(*Bg3, studio::kMakeUpBackdrop, kSwitchBackdropSeconds).onComplete([this] {
+            zoom(*character, studio::kFaceCloseUp, kFramingSeconds);
+        });
+        MainSelectionButton(9);
+        Makeupcheck = true;
+        DressGridCheck = false;
+    } else if (SwitchCount == 2) {
+        SoundsPlay();
+        showHalf(false);
+        showSwitchPicture(1);
+        zoom(*Bg3, studio::kMakeUpBackdrop, kSwitchBackdropSeconds).onComplete([this] {
+            zoom(*character, studio::kFullFigure, kFramingSeconds).onComplete([this] {
+                if (ForLoop == 3) {
+                    ForLoop = 1;
+                    showLoop();
+                }
+            });
+        });
+        MainSelectionButton(0);
+        Makeupcheck = false;
+        DressGridCheck = true;
+        SwitchCount = 0;
+    }
+    ActivateAllRaycast();
+    setShown(MainGrid, true);
+}
+
+void DressUpTovel::SwitchMaingridPainting() {
+    hideFillBar();
+    switch (GameManager::instance().WhichGamePlay) {
+    case 0: // make-up first
+        SoundsPlay();
+        showHalf(true);
+        playModelState("CharFaceZoom");
+        Makeupcheck = true;
+        DressGridCheck = false;
+        MainSelectionButton(9);
+        SwitchCount = 1;
+        break;
+    case 1: // dressing first
+        SoundsPlay();
+        showHalf(false);
+        MainSelectionButton(17);
+        Makeupcheck = false;
+        DressGridCheck = true;
+        SwitchCount = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void DressUpTovel::NextBtnInPaintingFunc() {
+    switch (GameManager::instance().WhichGamePlay) {
+    case 0:
+        SoundsPlay();
+        showHalf(false);
+        playModelState("CharFaceZoomBack");
+        MainSelectionButton(17);
+        Makeupcheck = false;
+        DressGridCheck = true;
+        SwitchCount = 1;
+        break;
+    case 1:
+        SoundsPlay();
+        showHalf(true);
+        playModelState("CharFaceZoom");
+        Makeupcheck = true;
+        DressGridCheck = false;
+        MainSelectionButton(7);
+        SwitchCount = 0;
+        break;
+    default:
+        break;
+    }
+    HideTools();
+}
+
+void DressUpTovel::DressItemBtnClicked() {
+    SoundsPlay();
+    showHalf(false);
+    playModelState("CharFaceZoomBack");
+    Makeupcheck = false;
+    DressGridCheck = true;
+    MainSelectionButton(0);
+    SwitchCount = 1;
+}
+
+void DressUpTovel::MakeUpItemBtnClicked() {
+    SoundsPlay();
+    setShown(MakeUpItems, true);
+    playModelState("CharFaceZoom");
+    hideFillBar();
+}
+
+void DressUpTovel::AccessoriesBtnClicked() {
+    SoundsPlay();
+    setShown(MakeUpItems, true);
+    MainSelectionButton(7);
+    Makeupcheck = true;
+    DressGridCheck = false;
+    setShown(DressItem, false);
+    playModelState("CharFaceZoom");
+    SwitchCount = 2;
+}
+
+void DressUpTovel::BackBtnClicked() {
+    SoundsPlay();
+    setShown(SemiFinalGrid, false);
+    for (auto* control : {&MainGrid, &Scroller, &CoinsPanel, &Homebtn}) setShown(*control, true);
+    setBackdropPicture(true);
+    if (DressGridCheck) {
+        MainSelectionButton(0);
+        zoom(*Bg3, studio::kWideBackdrop, kFramingSeconds).onComplete([this] {
+            switchOffModelAnimation();
+            zoom(*character, studio::kFinalLookFigure, kFramingSeconds);
+        });
+    } else {
+        switchOffModelAnimation();
+        zoom(*Bg3, studio::kMakeUpBackdrop, kFramingSeconds).onComplete([this] {
+            zoom(*character, studio::kFinalLookFace, kFramingSeconds);
+        });
+        MainSelectionButton(9);
+    }
+    setShown(SemiFinalGrid, false);
+    if (SelectionMusic) SelectionMusic->stop();
+    if (GameMusic) GameMusic->play();
+}
+
+void DressUpTovel::ShowSceneTransitions() {
+    hideLoop();
+    setShown(character, true);
+    engine().scheduler().invoke(*this, "ShowUI", 0.05f);
+}
+
+void DressUpTovel::ShowUI() {
+    for (auto* control : {&CoinsPanel, &Homebtn, &MainGrid}) setShown(*control, true);
+    MainSelectionButton(Makeupcheck ? 9 : 0);
+    if (!GameManager::instance().FreeMode && TimeStart) {
+        // Both clocks start in the same frame, so neither side gets a head start.
+        TimeMechanismOfOpponent();
+        TimerStart();
+        TimeStart = false;
+    }
+}
+
+void DressUpTovel::AnimateScreen() {
+    for (auto* control : {&Homebtn, &CoinsPanel, &MainGrid, &Scroller}) {
+        auto* object = control->get();
+        if (!object) continue;
+        object->setActive(true);
+        if (auto* entrance = object->getComponent<engine::Animator>()) entrance->restart();
+    }
+}
+
+void DressUpTovel::AnimateBackScreen() {
+    for (auto* control : {&Homebtn, &CoinsPanel, &MainGrid, &Scroller}) setShown(*control, false);
+}
+
+void DressUpTovel::HideTools() {
+    // The competition keeps its tools; only free mode clears them away.
+    if (!GameManager::instance().FreeMode) return;
+    for (auto* tool : {&LipstickTool, &BlushTool, &EyelashesTool, &EyeBrowTool, &EyeShadTool, &eyeLinerTool})
+        setShown(*tool, false);
+    hideFillBar();
+    setShown(DrwingObj, false);
+}
+
+void DressUpTovel::FalseOtherMainScroller() {
+    for (auto& strip : AllSubScrollers) setShown(strip, false);
+}
+
+void DressUpTovel::SoundsPlay() {
+    int count = std::min(static_cast<int>(SoundsArray.size()), 4);
+    if (count == 0) return;
+    if (auto* click = SoundsArray[engine().random().range(0, count - 1)].get()) click->play();
+}
+
+void DressUpTovel::ActivateAllRaycast() {
+    for (auto* buttons : {&eyeLinersBtn, &eyeShadsBtn, &eyelayshesBtn, &eyeBrowBtn, &blushBtn})
+        for (auto& button : *buttons)
+            if (auto* object = button.get())
+                if (auto* image = object->getComponent<engine::Image>()) image->raycastTarget = true;
+}
+
+// Putting back a previewed locked item comes with the wardrobe; for now it only ends the preview.
+void DressUpTovel::CloseGridBtn() { GameManager::instance().isLockedClicked = false; }
+
+// The description panel comes with the event description; until then it closes at once.
+void DressUpTovel::DescriptionOpen() { ShowSceneTransitions(); }
+
+// The interstitial rhythm of the category bar comes with the ad placement.
+void DressUpTovel::CallAdAfterFive() {}
+
+// The opponent's styling time comes with opponent matching.
+void DressUpTovel::TimeMechanismOfOpponent() {}
+
+// The round clock comes with the round timer.
+void DressUpTovel::TimerStart() {}
+
+void DressUpTovel::resetRound() {
+    DressGridCheck = true;
+    GameManager::instance().isLockedClicked = false;
+    pointer = false;
+    for (bool* worn : {&LahngaCheck, &SuitCheck, &ShoesCheck, &BangelsCheck, &BagCheck, &BgCheck, &SkinCheck,
+                       &BlushCheck, &eyeBrowCheck, &eyeLashesCheck, &EyeLinerCheck, &EyeShadecheck, &lanzCheck,
+                       &LipsCheck, &haircheck, &EaringCheck, &nacklaceCheck, &SideItemCheck, &SideItem2Check,
+                       &MaskCheck})
+        *worn = false;
+    AlreadyGetTime = SubmitTrue = winingtrue = Winner = TimesUpPanelShow = false;
+    GamePlay = Undressed = GamePlayed = true;
+    gameplaycount = 0;
+}
+
+// The competition's player id on the versus screen comes with opponent matching.
+void DressUpTovel::assignPlayerId() {}
+
+// A locked item left on preview with its unlock offer open is put back by the next selection.
+// The hub's first-time flag exempts the first selection after the hub; no hub has shown in this
+// run until the hub publishes its instance, and that counts as "not the first time".
+void DressUpTovel::endLockedPreview() {
+    auto& record = GameManager::instance();
+    if (!record.isLockedClicked) return;
+    record.isLockedClicked = false;
+    CloseGridBtn();
+}
+
+void DressUpTovel::markSelected(int num) {
+    for (auto& button : MainGridGlows) paintTab(button, UnSelectedMainGridBtns, engine::Color::black());
+    paintTab(MainGridGlows[num], SelectedMainGridBtns, engine::Color::white());
+}
+
+void DressUpTovel::showHalf(bool makeUp) {
+    setShown(MakeUpItems, makeUp);
+    setShown(DressItem, !makeUp);
+}
+
+void DressUpTovel::playModelState(std::string_view state) {
+    if (auto* animator = character->getComponent<engine::Animator>()) {
+        animator->setEnabled(true);
+        animator->play(state);
+    }
+}
+
+// Tweens move the model only while its zoom states are not holding their pose.
+void DressUpTovel::switchOffModelAnimation() {
+    if (auto* animator = character->getComponent<engine::Animator>()) animator->setEnabled(false);
+}
+
+void DressUpTovel::setBackdropPicture(bool on) {
+    if (auto* picture = Bg3->getComponent<engine::Image>()) picture->setEnabled(on);
+}
+
+void DressUpTovel::showLoop() {
+    setShown(loop, true);
+    if (auto* sparkle = loop ? loop->getComponent<engine::ParticleSystem>() : nullptr) sparkle->play();
+}
+
+void DressUpTovel::hideLoop() { setShown(loop, false); }
+
+void DressUpTovel::stopLoop() {
+    if (auto* sparkle = loop ? loop->getComponent<engine::ParticleSystem>() : nullptr) sparkle->stop();
+}
+
+void DressUpTovel::showSwitchPicture(int index) {
+    auto* button = switchObj.get();
+    const auto& picture = switching[index];
+    if (!button || !picture) return;
+    if (auto* image = button->getComponent<engine::Image>()) image->sprite = picture;
+    button->size = {static_cast<float>(picture->width()), static_cast<float>(picture->height())};
+}
+
+engine::Tween DressUpTovel::zoom(GameObject& object, studio::Shot shot, float seconds) {
+    auto& tweens = engine().tweens();
+    tweens.moveLocal(object, shot.position, seconds).owner(*this);
+    return tweens.scale(object, shot.scale, seconds).owner(*this);
+}
+
+void DressUpTovel::hideFillBar() { setShown(FillBar, false); }
+
+engine::HandlerTable DressUpTovel::handlerTable() {
+    using engine::handler;
+    using D = DressUpTovel;
+    return {
+        handler("MainSelectionButton", &D::MainSelectionButton),
+        handler("SetCharcterPostion", &D::SetCharcterPostion),
+        handler("SwitchMaingrid", &D::SwitchMaingrid),
+        handler("SwitchMaingridPainting", &D::SwitchMaingridPainting),
+        handler("NextBtnInPaintingFunc", &D::NextBtnInPaintingFunc),
+        handler("DressItemBtnClicked", &D::DressItemBtnClicked),
+        handler("MakeUpItemBtnClicked", &D::MakeUpItemBtnClicked),
+        handler("AccessoriesBtnClicked", &D::AccessoriesBtnClicked),
+        handler("BackBtnClicked", &D::BackBtnClicked),
+        handler("ShowSceneTransitions", &D::ShowSceneTransitions),
+        handler("ShowUI", &D::ShowUI),
+        handler("AnimateScreen", &D::AnimateScreen),
+        handler("AnimateBackScreen", &D::AnimateBackScreen),
+        handler("HideTools", &D::HideTools),
+        handler("FalseOtherMainScroller", &D::FalseOtherMainScroller),
+        handler("SoundsPlay", &D::SoundsPlay),
+        handler("ActivateAllRaycast", &D::ActivateAllRaycast),
+        handler("CloseGridBtn", &D::CloseGridBtn),
+        handler("DescriptionOpen", &D::DescriptionOpen),
+        handler("CallAdAfterFive", &D::CallAdAfterFive),
+        handler("TimeMechanismOfOpponent", &D::TimeMechanismOfOpponent),
+        handler("TimerStart", &D::TimerStart),
+    };
+}
+
+engine::FieldTable DressUpTovel::fieldTable() {
+    using engine::field;
+    using D = DressUpTovel;
+    return {
+        field("StaticAdCounter", &D::StaticAdCounter), field("StaticAdConterSubGrids", &D::StaticAdConterSubGrids),
+        field("ForLoop", &D::ForLoop), field("side2", &D::side2), field("DressGridCheck", &D::DressGridCheck),
+        field("pointer", &D::pointer),
+        field("LahngaCheck", &D::LahngaCheck), field("SuitCheck", &D::SuitCheck), field("ShoesCheck", &D::ShoesCheck),
+        field("BangelsCheck", &D::BangelsCheck), field("BagCheck", &D::BagCheck), field("BgCheck", &D::BgCheck),
+        field("SkinCheck", &D::SkinCheck), field("BlushCheck", &D::BlushCheck), field("eyeBrowCheck", &D::eyeBrowCheck),
+        field("eyeLashesCheck", &D::eyeLashesCheck), field("EyeLinerCheck", &D::EyeLinerCheck),
+        field("EyeShadecheck", &D::EyeShadecheck), field("lanzCheck", &D::lanzCheck), field("LipsCheck", &D::LipsCheck),
+        field("haircheck", &D::haircheck), field("EaringCheck", &D::EaringCheck),
+        field("nacklaceCheck", &D::nacklaceCheck), field("SideItemCheck", &D::SideItemCheck),
+        field("SideItem2Check", &D::SideItem2Check), field("MaskCheck", &D::MaskCheck),
+        field("AlreadyGetTime", &D::AlreadyGetTime), field("SubmitTrue", &D::SubmitTrue),
+        field("winingtrue", &D::winingtrue), field("Winner", &D::Winner), field("TimesUpPanelShow", &D::TimesUpPanelShow),
+        field("GamePlay", &D::GamePlay), field("Undressed", &D::Undressed), field("GamePlayed", &D::GamePlayed),
+        field("gameplaycount", &D::gameplaycount),
+        field("TimeStart", &D::TimeStart), field("FortySecondBool", &D::FortySecondBool),
+        field("SwitchCount", &D::SwitchCount), field("Makeupcheck", &D::Makeupcheck),
+    };
+}

@@ -1,0 +1,241 @@
+#include "engine/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace engine {
+namespace {
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kHalfWhite{255, 255, 255, 128};
+constexpr Rgba kClear{10, 20, 30, 0};
+constexpr Rgba kGrey{90, 90, 90, 200};
+
+// 3 x 2, every pixel different; red at the bottom-left.
+Texture sample() { return Texture(3, 2, {kRed, kGreen, kBlue, kHalfWhite, kClear, kGrey}); }
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+}
+
+int logLinesMentioning(const std::string& text) {
+    int count = 0;
+    for (auto& line : log().lines()) count += line.find(text) != std::string::npos;
+    return count;
+}
+
+// ---- PNG
+
+TEST(TexturePng, RoundTripKeepsEveryPixelWhereItWas) {
+    Texture original = sample();
+    auto decoded = Texture::decodePng(original.encodePng());
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->width(), 3);
+    ASSERT_EQ(decoded->height(), 2);
+    EXPECT_EQ(decoded->pixel(0, 0), kRed);
+    EXPECT_EQ(decoded->pixels(), original.pixels());
+}
+
+TEST(TexturePng, FileStoresTheTopRowFirst) {
+    auto png = sample().encodePng();
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* raw = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels, 4);
+    ASSERT_NE(raw, nullptr);
+    // The file's first pixel is the texture's top-left (0, 1); its second row starts with red.
+    EXPECT_EQ((Rgba{raw[0], raw[1], raw[2], raw[3]}), kHalfWhite);
+    EXPECT_EQ((Rgba{raw[12], raw[13], raw[14], raw[15]}), kRed);
+    stbi_image_free(raw);
+}
+
+TEST(TexturePng, DecodesJpegToo) {
+    std::vector<std::uint8_t> rgb(16 * 8 * 3, 0);
+    for (std::size_t i = 0; i < rgb.size(); i += 3) rgb[i] = 200; // a red picture
+    std::vector<std::uint8_t> jpeg;
+    ASSERT_TRUE(stbi_write_jpg_to_func(appendBytes, &jpeg, 16, 8, 3, rgb.data(), 95));
+    auto decoded = Texture::decodePng(jpeg);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width(), 16);
+    EXPECT_EQ(decoded->height(), 8);
+    Rgba p = decoded->pixel(5, 5);
+    EXPECT_NEAR(p.r, 200, 8);
+    EXPECT_LT(p.g, 10);
+    EXPECT_EQ(p.a, 255);
+}
+
+TEST(TexturePng, GarbageDoesNotDecode) {
+    auto png = sample().encodePng();
+    const std::vector<std::vector<std::uint8_t>> cases = {
+        {},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        std::vector<std::uint8_t>(png.begin(), png.begin() + 20), // a PNG cut short after its header
+        std::vector<std::uint8_t>(4096, 0xab),
+    };
+    for (auto& bytes : cases) EXPECT_FALSE(Texture::decodePng(bytes)) << bytes.size() << " bytes";
+}
+
+// ---- Pixels and changes
+
+TEST(TextureChanges, NewTextureCountsAsChangedAllOver) {
+    Texture t(4, 3);
+    PixelRect all = t.takeChangedRegion();
+    EXPECT_EQ(all.x, 0);
+    EXPECT_EQ(all.y, 0);
+    EXPECT_EQ(all.width, 4);
+    EXPECT_EQ(all.height, 3);
+    EXPECT_TRUE(t.takeChangedRegion().empty());
+}
+
+TEST(TextureChanges, WritesGrowTheRegionAndBumpTheVersion) {
+    Texture t(10, 10);
+    t.takeChangedRegion();
+    auto version = t.version();
+
+    t.setPixel(2, 3, kRed);
+    EXPECT_EQ(t.pixel(2, 3), kRed);
+    EXPECT_GT(t.version(), version);
+    t.markChanged({6, 1, 2, 2});
+    PixelRect r = t.takeChangedRegion();
+    EXPECT_EQ(r.x, 2);
+    EXPECT_EQ(r.y, 1);
+    EXPECT_EQ(r.width, 6);  // 2..7
+    EXPECT_EQ(r.height, 3); // 1..3
+
+    version = t.version();
+    t.markChanged({8, 8, 5, 5}); // partly outside: kept to the picture
+    r = t.takeChangedRegion();
+    EXPECT_EQ(r.x + r.width, 10);
+    EXPECT_EQ(r.y + r.height, 10);
+    EXPECT_GT(t.version(), version);
+
+    version = t.version();
+    t.markChanged({20, 20, 3, 3}); // wholly outside: nothing changed
+    t.markChanged({1, 1, 0, 4});
+    EXPECT_EQ(t.version(), version);
+    EXPECT_TRUE(t.takeChangedRegion().empty());
+
+    t.setPixels(std::vector<Rgba>(100, kBlue));
+    r = t.takeChangedRegion();
+    EXPECT_EQ(r.width * r.height, 100);
+}
+
+TEST(TextureChanges, PixelsOfTheWrongCountAreRefused) {
+    EXPECT_THROW(Texture(2, 2, std::vector<Rgba>(3)), std::invalid_argument);
+    Texture t(2, 2);
+    EXPECT_THROW(t.setPixels(std::vector<Rgba>(5)), std::invalid_argument);
+}
+
+TEST(PixelRect, UnitedCoversBothAndIgnoresEmpty) {
+    struct Case {
+        PixelRect a, b;
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {{0, 0, 2, 2}, {5, 6, 1, 1}, 0, 0, 6, 7},
+        {{3, 3, 4, 4}, {4, 4, 1, 1}, 3, 3, 4, 4},
+        {{}, {2, 3, 4, 5}, 2, 3, 4, 5},
+        {{2, 3, 4, 5}, {9, 9, 0, 3}, 2, 3, 4, 5},
+        {{-2, -1, 3, 3}, {0, 0, 1, 1}, -2, -1, 3, 3},
+    };
+    for (auto& c : cases) {
+        PixelRect u = c.a.united(c.b);
+        EXPECT_EQ(u.x, c.x);
+        EXPECT_EQ(u.y, c.y);
+        EXPECT_EQ(u.width, c.width);
+        EXPECT_EQ(u.height, c.height);
+    }
+}
+
+// ---- Resources
+
+Sprite named(std::string name) {
+    auto sprite = std::make_shared<Texture>(1, 1);
+    sprite->name = std::move(name);
+    return sprite;
+}
+
+TEST(Resources, GeneratorsServeTheirPrefixTheLongestFirst) {
+    Resources resources;
+    resources.addGenerator("ch/", [](std::string_view path) { return named("ch generator for " + std::string(path)); });
+    resources.addGenerator("ch/3", [](std::string_view) { return named("ch/3 generator"); });
+    resources.addGenerator("bag/", [](std::string_view path) { return path == "bag/On" ? named("bag on") : nullptr; });
+
+    ASSERT_TRUE(resources.sprite("ch/1"));
+    EXPECT_EQ(resources.sprite("ch/1")->name, "ch generator for ch/1");
+    EXPECT_EQ(resources.sprite("ch/3")->name, "ch/3 generator");
+    EXPECT_EQ(resources.sprite("bag/On")->name, "bag on");
+    EXPECT_FALSE(resources.has("bag/Off")); // the generator declined and there is no loader
+    EXPECT_FALSE(resources.has("LongDress/7"));
+}
+
+TEST(Resources, LoaderReadsPngsOnceAndTheSpriteIsShared) {
+    Texture picture = sample();
+    std::vector<std::string> asked;
+    Resources resources;
+    resources.setLoader([&](std::string_view path) -> std::optional<std::vector<std::uint8_t>> {
+        asked.emplace_back(path);
+        if (path == "LongDress/7.png") return picture.encodePng();
+        return std::nullopt;
+    });
+
+    Sprite first = resources.sprite("LongDress/7");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->pixels(), picture.pixels());
+    EXPECT_EQ(first->name, "LongDress/7");
+    EXPECT_EQ(resources.sprite("LongDress/7"), first);
+    EXPECT_TRUE(resources.has("LongDress/7"));
+    EXPECT_EQ(asked, std::vector<std::string>{"LongDress/7.png"});
+}
+
+TEST(Resources, GeneratorDecliningFallsBackToTheLoader) {
+    Resources resources;
+    resources.addGenerator("ch/", [](std::string_view) { return nullptr; });
+    resources.setLoader([](std::string_view path) -> std::optional<std::vector<std::uint8_t>> {
+        if (path == "ch/3.png") return Texture(2, 2, kBlue).encodePng();
+        return std::nullopt;
+    });
+    ASSERT_TRUE(resources.sprite("ch/3"));
+    EXPECT_EQ(resources.sprite("ch/3")->pixel(1, 1), kBlue);
+}
+
+TEST(Resources, MissingSpriteIsNullLoggedOnceAndNotLookedForAgain) {
+    int reads = 0;
+    Resources resources;
+    resources.setLoader([&](std::string_view path) -> std::optional<std::vector<std::uint8_t>> {
+        ++reads;
+        if (path == "broken/1.png") return std::vector<std::uint8_t>{1, 2, 3};
+        return std::nullopt;
+    });
+
+    EXPECT_FALSE(resources.has("nothing/here")); // asking is not a complaint
+    EXPECT_EQ(logLinesMentioning("nothing/here"), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(resources.sprite("nothing/here"), nullptr);
+    EXPECT_EQ(logLinesMentioning("'nothing/here'"), 1);
+    EXPECT_EQ(reads, 1);
+
+    EXPECT_EQ(resources.sprite("broken/1"), nullptr); // a file that is not a picture
+    EXPECT_EQ(logLinesMentioning("'broken/1'"), 1);
+}
+
+TEST(Resources, WithoutALoaderOnlyGeneratorsServe) {
+    Resources resources;
+    EXPECT_EQ(resources.sprite("default/none"), nullptr);
+    resources.addGenerator("default/", [](std::string_view) { return named("made"); });
+    // A generator added later provides what was missing before.
+    ASSERT_TRUE(resources.sprite("default/none"));
+    EXPECT_EQ(resources.sprite("default/none")->name, "made");
+}
+
+} // namespace
+} // namespace engine

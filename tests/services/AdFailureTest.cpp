@@ -1,0 +1,28 @@
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "services/AdRig.h"
+
+namespace {
+
+using ad_testing::AdKind;
+
+struct AdFailures : ad_testing::AdTest {};
+
+TEST_F(AdFailures, AFailureInsideTheAdPackageGoesToTheReporterAndTheGameGoesOn) {
+    rewardButton->OnWatchVideoSuccess.addListener([] { throw std::runtime_error("reward table missing"); });
+    tap("RewardBtn");
+    run(5.5);
+    EXPECT_TRUE(engine::log().contains("GeneralScript: function not set: reward table missing"));
+    EXPECT_EQ(rewards, 1);
+
+    tap("MediatedRewarded/AdClose");
+    EXPECT_FALSE(shown("MediatedRewarded"));
+    run(1.5);
+    tap("RewardBtn");
+    run(5.5);
+    EXPECT_EQ(rewards, 2);
+    EXPECT_EQ(shownCount(AdKind::Rewarded), 2);
+}
+
+} // namespace

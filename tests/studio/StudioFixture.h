@@ -1,0 +1,91 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "core/GameManager.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/Graphic.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "scenes/Scenes.h"
+#include "scenes/StudioScenes.h"
+#include "studio/DressUpTovel.h"
+#include "support/TestScene.h"
+
+namespace studio_test {
+
+// Plays a registered studio scene headless, as a player meets it. The cross-scene record is put
+// back afterwards, so every other test still sees it as at launch.
+class StudioTest : public ::testing::Test {
+protected:
+    StudioTest() { registerScenes(engine.scenes()); }
+    ~StudioTest() override { GameManager::instance() = launchRecord_; }
+
+    // Opens the studio and waits until its controls are up and the opening framing has landed.
+    DressUpTovel& open(StudioScene which = StudioScene::Free) {
+        enable(which);
+        settle();
+        return studio();
+    }
+    // Only makes the scene active: its components are enabled but have not started.
+    void enable(StudioScene which) { engine.scenes().activateNow(engine.scenes().indexOf(studioSceneName(which))); }
+
+    DressUpTovel& studio() { return *engine.findComponent<DressUpTovel>(); }
+    GameManager& record() { return GameManager::instance(); }
+
+    engine::GameObject& object(std::string_view name) {
+        auto* found = engine.find(name);
+        if (!found) ADD_FAILURE() << "no object " << name;
+        return found ? *found : *engine.activeScene()->roots().front();
+    }
+    bool shown(std::string_view name) { return object(name).activeInHierarchy(); }
+    engine::Image& image(std::string_view name) { return *object(name).getComponent<engine::Image>(); }
+    engine::Animator& modelAnimator() { return *object("character").getComponent<engine::Animator>(); }
+
+    // Press and release at the object's centre, a frame each, like a finger.
+    void tap(std::string_view name) {
+        auto& target = object(name);
+        ASSERT_TRUE(target.activeInHierarchy()) << name << " is not shown";
+        engine.input().pressPointer(target.position().xy());
+        frames(1);
+        engine.input().releasePointer(target.position().xy());
+        frames(1);
+    }
+    void frames(int count) { testing_support::runFrames(engine, count); }
+    void seconds(double s) { testing_support::runSeconds(engine, s); }
+    // Long enough for any framing and the moves chained to its end.
+    void settle() { seconds(1.5); }
+
+    GameManager launchRecord_ = GameManager::instance();
+    platform::HeadlessAudio audio{[this] { return engine.time().unscaledTime; }};
+    engine::Engine engine{engine::Services{.audio = &audio}};
+};
+
+struct Shot {
+    float x, y, scale;
+};
+
+// Local position (within half a unit) and uniform scale (within a thousandth), as scripts check.
+inline ::testing::AssertionResult isAt(const engine::GameObject& object, Shot expected) {
+    auto p = object.localPosition;
+    auto s = object.localScale;
+    if (std::abs(p.x - expected.x) <= 0.5f && std::abs(p.y - expected.y) <= 0.5f &&
+        std::abs(s.x - expected.scale) <= 0.001f && std::abs(s.y - expected.scale) <= 0.001f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << object.name() << " at (" << p.x << ", " << p.y << ") scale " << s.x
+                                         << ", expected (" << expected.x << ", " << expected.y << ") scale "
+                                         << expected.scale;
+}
+
+// The studio's shots, as the player sees them settle.
+inline constexpr Shot kWideBackdrop{0, 0, 1.46524f};
+inline constexpr Shot kMakeUpBackdrop{0, 0, 1.26524f};
+inline constexpr Shot kFeetBackdrop{80, 341, 2.11f};
+inline constexpr Shot kHandsBackdrop{-147, -395, 2.898403f};
+inline constexpr Shot kBagBackdrop{127, -349, 2.46f};
+inline constexpr Shot kFullFigure{7, 15, 0.52f};
+inline constexpr Shot kFace{-13, -1266, 2.882f};
+inline constexpr Shot kUpperBody{-13, -769, 1.9f};
+
+} // namespace studio_test

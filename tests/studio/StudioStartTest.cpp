@@ -1,0 +1,162 @@
+#include <string>
+
+#include "engine/PrefStore.h"
+#include "studio/StudioFixture.h"
+
+namespace studio_test {
+namespace {
+
+using StudioStart = StudioTest;
+
+TEST_F(StudioStart, EnablingEmptiesEveryOutfitSlotButTheEarrings) {
+    auto& r = record();
+    int* numbers[] = {&r.BagNo, &r.lahngaNo, &r.suitNo, &r.shoesNo, &r.BangelNo, &r.BgNo, &r.skinNo,
+                      &r.blushNo, &r.lanzNo, &r.lipsNo, &r.hairNo, &r.EyeShadeNo, &r.nacklaceNo, &r.eyeBrowNo,
+                      &r.eyelashesNo, &r.eyeLinerNo, &r.sideitemNo, &r.maskno, &r.sideitem2No};
+    for (int* number : numbers) *number = 4;
+    r.EaringNo = 3;
+    r.isLockedClicked = true;
+    DressUpTovel::ForLoop = 2;
+
+    enable(StudioScene::Free);
+
+    for (int* number : numbers) EXPECT_EQ(*number, -1);
+    EXPECT_EQ(r.EaringNo, 3);
+    EXPECT_FALSE(r.isLockedClicked);
+    EXPECT_EQ(DressUpTovel::ForLoop, 0);
+}
+
+TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
+    enable(StudioScene::Competition);
+    // Values a previous round or the scene data could leave; start must not trust any of them.
+    DressUpTovel& s = studio();
+    s.StaticAdCounter = 2;
+    s.StaticAdConterSubGrids = 1;
+    DressUpTovel::ForLoop = 3;
+    DressUpTovel::side2 = 2;
+    s.DressGridCheck = false;
+    s.pointer = true;
+    bool* worn[] = {&s.LahngaCheck, &s.SuitCheck, &s.ShoesCheck, &s.BangelsCheck, &s.BagCheck, &s.BgCheck,
+                    &s.SkinCheck, &s.BlushCheck, &s.eyeBrowCheck, &s.eyeLashesCheck, &s.EyeLinerCheck,
+                    &s.EyeShadecheck, &s.lanzCheck, &s.LipsCheck, &s.haircheck, &s.EaringCheck, &s.nacklaceCheck,
+                    &s.SideItemCheck, &s.SideItem2Check, &s.MaskCheck};
+    for (bool* flag : worn) *flag = true;
+    s.AlreadyGetTime = s.SubmitTrue = s.winingtrue = s.Winner = s.TimesUpPanelShow = true;
+    s.GamePlay = s.Undressed = s.GamePlayed = false;
+    s.gameplaycount = 1;
+    s.TimeStart = true;
+    s.FortySecondBool = true;
+    record().isLockedClicked = true;
+    record().SubmitIsTrue = true;
+    record().PopOnHandler = false;
+    record().Scoring = 40;
+    record().EaringNo = 2;
+
+    frames(1);
+
+    EXPECT_EQ(DressUpTovel::instance, &s);
+    EXPECT_EQ(s.StaticAdCounter, 0);
+    EXPECT_EQ(s.StaticAdConterSubGrids, 0);
+    EXPECT_EQ(DressUpTovel::ForLoop, 0);
+    EXPECT_EQ(DressUpTovel::side2, 0);
+    EXPECT_TRUE(s.DressGridCheck);
+    EXPECT_FALSE(s.pointer);
+    for (bool* flag : worn) EXPECT_FALSE(*flag);
+    EXPECT_FALSE(s.AlreadyGetTime || s.SubmitTrue || s.winingtrue || s.Winner || s.TimesUpPanelShow);
+    EXPECT_TRUE(s.GamePlay && s.Undressed && s.GamePlayed);
+    EXPECT_EQ(s.gameplaycount, 0);
+    EXPECT_FALSE(s.TimeStart);
+    EXPECT_FALSE(s.FortySecondBool);
+    EXPECT_FALSE(record().isLockedClicked);
+    EXPECT_FALSE(record().SubmitIsTrue);
+    EXPECT_TRUE(record().PopOnHandler);
+    EXPECT_EQ(record().Scoring, 0);
+    EXPECT_EQ(record().EaringNo, 2);
+    EXPECT_EQ(record().lahngaNo, -1);
+    EXPECT_FALSE(shown("loadingAdText"));
+    EXPECT_FALSE(shown("loadIngTextBg"));
+}
+
+TEST_F(StudioStart, TheModelAppearsFirstAndTheControlsOnceTheDescriptionHasClosed) {
+    enable(StudioScene::Free);
+    EXPECT_FALSE(shown("character"));
+    EXPECT_TRUE(shown("loop")); // the intro sparkle
+
+    frames(1);
+    EXPECT_TRUE(shown("character"));
+    EXPECT_FALSE(shown("loop"));
+    for (auto* control : {"MainGrid", "CoinsPanel", "Homebtn", "Scroller"}) EXPECT_FALSE(shown(control)) << control;
+
+    seconds(0.1);
+    for (auto* control : {"MainGrid", "CoinsPanel", "Homebtn", "Scroller", "AllSubScrollers[0]", "DressItem"})
+        EXPECT_TRUE(shown(control)) << control;
+    EXPECT_FALSE(shown("MakeUpItems"));
+    EXPECT_EQ(record().SelectedState, 0);
+
+    settle();
+    EXPECT_TRUE(isAt(object("Bg3"), kWideBackdrop));
+    EXPECT_TRUE(isAt(object("character"), kFullFigure));
+    EXPECT_TRUE(isAt(object("submitBtn"), {420, -190, 1}));
+}
+
+TEST_F(StudioStart, ControlsOpenOnTheHalfThatIsCurrent) {
+    struct Case {
+        bool makeUp;
+        int category;
+    };
+    for (Case c : {Case{false, 0}, Case{true, 9}}) {
+        enable(StudioScene::Free);
+        frames(1);
+        studio().Makeupcheck = c.makeUp;
+        seconds(0.1);
+        EXPECT_EQ(record().SelectedState, c.category) << "make-up half current: " << c.makeUp;
+        EXPECT_TRUE(shown("AllSubScrollers[" + std::to_string(c.category) + "]"));
+    }
+}
+
+TEST_F(StudioStart, TheRoundClocksStartWithTheControlsOnlyInTheCompetition) {
+    struct Case {
+        bool freeMode;
+        bool clocksPending;
+    };
+    // A pending start is used up exactly when the competition shows its controls.
+    for (Case c : {Case{false, false}, Case{true, true}}) {
+        record().FreeMode = c.freeMode;
+        enable(StudioScene::Competition);
+        frames(1);
+        studio().TimeStart = true;
+        seconds(0.1);
+        EXPECT_EQ(studio().TimeStart, c.clocksPending) << "free mode: " << c.freeMode;
+    }
+}
+
+TEST_F(StudioStart, TheCoinCountShowsAtLeastTwoDigitsEveryFrame) {
+    open();
+    struct Case {
+        int coins;
+        const char* shown;
+    };
+    for (Case c : {Case{5, "05"}, Case{0, "00"}, Case{120, "120"}, Case{7, "07"}, Case{-3, "-03"}}) {
+        engine.prefs().setInt("TotalCoins", c.coins);
+        frames(1);
+        EXPECT_EQ(object("CoinsAre").getComponent<engine::Text>()->text, c.shown) << c.coins;
+    }
+}
+
+TEST_F(StudioStart, InterstitialsStayAwayForTheFirstThirtySeconds) {
+    open();
+    seconds(28);
+    EXPECT_FALSE(studio().FortySecondBool);
+    seconds(3);
+    EXPECT_TRUE(studio().FortySecondBool);
+}
+
+TEST_F(StudioStart, TheStudioIsNoLongerReachableOnceItsSceneHasGone) {
+    open(StudioScene::Free);
+    ASSERT_EQ(DressUpTovel::instance, &studio());
+    enable(StudioScene::Paint); // the next studio has not started yet
+    EXPECT_EQ(DressUpTovel::instance, nullptr);
+}
+
+} // namespace
+} // namespace studio_test
