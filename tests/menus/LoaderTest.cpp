@@ -22,7 +22,7 @@ namespace names = scene_names;
 
 class Loader : public MenuTest {
 protected:
-    // Opens "Loading2" towards a light scene and runs until its bar is full.
+    // Opens a loader whose `ScenetoLoad` is a light scene of the game.
     void openTowards(std::string_view target, std::string_view loader = names::Loading2) {
         record().ScenetoLoad = std::string(target);
         open(loader);
