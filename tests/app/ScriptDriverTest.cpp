@@ -1,35 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
-
 #include "app/Game.h"
-#include "app/ScriptDriver.h"
 #include "app/ScriptLine.h"
+#include "support/PlayScript.h"
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string output;
-};
-
-Outcome play(const std::string& script) {
-    auto dir = std::filesystem::temp_directory_path() / ("fs-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Outcome outcome;
-    {
-        Game game({dir, 1, {}});
-        std::istringstream in(script);
-        std::ostringstream out;
-        outcome.code = ScriptDriver(game).run(in, out);
-        outcome.output = out.str();
-    }
-    std::filesystem::remove_all(dir);
-    return outcome;
-}
+using testing_support::playScript;
 
 TEST(ScriptLine, SplitsWordsQuotesAndComments) {
     struct Case {
@@ -49,7 +26,7 @@ TEST(ScriptLine, SplitsWordsQuotesAndComments) {
 }
 
 TEST(ScriptDriver, ARunThroughSaysOk) {
-    auto outcome = play("boot\nexpect-scene LogoIntro\n");
+    auto outcome = playScript("boot\nexpect-scene LogoIntro\n");
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.output, "OK\n");
 }
@@ -75,7 +52,7 @@ TEST(ScriptDriver, MalformedLinesAreErrorsWithTheirLineAndReason) {
         {"expect-file ../../etc/passwd", "ERROR line 1: expected a path inside the data folder, got \"../../etc/passwd\""},
     };
     for (auto& c : cases) {
-        auto outcome = play(c.script);
+        auto outcome = playScript(c.script);
         EXPECT_EQ(outcome.code, 2) << c.script;
         EXPECT_EQ(outcome.output, c.message + "\n") << c.script;
     }
@@ -97,21 +74,21 @@ TEST(ScriptDriver, FailedExpectationsShowExpectedAndActual) {
         {"expect-file nothing.png", "FAIL line 1: no file \"nothing.png\" in the data folder"},
     };
     for (auto& c : cases) {
-        auto outcome = play(c.script);
+        auto outcome = playScript(c.script);
         EXPECT_EQ(outcome.code, 1) << c.script;
         EXPECT_EQ(outcome.output, c.message + "\n") << c.script;
     }
 }
 
 TEST(ScriptDriver, CallsHandlersAndPrintsFields) {
-    auto outcome = play("load SelectionFreeMode\ncall SelectionSceneTovel RightClick\nprint GameManager.RightCounter\npref-set K int 7\nprint pref K\n"
+    auto outcome = playScript("load SelectionFreeMode\ncall SelectionSceneTovel RightClick\nprint GameManager.RightCounter\npref-set K int 7\nprint pref K\n"
                         "print pref Missing\n");
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.output, "GameManager.RightCounter = 2\nK = 7\nMissing = (absent)\nOK\n");
 }
 
 TEST(ScriptDriver, ScreenshotWritesADecodablePng) {
-    auto outcome = play("boot\nscreenshot shot.png\nexpect-file shot.png\n");
+    auto outcome = playScript("boot\nscreenshot shot.png\nexpect-file shot.png\n");
     EXPECT_EQ(outcome.code, 0) << outcome.output;
 }
 

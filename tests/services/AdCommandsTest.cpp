@@ -1,40 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
-#include <sstream>
-
 #include "app/Game.h"
-#include "app/ScriptDriver.h"
 #include "services/AssignAdIds_CB.h"
+#include "support/PlayScript.h"
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string output;
-};
-
-Outcome play(const std::string& script, const std::function<void(Game&)>& before = {}) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("fs-ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Outcome outcome;
-    {
-        GameOptions options;
-        options.dataDir = dir;
-        options.seed = 1;
-        Game game(std::move(options));
-        if (before) before(game);
-        std::istringstream in(script);
-        std::ostringstream out;
-        outcome.code = ScriptDriver(game).run(in, out);
-        outcome.output = out.str();
-    }
-    std::filesystem::remove_all(dir);
-    return outcome;
-}
+using testing_support::playScript;
 
 TEST(AdCommands, WordsOutsideTheirVocabularyAreErrorsWithTheReason) {
     struct Case {
@@ -52,7 +24,7 @@ TEST(AdCommands, WordsOutsideTheirVocabularyAreErrorsWithTheReason) {
         {"expect-ads rewarded some", "ERROR line 1: not a whole number: \"some\""},
     };
     for (auto& c : cases) {
-        auto outcome = play(c.script);
+        auto outcome = playScript(c.script);
         EXPECT_EQ(outcome.code, 2) << c.script;
         EXPECT_EQ(outcome.output, c.message + "\n") << c.script;
     }
@@ -69,14 +41,14 @@ TEST(AdCommands, FailedExpectationsShowExpectedAndActual) {
         {"expect-event Coins", "FAIL line 1: no analytics event contains \"Coins\""},
     };
     for (auto& c : cases) {
-        auto outcome = play(c.script);
+        auto outcome = playScript(c.script);
         EXPECT_EQ(outcome.code, 1) << c.script;
         EXPECT_EQ(outcome.output, c.message + "\n") << c.script;
     }
 }
 
 TEST(AdCommands, ExpectEventFindsTheEventWithItsOnePair) {
-    auto outcome = play("expect-event \"Rewarded Video 2xCoins=DressUpTovel\"\n",
+    auto outcome = playScript("expect-event \"Rewarded Video 2xCoins=DressUpTovel\"\n",
                         [](Game&) { AssignAdIds_CB::instance->SendAnalytics("Rewarded Video", "2xCoins", "DressUpTovel"); });
     EXPECT_EQ(outcome.code, 0) << outcome.output;
 }

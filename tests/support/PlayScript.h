@@ -1,0 +1,44 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "app/Game.h"
+#include "app/ScriptDriver.h"
+
+namespace testing_support {
+
+struct ScriptOutcome {
+    int code;
+    std::string output;
+};
+
+// Plays a driver script against a fresh game in a data folder of this test's own; `before` may
+// prepare the game first.
+inline ScriptOutcome playScript(const std::string& script, const std::function<void(Game&)>& before = {}) {
+    auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto dir = std::filesystem::temp_directory_path() /
+               ("fs-script-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ScriptOutcome outcome;
+    {
+        GameOptions options;
+        options.dataDir = dir;
+        options.seed = 1;
+        Game game(std::move(options));
+        if (before) before(game);
+        std::istringstream in(script);
+        std::ostringstream out;
+        outcome.code = ScriptDriver(game).run(in, out);
+        outcome.output = out.str();
+    }
+    std::filesystem::remove_all(dir);
+    return outcome;
+}
+
+} // namespace testing_support
