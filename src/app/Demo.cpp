@@ -30,7 +30,7 @@ int runDemo(Game& game) {
     tap(game, "DressUpBtn");
     play(game, 8); // the loader fills, then waits for a tap
     tap(game, "LoadingScreen");
-    play(game, 2);
+    play(game, 4); // the event card closes by itself and the controls come up
     for (int category : {22, 3, 0}) {
         tap(game, "MainGridGlows[" + std::to_string(category) + "]");
         play(game, 1.2f);

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "scenes/StudioArt.h"
+#include "scenes/WardrobeScene.h"
 #include "studio/DressUpTovel.h"
 
 namespace {
@@ -135,6 +136,7 @@ void buildItemStrips(GameObject& scroller, DressUpTovel& studio) {
         strip.setActive(false);
         studio.AllSubScrollers.push_back(&strip);
         if (category.label.empty()) continue;
+        if (wardrobeFillsStrip(number, *scroller.scene())) continue;
         auto* colours = colourButtons(studio, number);
         for (int i = 0; i < kItems; ++i) {
             auto& item = studio_art::button(strip, indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0}, {170, 170},
@@ -143,4 +145,5 @@ void buildItemStrips(GameObject& scroller, DressUpTovel& studio) {
             if (colours) colours->push_back(&item);
         }
     }
+    buildWardrobe(scroller, studio);
 }

@@ -7,6 +7,7 @@
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "scenes/StudioArt.h"
+#include "scenes/WardrobeFigure.h"
 #include "studio/Framing.h"
 
 namespace {
@@ -86,6 +87,7 @@ GameObject& buildStudioModel(GameObject& backdrop) {
 
     face(part(model, "Head", shape::kEllipse, {5, 485}, {130, 156}, palette::kSkin));
     part(model, "HairNew", shape::kEllipse, {5, 552}, {148, 64}, palette::kHair);
+    dressFigure(model);
 
     auto& zooms = model.addComponent<engine::Animator>();
     zooms.addState(zoomState("CharFaceZoom", studio::kFullFigure, studio::kFaceCloseUp));

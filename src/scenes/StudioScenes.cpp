@@ -14,7 +14,10 @@
 #include "engine/SceneManager.h"
 #include "scenes/StudioArt.h"
 #include "scenes/StudioCategories.h"
+#include "scenes/StudioDescription.h"
 #include "scenes/StudioModel.h"
+#include "scenes/StudioRound.h"
+#include "scenes/StudioPaintKit.h"
 #include "studio/DressUpTovel.h"
 
 namespace {
@@ -234,8 +237,11 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     buildBar(canvas, studio, variant);
     buildFinish(canvas, studio, variant);
     buildDrawingTools(canvas, studio);
+    buildPaintKit(canvas, studio, which);
     buildAdCountdown(canvas, studio);
     buildSounds(scene, studio);
+    buildStudioRound(canvas, studio, which);
+    buildStudioDescription(canvas, studio, which);
 }
 
 void registerStudioScenes(engine::SceneManager& scenes) {

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tween.h"
+#include "menus/MainSelectionTovel.h"
 #include "services/AssignAdIds_CB.h"
 
 using engine::Ref;
@@ -83,6 +84,7 @@ void DressUpTovel::start() {
 }
 
 void DressUpTovel::update() {
+    if (!GameManager::instance().FreeMode) checkRound();
     if (CoinsAre) CoinsAre->text = twoDigits(engine().prefs().getInt("TotalCoins"));
 }
 
@@ -355,20 +357,15 @@ void DressUpTovel::ActivateAllRaycast() {
                 if (auto* image = object->getComponent<engine::Image>()) image->raycastTarget = true;
 }
 
-// Putting back a previewed locked item comes with the wardrobe; for now it only ends the preview.
-void DressUpTovel::CloseGridBtn() { GameManager::instance().isLockedClicked = false; }
-
-// The description panel comes with the event description; until then it closes at once.
-void DressUpTovel::DescriptionOpen() { ShowSceneTransitions(); }
-
 // The interstitial rhythm of the category bar comes with the ad placement.
 void DressUpTovel::CallAdAfterFive() {}
 
-// The opponent's styling time comes with opponent matching.
-void DressUpTovel::TimeMechanismOfOpponent() {}
+// The decision comes with scoring; until then the round stays undecided.
+void DressUpTovel::ScoringChecking() {}
 
-// The round clock comes with the round timer.
-void DressUpTovel::TimerStart() {}
+// The category reveal comes with the results board; until then the results panel shows the two
+// looks as they came in.
+void DressUpTovel::MovingTags() {}
 
 void DressUpTovel::resetRound() {
     DressGridCheck = true;
@@ -384,17 +381,17 @@ void DressUpTovel::resetRound() {
     gameplaycount = 0;
 }
 
-// The competition's player id on the versus screen comes with opponent matching.
-void DressUpTovel::assignPlayerId() {}
-
 // A locked item left on preview with its unlock offer open is put back by the next selection.
 // The hub's first-time flag exempts the first selection after the hub; no hub has shown in this
 // run until the hub publishes its instance, and that counts as "not the first time".
 void DressUpTovel::endLockedPreview() {
     auto& record = GameManager::instance();
-    if (!record.isLockedClicked) return;
-    record.isLockedClicked = false;
-    CloseGridBtn();
+    auto* hub = MainSelectionTovel::Instance;
+    if (!(hub && hub->isfirstTime) && record.isLockedClicked) {
+        record.isLockedClicked = false;
+        CloseGridBtn();
+    }
+    if (hub) hub->isfirstTime = false;
 }
 
 void DressUpTovel::markSelected(int num) {
@@ -476,6 +473,50 @@ engine::HandlerTable DressUpTovel::handlerTable() {
         handler("CallAdAfterFive", &D::CallAdAfterFive),
         handler("TimeMechanismOfOpponent", &D::TimeMechanismOfOpponent),
         handler("TimerStart", &D::TimerStart),
+        handler("Submitbtnclick", &D::Submitbtnclick), handler("SubmitPanelActive", &D::SubmitPanelActive),
+        handler("SubmittedPanelFunction", &D::SubmittedPanelFunction), handler("RestyleClicked", &D::RestyleClicked),
+        handler("OkaybtnOfFailed", &D::OkaybtnOfFailed), handler("GetMoreTimes", &D::GetMoreTimes),
+        handler("GetTimeByVideo", &D::GetTimeByVideo), handler("MoreTimerStart", &D::MoreTimerStart),
+        handler("GoToMultiEventsSelection", &D::GoToMultiEventsSelection),
+        handler("OkBtnClickCameraOn", &D::OkBtnClickCameraOn), handler("CameraZoomingOfchar", &D::CameraZoomingOfchar),
+        handler("ShowSamiGrid", &D::ShowSamiGrid),
+        handler("SoundParticlePlayAfterEffect", &D::SoundParticlePlayAfterEffect),
+        handler("DoneMyChar", &D::DoneMyChar), handler("ShowCharForMultiEvents", &D::ShowCharForMultiEvents),
+        handler("ScoringChecking", &D::ScoringChecking), handler("MovingTags", &D::MovingTags),
+        handler("DescriptionCross", &D::DescriptionCross),
+        handler("CallIconCouroutin", &D::CallIconCouroutin),
+        handler("SetIconImageForScene", &D::SetIconImageForScene),
+        handler("OtherCharacterGettingReady", &D::OtherCharacterGettingReady),
+        handler("SimpleDescriptionOpen", &D::SimpleDescriptionOpen),
+        handler("SimpleDescriptionCross", &D::SimpleDescriptionCross),
+        handler("ActivateNewCompititionPanle", &D::ActivateNewCompititionPanle),
+        handler("LeaveItFunctionality", &D::LeaveItFunctionality),
+        handler("loadEventselection", &D::loadEventselection),
+        handler("TaskPlay", &D::TaskPlay),
+        handler("LahngaChange", &D::LahngaChange), handler("DeleteLahnga", &D::DeleteLahnga),
+        handler("SuitChange1", &D::SuitChange1), handler("DeleteSuit", &D::DeleteSuit),
+        handler("ShoesChange", &D::ShoesChange), handler("DeleteShoes", &D::DeleteShoes),
+        handler("ChangeBangels", &D::ChangeBangels), handler("DeleteBangels", &D::DeleteBangels),
+        handler("BagsChange", &D::BagsChange), handler("DeleteBags", &D::DeleteBags),
+        handler("BgChange", &D::BgChange), handler("DeleteBg", &D::DeleteBg),
+        handler("SkinToneChange", &D::SkinToneChange), handler("DeleteSkin", &D::DeleteSkin),
+        handler("BlushChange", &D::BlushChange), handler("DeleteBlush", &D::DeleteBlush),
+        handler("EyeLansFun", &D::EyeLansFun), handler("SetDefualtLensFun", &D::SetDefualtLensFun),
+        handler("LipsStickChange", &D::LipsStickChange), handler("DeleteLips", &D::DeleteLips),
+        handler("HairChange", &D::HairChange), handler("Deletewig", &D::Deletewig),
+        handler("EaringChange", &D::EaringChange), handler("DeleteEaring", &D::DeleteEaring),
+        handler("ChangeNacklace", &D::ChangeNacklace), handler("DeleteNacklace", &D::DeleteNacklace),
+        handler("SideItemsChange", &D::SideItemsChange), handler("SideItems2Change", &D::SideItems2Change),
+        handler("DeleteSideItemsFoRCheck", &D::DeleteSideItemsFoRCheck), handler("DeleteSideItems", &D::DeleteSideItems),
+        handler("EyeChange", &D::EyeChange), handler("DeleteEyeShade", &D::DeleteEyeShade),
+        handler("MaskChang", &D::MaskChang), handler("DeleteMask", &D::DeleteMask),
+        handler("DeleteBlushPaint", &D::DeleteBlushPaint), handler("DeleteLipsPaint", &D::DeleteLipsPaint),
+        handler("DeleteEyeBrow", &D::DeleteEyeBrow), handler("DeleteEyelashes", &D::DeleteEyelashes),
+        handler("DeleteEyeShad", &D::DeleteEyeShad), handler("DeleteEyeLiner", &D::DeleteEyeLiner),
+        handler("VibrationFunctionality", &D::VibrationFunctionality), handler("DressParticles", &D::DressParticles),
+        handler("playParticle", &D::playParticle), handler("showparticleOnClick", &D::showparticleOnClick),
+        handler("LongDressRayCasts", &D::LongDressRayCasts), handler("ShortDressRayCasts", &D::ShortDressRayCasts),
+        handler("CallAdAfterThreeForSubGrids", &D::CallAdAfterThreeForSubGrids),
     };
 }
 
@@ -500,5 +541,10 @@ engine::FieldTable DressUpTovel::fieldTable() {
         field("gameplaycount", &D::gameplaycount),
         field("TimeStart", &D::TimeStart), field("FortySecondBool", &D::FortySecondBool),
         field("SwitchCount", &D::SwitchCount), field("Makeupcheck", &D::Makeupcheck),
+        field("DesrcriptionTrue", &D::DesrcriptionTrue), field("iconchangcounter", &D::iconchangcounter),
+        field("FlagNo", &D::FlagNo), field("isCharDiff", &D::isCharDiff), field("rr", &D::rr),
+        field("valurofrr", &D::valurofrr), field("oppotime", &D::oppotime), field("Othercheck", &D::Othercheck),
+        field("minute", &D::minute), field("second", &D::second), field("mb", &D::mb), field("NextLevel", &D::NextLevel),
+        field("SuitNo", &D::SuitNo), field("suitNO1", &D::suitNO1),
     };
 }

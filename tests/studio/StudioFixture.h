@@ -22,9 +22,13 @@ protected:
     StudioTest() { registerScenes(engine.scenes()); }
     ~StudioTest() override { GameManager::instance() = launchRecord_; }
 
-    // Opens the studio and waits until its controls are up and the opening framing has landed.
+    // Opens the studio and waits until its controls are up and the opening framing has landed. The
+    // free-mode card closes by itself after 3 s; the competition's versus screen is closed as Start does.
     DressUpTovel& open(StudioScene which = StudioScene::Free) {
         enable(which);
+        frames(1);
+        if (!GameManager::instance().FreeMode) studio().DescriptionCross();
+        for (int i = 0; i < 600 && !shown("MainGrid"); ++i) frames(1);
         settle();
         return studio();
     }

@@ -64,7 +64,7 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
     for (bool* flag : worn) EXPECT_FALSE(*flag);
     EXPECT_FALSE(s.AlreadyGetTime || s.SubmitTrue || s.winingtrue || s.Winner || s.TimesUpPanelShow);
     EXPECT_TRUE(s.GamePlay && s.Undressed && s.GamePlayed);
-    EXPECT_EQ(s.gameplaycount, 0);
+    EXPECT_EQ(s.gameplaycount, 1) << "reset, then counted by the free-mode card's auto-close";
     EXPECT_FALSE(s.TimeStart);
     EXPECT_FALSE(s.FortySecondBool);
     EXPECT_FALSE(record().isLockedClicked);
@@ -82,7 +82,7 @@ TEST_F(StudioStart, TheModelAppearsFirstAndTheControlsOnceTheDescriptionHasClose
     EXPECT_FALSE(shown("character"));
     EXPECT_TRUE(shown("loop")); // the intro sparkle
 
-    frames(1);
+    seconds(3.07); // the description card closes itself after 3 s
     EXPECT_TRUE(shown("character"));
     EXPECT_FALSE(shown("loop"));
     for (auto* control : {"MainGrid", "CoinsPanel", "Homebtn", "Scroller"}) EXPECT_FALSE(shown(control)) << control;
@@ -106,7 +106,7 @@ TEST_F(StudioStart, ControlsOpenOnTheHalfThatIsCurrent) {
     };
     for (Case c : {Case{false, 0}, Case{true, 9}}) {
         enable(StudioScene::Free);
-        frames(1);
+        seconds(3.07);
         studio().Makeupcheck = c.makeUp;
         seconds(0.1);
         EXPECT_EQ(record().SelectedState, c.category) << "make-up half current: " << c.makeUp;
@@ -125,7 +125,8 @@ TEST_F(StudioStart, TheRoundClocksStartWithTheControlsOnlyInTheCompetition) {
         enable(StudioScene::Competition);
         frames(1);
         studio().TimeStart = true;
-        seconds(0.1);
+        studio().DescriptionCross();
+        seconds(0.15);
         EXPECT_EQ(studio().TimeStart, c.clocksPending) << "free mode: " << c.freeMode;
     }
 }
@@ -144,8 +145,8 @@ TEST_F(StudioStart, TheCoinCountShowsAtLeastTwoDigitsEveryFrame) {
 }
 
 TEST_F(StudioStart, InterstitialsStayAwayForTheFirstThirtySeconds) {
-    open();
-    seconds(28);
+    enable(StudioScene::Free);
+    seconds(29.5);
     EXPECT_FALSE(studio().FortySecondBool);
     seconds(3);
     EXPECT_TRUE(studio().FortySecondBool);

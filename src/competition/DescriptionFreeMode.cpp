@@ -1,0 +1,30 @@
+#include "competition/DescriptionFreeMode.h"
+
+#include "competition/Shown.h"
+#include "engine/Engine.h"
+#include "engine/Tween.h"
+
+using competition::setShown;
+
+namespace {
+constexpr engine::Vec3 kIconShown{-314, -563, 0};
+constexpr engine::Vec3 kIconAway{-2000, -563, 0};
+} // namespace
+
+void DescriptionFreeMode::onEnable() {
+    auto& tweens = engine().tweens();
+    setShown(Levebtn, false);
+    if (auto* icon = IPanelIcon.get())
+        tweens.moveLocal(*icon, kIconShown, 1.f).ease(engine::Ease::OutBack).owner(*this).onComplete([this] {
+            if (auto* card = BgPanel.get()) engine().tweens().scale(*card, 1, 1.f).ease(engine::Ease::OutBack).owner(*this);
+        });
+    engine().scheduler().invoke(*this, "LeaveCome", 3.f);
+}
+
+void DescriptionFreeMode::onDisable() {
+    auto& tweens = engine().tweens();
+    if (auto* card = BgPanel.get()) tweens.scale(*card, 0, 0.01f).owner(*this);
+    if (auto* icon = IPanelIcon.get()) tweens.moveLocal(*icon, kIconAway, 0.3f).owner(*this);
+}
+
+void DescriptionFreeMode::LeaveCome() { setShown(Levebtn, true); }

@@ -1,0 +1,40 @@
+// The opponent's hidden styling time: 40 to 59 s drawn when the round starts, counted down once a
+// second on the game clock; at zero her badge and the waiting panel show her as done.
+#include "studio/DressUpTovel.h"
+
+#include <string>
+
+#include "competition/Shown.h"
+#include "engine/Engine.h"
+
+using competition::setShown;
+
+namespace {
+void stopAndHide(const engine::Ref<engine::GameObject>& loading) {
+    auto* object = loading.get();
+    if (!object) return;
+    if (auto* animation = object->getComponent<engine::Animator>()) animation->setEnabled(false);
+    object->setActive(false);
+}
+} // namespace
+
+void DressUpTovel::TimeMechanismOfOpponent() {
+    oppotime = engine().random().range(40, 59);
+    engine().routines().start(*this, TimeOfOpponent());
+}
+
+engine::Routine DressUpTovel::TimeOfOpponent() {
+    for (;;) {
+        co_await engine::Wait(1.f);
+        if (Othercheck) co_return;
+        if (oppotime <= 0) break;
+        --oppotime;
+        if (WaitSec) WaitSec->text = std::to_string(oppotime);
+    }
+    Othercheck = true;
+    stopAndHide(LoadingAnim);
+    if (auto* badge = SceneOtherIcon.get(); badge && badge->gameObject().childCount() > 2)
+        badge->gameObject().child(2)->setActive(true);
+    stopAndHide(WaitLoading);
+    setShown(WaitTick, true);
+}

@@ -1,0 +1,118 @@
+// The opponent figure of the results, dressed at random from the wardrobe's own pictures: always a
+// long dress, never a short one, and never the last entry of the shoes, earrings, bangles, blush,
+// eye-shade and lipstick tables.
+#include "studio/DressUpTovel.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "competition/Shown.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "menus/SceneNames.h"
+
+using competition::setShown;
+using engine::Image;
+using engine::Ref;
+using engine::Sprite;
+
+namespace {
+
+using D = DressUpTovel;
+
+constexpr int kLongDresses = 8;
+constexpr int kSkinTones = 9;
+constexpr int kHairs = 7;
+
+// A part drawn from one of the wardrobe's picture tables.
+struct TablePart {
+    Ref<Image> D::*part;
+    std::vector<Sprite> D::*table;
+    bool lastSpared; // the table's last entry is never drawn
+};
+
+constexpr TablePart kAccessories[] = {
+    {&D::OtherShoes, &D::ShoesAssign, true},        {&D::OtherEaring, &D::EaringAssign, true},
+    {&D::OtherBangles, &D::BangelsAssign, true},    {&D::OtherBag, &D::BagsAssign, false},
+    {&D::OtherSideItem, &D::SideItemsAssign, false}, {&D::OtherNacklace, &D::NacklaceAssing, false},
+    {&D::OtherMask, &D::MaskAssign, false},
+};
+constexpr TablePart kMakeUp[] = {
+    {&D::OtherBlushOn, &D::BlushAssign, true},
+    {&D::OtherEyeShade, &D::EyeshadeAssign, true},
+    {&D::OtherLips, &D::LipsAssign, true},
+};
+
+// Skin-tone pictures by path, one per arm part.
+struct SkinPart {
+    Ref<Image> D::*part;
+    const char* prefix;
+};
+constexpr SkinPart kArms[] = {
+    {&D::OtherRightArm, "ArmRight/ch"},
+    {&D::OtherLeftArm, "ArmLeft/ch"},
+    {&D::OtherRighArmtHalf, "RightArmsHalf/"},
+    {&D::OtherRightHand, "rightHands/"},
+};
+
+bool oneOf(int n, std::initializer_list<int> numbers) {
+    for (int m : numbers)
+        if (m == n) return true;
+    return false;
+}
+
+// Null where the wardrobe has no picture (yet): the part then keeps its placeholder shape.
+Sprite entry(const std::vector<Sprite>& table, int index) {
+    return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(index)] : nullptr;
+}
+
+// A worn picture shows in its own colours; without one the part keeps its flat placeholder shape.
+void wear(const Ref<Image>& part, const Sprite& picture) {
+    auto* image = part.get();
+    if (!image || !picture) return;
+    image->sprite = picture;
+    image->color = engine::Color::white();
+}
+
+} // namespace
+
+void DressUpTovel::OtherCharacterGettingReady() {
+    TaskPlay();
+    if (engine().activeScene()->name() != scene_names::ChallengeStudio) return;
+    setShown(OtherCharacter, true);
+    auto& random = engine().random();
+    auto& resources = engine().resources();
+    auto resource = [&resources](const std::string& prefix, int number) {
+        return resources.sprite(prefix + std::to_string(number));
+    };
+    auto dressFrom = [this, &random](const TablePart& row) {
+        const auto& table = this->*row.table;
+        const int last = static_cast<int>(table.size()) - (row.lastSpared ? 2 : 1);
+        wear(this->*row.part, entry(table, last >= 0 ? random.range(0, last) : -1));
+        setShown(this->*row.part, true);
+    };
+
+    const int n = random.range(1, kLongDresses);
+    wear(otherlongDress, resource("LongDress/", n));
+    setShown(otherlongDress, true);
+    wear(otherLongDressBack, entry(longDressBackAssing, n - 1));
+    setShown(otherLongDressBack, oneOf(n, {1, 3, 4, 5, 6, 8}));
+    wear(OtherlogDresArm, entry(LongDresArmPart, n - 1));
+    setShown(OtherlogDresArm, oneOf(n, {5, 6, 7, 8}));
+    setShown(OtherLongDressDupata, n == 6);
+    setShown(OtherShort, false);
+
+    for (const TablePart& row : kAccessories) dressFrom(row);
+
+    const int s = random.range(1, kSkinTones);
+    wear(OtherSkinTone, resource("ch/", s));
+    setShown(OtherSkinTone, true);
+    for (const SkinPart& arm : kArms) wear(this->*arm.part, resource(arm.prefix, s));
+    wear(OtherSKinToneChest, entry(ChestAssing, s - 1));
+
+    for (const TablePart& row : kMakeUp) dressFrom(row);
+
+    wear(Otherhairs, resource("Hair/", random.range(1, kHairs)));
+    setShown(Otherhairs, true);
+}

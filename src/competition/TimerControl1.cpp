@@ -1,0 +1,71 @@
+#include "competition/TimerControl1.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/Engine.h"
+
+namespace {
+
+// A lock whose start was never stored counts from long ago, so it opens at once.
+constexpr std::int64_t kLongAgo = [] {
+    using namespace std::chrono;
+    const auto days = (sys_days{year{1922} / March / 1} - sys_days{year{1} / January / 1}).count();
+    return static_cast<std::int64_t>(days) * 86'400 * engine::WallClock::ticksPerSecond;
+}();
+
+} // namespace
+
+void TimerControl1::start() {
+    auto& prefs = engine().prefs();
+    if (prefs.getInt(LockPref) == 1) prefs.setInt(LockPref, 0);
+    if (!prefs.hasKey(PrefsName)) prefs.setString(PrefsName, std::to_string(engine().clock().localTicks()));
+    StartTimer = true;
+    finishIfTimeIsUp();
+}
+
+void TimerControl1::update() {
+    if (StartTimer) finishIfTimeIsUp();
+}
+
+void TimerControl1::SetTimer() { engine().prefs().setInt(LockPref, 0); }
+
+int TimerControl1::TimeLeft() {
+    RemaingTime = static_cast<int>(std::floor(TotalTimeInHours * 3600.0 - std::floor(elapsedSeconds())));
+    return RemaingTime - 1;
+}
+
+int TimerControl1::GetTimeInSeconds() {
+    RemaingTime = static_cast<int>(std::floor(elapsedSeconds()));
+    return RemaingTime - 1;
+}
+
+void TimerControl1::finishIfTimeIsUp() {
+    temp = TimeLeft();
+    if (temp > 0) return;
+    StartTimer = false;
+    engine().prefs().setInt(LockPref, 1);
+    OnTimerFinish.invoke();
+}
+
+double TimerControl1::elapsedSeconds() const {
+    std::int64_t since = kLongAgo;
+    auto& prefs = engine().prefs();
+    if (prefs.hasKey(PrefsName)) {
+        const std::string stored = prefs.getString(PrefsName);
+        std::from_chars(stored.data(), stored.data() + stored.size(), since);
+    }
+    return static_cast<double>(engine().clock().localTicks() - since) / engine::WallClock::ticksPerSecond;
+}
+
+engine::HandlerTable TimerControl1::handlerTable() { return {engine::handler("SetTimer", &TimerControl1::SetTimer)}; }
+
+engine::FieldTable TimerControl1::fieldTable() {
+    using engine::field;
+    using T = TimerControl1;
+    return {field("PrefsName", &T::PrefsName), field("LockPref", &T::LockPref),
+            field("TotalTimeInHours", &T::TotalTimeInHours), field("StartTimer", &T::StartTimer),
+            field("temp", &T::temp), field("RemaingTime", &T::RemaingTime)};
+}

@@ -1,0 +1,56 @@
+#include "progression/AddCoinsAsReward.h"
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
+#include "progression/Economy.h"
+#include "services/AssignAdIds_CB.h"
+#include "studio/DressUpTovel.h"
+
+namespace {
+
+// A counter at this value cancels a running ad countdown and holds off the next.
+constexpr int kAdCancelMark = 4;
+
+void report(const std::string& callingFrom) {
+    if (auto* ads = AssignAdIds_CB::instance) ads->SendAnalytics("Rewarded Video", callingFrom, "DressUpTovel");
+}
+
+} // namespace
+
+void AddCoinsAsReward::AddCoinsReward() {
+    const int balance = economy::payCoinVideo(engine().prefs());
+    if (txt) txt->text = std::to_string(balance);
+    reArmStudioAdPacing();
+    report("Coins");
+    celebrate();
+}
+
+void AddCoinsAsReward::DoubleREward() {
+    const int paid = economy::payDoubleScore(engine().prefs(), GameManager::instance().Scoring);
+    report("2xCoins");
+    if (txt) txt->text = std::to_string(paid);
+    celebrate();
+}
+
+void AddCoinsAsReward::reArmStudioAdPacing() {
+    auto* studio = DressUpTovel::instance;
+    if (!studio) return;
+    studio->StaticAdCounter = kAdCancelMark;
+    studio->StaticAdConterSubGrids = kAdCancelMark;
+    studio->FortySecondBool = false;
+    restartAdWaits.invoke();
+}
+
+void AddCoinsAsReward::celebrate() {
+    if (auto* sparkle = engine().find(kParticleObject))
+        if (auto* effect = sparkle->getComponent<engine::ParticleSystem>()) effect->play();
+    if (auto* sound = CoinSound.get()) sound->play();
+}
+
+engine::HandlerTable AddCoinsAsReward::handlerTable() {
+    using A = AddCoinsAsReward;
+    return {engine::handler("AddCoinsReward", &A::AddCoinsReward), engine::handler("DoubleREward", &A::DoubleREward)};
+}

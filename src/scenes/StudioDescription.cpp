@@ -1,0 +1,568 @@
+#include "scenes/StudioDescription.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "competition/DesciptionPanelOpen.h"
+#include "competition/DescriptionFreeMode.h"
+#include "competition/MultiDescriptionPanel.h"
+#include "competition/VersesPanel.h"
+#include "competition/startanim.h"
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
+#include "scenes/MenuArt.h"
+#include "scenes/StudioArt.h"
+#include "scenes/WardrobeArt.h"
+#include "studio/DressUpTovel.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Sprite;
+using engine::Vec2;
+using engine::Vec3;
+using studio_art::label;
+using studio_art::picture;
+namespace palette = studio_art::palette;
+namespace shape = studio_art::shape;
+
+constexpr int kOpponents = 8;
+// The emblem grows, then shrinks away as the versus screen closes.
+constexpr float kCloseSeconds = 0.5f;
+
+// ---------------------------------------------------------------------------------------------
+// Pictures of the versus screen, drawn by code under "versus/": flags, opponent card backgrounds,
+// the spinner and the tick of the opponent's badge. Portraits are the menus' avatars.
+
+// The colour at a point of the picture (u rightward, v upward, both 0..1); clear paints nothing.
+using Paint = std::function<Color(float u, float v)>;
+
+// Four samples a pixel soften the edges.
+Sprite draw(int width, int height, const Paint& paint) {
+    auto channel = [](float x) { return static_cast<std::uint8_t>(std::lround(std::clamp(x, 0.f, 1.f) * 255)); };
+    std::vector<engine::Rgba> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (float sy : {0.25f, 0.75f})
+                for (float sx : {0.25f, 0.75f}) {
+                    const Color c = paint((static_cast<float>(x) + sx) / static_cast<float>(width),
+                                          (static_cast<float>(y) + sy) / static_cast<float>(height));
+                    r += c.r * c.a;
+                    g += c.g * c.a;
+                    b += c.b * c.a;
+                    a += c.a;
+                }
+            if (a > 0)
+                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = {
+                    channel(r / a), channel(g / a), channel(b / a), channel(a / 4)};
+        }
+    return std::make_shared<engine::Texture>(width, height, std::move(pixels));
+}
+
+bool insideRounded(float u, float v, float radiusU, float radiusV) {
+    const float du = std::max({radiusU - u, 0.f, u - (1 - radiusU)}) / radiusU;
+    const float dv = std::max({radiusV - v, 0.f, v - (1 - radiusV)}) / radiusV;
+    return du * du + dv * dv <= 1;
+}
+
+float distance(float u, float v, float cu, float cv) { return std::hypot(u - cu, v - cv); }
+
+// From a to b, the nearest point of the segment to p.
+float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a, ap = p - a;
+    const float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.f, 1.f);
+    return (ap - ab * t).length();
+}
+
+// Flags are 3 : 2 with a thin plum edge.
+bool flagEdge(float u, float v) { return u < 0.03f || u > 0.97f || v < 0.045f || v > 0.955f; }
+
+// Eight flags of our own.
+Color flag(int which, float u, float v) {
+    using namespace palette;
+    if (flagEdge(u, v)) return kPlum;
+    switch (which) {
+    case 0: return u < 1 / 3.f ? kPink : u < 2 / 3.f ? kCream : kBerry;
+    case 1: return v > 2 / 3.f ? kSky : v > 1 / 3.f ? kCream : kMint;
+    case 2: return distance(u * 1.5f, v, 0.75f, 0.5f) < 0.28f ? kPink : kCream;
+    case 3: return u + v < 1 ? kLilac : kGold;
+    case 4: return (u > 0.3f && u < 0.42f) || (v > 0.42f && v < 0.58f) ? kCream : kMint;
+    case 5: return distance(u * 1.5f, v, 0.3f, 0.5f) < 0.16f ? kGold : v > 0.5f ? kPlum : kRose;
+    case 6: return u < 0.3f ? kBerry : v > 0.5f ? kCream : kSky;
+    default: return u < 0.5f * (1 - 2 * std::abs(v - 0.5f)) ? kGold : v > 0.5f ? kPlum : kPink;
+    }
+}
+
+// The opponent card's background: a soft two-colour fall with light diagonal bands.
+Color cardBackground(int which, float u, float v) {
+    using namespace palette;
+    static const std::array<std::array<Color, 2>, kOpponents> falls = {{
+        {kLilac, kSky}, {kRose, kGold}, {kMint, kSky}, {kPink, kLilac},
+        {kSky, kMint}, {kGold, kRose}, {kBerry, kPink}, {kPlum, kLilac},
+    }};
+    if (!insideRounded(u, v, 0.12f, 0.08f)) return Color::clear();
+    Color c = engine::lerp(falls[static_cast<std::size_t>(which)][1], falls[static_cast<std::size_t>(which)][0], v);
+    if (static_cast<int>((u + v) * 7) % 2 == 0) c = engine::lerp(c, Color::white(), 0.15f);
+    return c;
+}
+
+Color tick(float u, float v) {
+    if (distance(u, v, 0.5f, 0.5f) > 0.48f) return Color::clear();
+    const Vec2 p{u, v};
+    const bool mark = segmentDistance(p, {0.27f, 0.52f}, {0.44f, 0.33f}) < 0.07f ||
+                      segmentDistance(p, {0.44f, 0.33f}, {0.74f, 0.70f}) < 0.07f;
+    return mark ? Color::white() : palette::kMint;
+}
+
+// Three quarters of a ring; the badge turns it while the opponent styles.
+Color spinner(float u, float v) {
+    const float r = distance(u, v, 0.5f, 0.5f);
+    if (r < 0.32f || r > 0.48f) return Color::clear();
+    return std::atan2(v - 0.5f, u - 0.5f) > -1.2f ? palette::kBerry : Color::clear();
+}
+
+Sprite drawVersus(std::string_view path) {
+    auto numbered = [&path](std::string_view prefix) {
+        int n = -1;
+        if (!path.starts_with(prefix)) return -1;
+        auto digits = path.substr(prefix.size());
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        return error == std::errc() && end == digits.data() + digits.size() && n >= 0 && n < kOpponents ? n : -1;
+    };
+    if (path == "versus/flag/unknown")
+        return draw(90, 60, [](float u, float v) { return flagEdge(u, v) ? palette::kPlum : palette::kBlush; });
+    if (int n = numbered("versus/flag/"); n >= 0) return draw(90, 60, [n](float u, float v) { return flag(n, u, v); });
+    if (int n = numbered("versus/card/"); n >= 0)
+        return draw(110, 160, [n](float u, float v) { return cardBackground(n, u, v); });
+    if (path == "versus/tick") return draw(64, 64, tick);
+    if (path == "versus/spinner") return draw(64, 64, spinner);
+    return nullptr;
+}
+
+// The pictures never change, so one drawing serves every engine of the process.
+Sprite drawVersusOnce(std::string_view path) {
+    static std::map<std::string, Sprite, std::less<>> drawn;
+    if (auto it = drawn.find(path); it != drawn.end()) return it->second;
+    Sprite sprite = drawVersus(path);
+    if (sprite) sprite->name = std::string(path);
+    drawn.emplace(std::string(path), sprite);
+    return sprite;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building blocks.
+
+void wireTo(GameObject& object, engine::Component& target, std::string handler) {
+    object.getComponent<engine::Button>()->addListener(target, std::move(handler));
+}
+
+void showOnTap(GameObject& button, GameObject& shown, bool show) {
+    button.getComponent<engine::Button>()->addListener([target = engine::Ref<GameObject>(shown), show] {
+        if (auto* object = target.get()) object->setActive(show);
+    });
+}
+
+// A rounded rectangle drawn at its own size, so wide cards keep round corners.
+std::string roundedShape(Vec2 size, int radius) {
+    return "ui/round/" + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + "/" +
+           std::to_string(radius);
+}
+
+GameObject& textButton(GameObject& parent, std::string name, Vec3 position, Vec2 size, Color color, std::string text,
+                       float fontSize = 44) {
+    auto& object = studio_art::button(parent, std::move(name), position, size, color, roundedShape(size, 40));
+    label(object, "Label", {0, 0, 0}, std::move(text), fontSize, Color::white()).bold = true;
+    return object;
+}
+
+GameObject& card(GameObject& parent, std::string name, Vec3 position, Vec2 size, Color color, int radius = 48) {
+    return picture(parent, std::move(name), position, size, color, roundedShape(size, radius));
+}
+
+// A dimmed full-screen layer that keeps taps off the studio behind it; hidden until opened.
+GameObject& overlay(GameObject& canvas, std::string name) {
+    auto& layer = picture(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, Color{palette::kPlum.r, palette::kPlum.g,
+                                                                                  palette::kPlum.b, 0.55f});
+    layer.getComponent<engine::Image>()->raycastTarget = true;
+    layer.setActive(false);
+    return layer;
+}
+
+// A card of text with a title, as the description popups show it.
+GameObject& textCard(GameObject& parent, std::string name, Vec3 position, Vec2 size, std::string title,
+                     std::string body) {
+    auto& panel = card(parent, std::move(name), position, size, palette::kCream);
+    label(panel, "Title", {0, size.y / 2 - 110, 0}, std::move(title), 64, palette::kBerry).bold = true;
+    auto& text = label(panel, "Text", {0, 40, 0}, std::move(body), 42, palette::kPlum);
+    text.gameObject().size = {size.x - 120, size.y - 360};
+    return panel;
+}
+
+// A top-bar button of the studio, beside the home button.
+GameObject& infoButton(GameObject& canvas, std::string name) {
+    return textButton(canvas, std::move(name), {-280, 860, 0}, {110, 110}, palette::kBerry, "i", 60);
+}
+
+engine::Animator& animated(GameObject& object) { return object.addComponent<engine::Animator>(); }
+
+engine::AnimationState pulse(std::string name, float seconds, float amount) {
+    return {std::move(name), seconds, true, {}, [seconds, amount](GameObject& o, float s) {
+                const float scale = 1 + amount * std::sin(s / seconds * 6.2831853f);
+                o.localScale = {scale, scale, 1};
+            }};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every studio: the leave popup behind the home button slows the round while the player decides.
+
+void buildLeavePopup(GameObject& canvas, DressUpTovel& studio) {
+    auto& popup = overlay(canvas, "LeavePopup");
+    auto& slowMotion = popup.addComponent<DesciptionPanelOpen>();
+    auto& panel = textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, "Leave?", "Your look so far will be lost.");
+    panel.localScale = {0.6f, 0.6f, 1}; // pops up to full size
+    auto& leave = textButton(panel, "Levebtn", {-190, -190, 0}, {320, 110}, palette::kBerry, "Leave");
+    wireTo(leave, slowMotion, "DisablePop");
+    wireTo(leave, studio, "LeaveItFunctionality");
+    slowMotion.Levebtn = &leave;
+    showOnTap(textButton(panel, "StayBtn", {190, -190, 0}, {320, 110}, palette::kPink, "Stay"), popup, false);
+    if (auto* home = studio.Homebtn.get()) showOnTap(*home, popup, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Free mode: the information card, which closes itself once when the studio opens.
+
+void buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
+    auto& panel = overlay(canvas, "DescriptionPanel");
+    auto& card = panel.addComponent<DescriptionFreeMode>();
+
+    auto& icon = picture(panel, "IPanelIcon", {-2000, -563, 0}, {200, 200}, palette::kGold, shape::kEllipse);
+    picture(icon, "Dress", {0, -6, 0}, {110, 130}, Color::white(), shape::kSkirt);
+    card.IPanelIcon = &icon;
+
+    auto& sheet = textCard(panel, "BgPanel", {0, 140, 0}, {860, 1000}, "Today's look",
+                           "Garden party! Pick a long or a short dress, add shoes, jewellery and a bag, "
+                           "then finish her make-up.");
+    sheet.localScale = {0, 0, 1};
+    card.BgPanel = &sheet;
+    wireTo(textButton(sheet, "CloseBtn", {360, 430, 0}, {90, 90}, palette::kBerry, "X", 48), studio, "DescriptionCross");
+    // The start button bows before the card goes.
+    auto& go = textButton(sheet, "StartStyling", {0, -360, 0}, {420, 120}, palette::kPink, "Let's style!");
+    go.addComponent<startanim>();
+    auto& bow = animated(go);
+    bow.addState({"Still", 0, false, {}, {}});
+    bow.addState({"Bow", 0.35f, false, {{0.35f, "CallDescriptionPanelCross", {}}}, [](GameObject& o, float s) {
+                      const float scale = 1 + 0.15f * std::sin(std::min(s / 0.35f, 1.f) * 3.1415927f);
+                      o.localScale = {scale, scale, 1};
+                  }});
+    go.getComponent<engine::Button>()->addListener([bow = engine::Ref<engine::Animator>(bow)] {
+        if (auto* animator = bow.get()) animator->play("Bow");
+    });
+
+    auto& leave = textButton(panel, "Levebtn", {250, -563, 0}, {320, 110}, palette::kBerry, "Leave");
+    wireTo(leave, studio, "LeaveItFunctionality");
+    leave.setActive(false);
+    card.Levebtn = &leave;
+
+    studio.DescriptionPanel = &panel;
+    wireTo(infoButton(canvas, "DescriptionBtn"), studio, "DescriptionOpen");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Competition: the versus screen, the announcement panel, the simple rules popup, the opponent's
+// badge in the studio and her figure for the results.
+
+// Short names of our own; the first nine are the player's, the other eight the opponents'.
+const char* const kPlayerIds[] = {"LunaLoop",  "PinkPetal", "VelvetVee", "GlossyGigi", "RuffleRae",
+                                  "SequinSky", "ChicChloe", "DaisyDrape", "TulleTess"};
+const char* const kOpponentIds[] = {"SatinSara", "BlushBea",  "GlamGwen", "VogueVio",
+                                    "LaceLila",  "PearlPia", "SilkSuki", "RougeRiya"};
+
+void fillTables(engine::Resources& resources, DressUpTovel& studio) {
+    auto avatar = [&resources](int n) { return resources.sprite("avatar/" + std::to_string(n)); };
+    studio.MyId_Array.assign(std::begin(kPlayerIds), std::end(kPlayerIds));
+    studio.Id_Array.assign(std::begin(kOpponentIds), std::end(kOpponentIds));
+    for (int n = 1; n <= menu_art::kAvatarCount; ++n) {
+        studio.MyProfilePhotos.push_back(avatar(n));
+        studio.MyIcon_ArrayRound.push_back(avatar(n));
+    }
+    // The opponents wear the first eight of the same portraits.
+    for (int i = 0; i < kOpponents; ++i) {
+        studio.Icons_Array.push_back(avatar(i + 1));
+        studio.Icon_ArrayRound.push_back(avatar(i + 1));
+        studio.CountryIcon_Array.push_back(resources.sprite("versus/flag/" + std::to_string(i)));
+        studio.OtherBackbg.push_back(resources.sprite("versus/card/" + std::to_string(i)));
+    }
+}
+
+// Clear of the emblem that overlaps the cards' inner edges.
+GameObject& progressBar(GameObject& parent, std::string name, Color color) {
+    constexpr Vec3 kAt{0, -128, 0};
+    constexpr Vec2 kSize{190, 28};
+    card(parent, name + "Back", kAt, kSize, palette::kCream, 28);
+    auto& bar = card(parent, std::move(name), kAt, kSize, color, 28);
+    auto* image = bar.getComponent<engine::Image>();
+    image->fillMethod = engine::FillMethod::Horizontal;
+    image->fillAmount = 0;
+    return bar;
+}
+
+void buildPlayerCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPanel& versus) {
+    auto& mine = card(panel, "MyPanel", {-900, -109, 0}, {330, 480}, palette::kRose);
+    label(mine, "YouLabel", {0, 195, 0}, "You", 40, Color::white()).bold = true;
+    studio.MyDefaultPhoto = &picture(mine, "MyDefaultPhoto", {0, 50, 0}, {200, 200}, palette::kBlush, shape::kEllipse);
+    auto& photo = picture(mine, "MyPhoto", {0, 50, 0}, {200, 200}, Color::white());
+    photo.setActive(false);
+    studio.MyPhoto = photo.getComponent<engine::Image>();
+    auto& id = label(mine, "MyId", {0, -78, 0}, "", 36, palette::kPlum);
+    id.bold = true;
+    studio.MyId = &id;
+    versus.MyBar = progressBar(mine, "MyBar", palette::kBerry).getComponent<engine::Image>();
+    versus.MyPanel = &mine;
+}
+
+void buildOpponentCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPanel& versus) {
+    auto& other = card(panel, "OtherPanel", {900, -109, 0}, {330, 480}, palette::kLilac);
+    auto& background = picture(other, "OtherBackbgImage", {0, 0, 0}, {330, 480}, Color::white());
+    studio.OtherBackbgImage = background.getComponent<engine::Image>();
+    studio.OtherBackbgImage->setEnabled(false);
+    label(other, "RivalLabel", {0, 195, 0}, "Rival", 40, Color::white()).bold = true;
+    auto& unknown = picture(other, "UnknownPhoto", {0, 50, 0}, {200, 200}, palette::kCream, shape::kEllipse);
+    label(unknown, "Label", {0, 0, 0}, "?", 110, palette::kLilac).bold = true;
+    auto& icon = picture(other, "Icon", {0, 50, 0}, {200, 200}, Color::white());
+    studio.Icon = icon.getComponent<engine::Image>();
+    studio.Icon->setEnabled(false);
+    auto& flag = picture(other, "countryIcon", {118, 150, 0}, {84, 56}, Color::white());
+    studio.countryIcon = flag.getComponent<engine::Image>();
+    studio.countryIcon->sprite = other.engine().resources().sprite("versus/flag/unknown");
+    auto& id = label(other, "Id", {0, -78, 0}, "", 36, palette::kPlum);
+    id.bold = true;
+    studio.Id = &id;
+
+    auto& status = other.addChild("Connecting");
+    status.localPosition = {40, -180, 0}; // right of the emblem
+    status.size = {250, 40};
+    // Flipping: three dots under the words, which say connecting until she is found.
+    auto& flipping = status.addChild("Status0");
+    for (float x : {-24.f, 0.f, 24.f}) picture(flipping, "Dot", {x, -30, 0}, {12, 12}, palette::kPlum, shape::kEllipse);
+    flipping.setActive(false);
+    label(status, "Status1", {0, 0, 0}, "Connecting...", 28, palette::kPlum);
+    label(status, "Status2", {0, 0, 0}, "Found!", 30, palette::kBerry).gameObject().setActive(false);
+    studio.Connecting = &status;
+
+    versus.OtherBar = progressBar(other, "OtherBar", palette::kPink).getComponent<engine::Image>();
+    versus.OtherPanel = &other;
+}
+
+void buildEmblem(GameObject& panel, MultiDescriptionPanel& versus) {
+    auto& emblem = picture(panel, "Vrs", {0, 700, 0}, {150, 150}, palette::kGold, shape::kEllipse);
+    picture(emblem, "Rim", {0, 0, 0}, {124, 124}, palette::kCream, shape::kEllipse);
+    label(emblem, "Label", {0, 0, 0}, "VS", 60, palette::kBerry).bold = true;
+    emblem.addComponent<VersesPanel>();
+    auto& motion = animated(emblem);
+    motion.addState(pulse("VersesIdle", 1.2f, 0.06f));
+    motion.addState({"VersesCloses", kCloseSeconds, false, {{kCloseSeconds, "ActiveFalsePanel", {}}},
+                     [](GameObject& o, float s) {
+                         const float t = std::min(s / kCloseSeconds, 1.f);
+                         const float scale = t < 0.3f ? 1 + t : 1.3f * (1 - (t - 0.3f) / 0.7f);
+                         o.localScale = {scale, scale, 1};
+                     }});
+    versus.Vrs = &emblem;
+}
+
+void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
+    auto& panel = overlay(canvas, "DescriptionPanel");
+    auto& versus = panel.addComponent<MultiDescriptionPanel>();
+
+    auto& backing = textCard(panel, "BgCard", {0, -2000, 0}, {880, 660}, "Fashion Battle",
+                             "Two minutes to style. The judges pick the better look.");
+    label(backing, "EventName", {0, 150, 0}, "Tonight: the evening gala", 44, palette::kPlum);
+    backing.find("Text")->localPosition = {0, 50, 0};
+    versus.BgCard = &backing;
+
+    auto& connecting = card(panel, "connectingImage", {0, 200, 0}, {300, 50}, palette::kMint);
+    label(connecting, "Label", {0, 0, 0}, "Finding a rival", 30, palette::kPlum);
+    versus.connectingImage = &connecting;
+
+    buildPlayerCard(panel, studio, versus);
+    buildOpponentCard(panel, studio, versus);
+    buildEmblem(panel, versus);
+    auto& closer = *versus.Vrs->getComponent<VersesPanel>();
+
+    auto& start = textButton(panel, "Startbtn", {0, -520, 0}, {380, 120}, palette::kPink, "Start");
+    wireTo(start, closer, "CloseTheVerses");
+    start.setActive(false);
+    studio.Startbtn = &start;
+    auto& quick = textButton(panel, "startBtn", {0, -680, 0}, {280, 100}, palette::kBerry, "Go!");
+    wireTo(quick, closer, "CloseTheVerses");
+    quick.localScale = {0, 0, 1};
+    quick.setActive(false);
+    versus.startBtn = &quick;
+
+    auto& news = overlay(canvas, "NewCompititionPanle");
+    auto& newsCard = textCard(news, "NewsCard", {0, 120, 0}, {840, 760}, "New competition!",
+                              "A new theme every round: finish your look before the clock runs out "
+                              "and out-style your rival.");
+    auto& back = textButton(newsCard, "NewsBackBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Back");
+    showOnTap(back, news, false);
+    wireTo(back, studio, "DescriptionOpen");
+    wireTo(textButton(backing, "NewCompetitionBtn", {330, 250, 0}, {150, 80}, palette::kBerry, "Info", 36), studio,
+           "ActivateNewCompititionPanle");
+    studio.NewCompititionPanle = &news;
+
+    studio.DescriptionPanel = &panel;
+}
+
+void buildSimpleDescription(GameObject& canvas, DressUpTovel& studio) {
+    auto& popup = overlay(canvas, "SimpleDescription");
+    auto& rules = textCard(popup, "SimpleCard", {0, 120, 0}, {840, 760}, "How to win",
+                           "Dress her before time runs out: a long or a short dress is a must. "
+                           "Jewellery and make-up score too.");
+    rules.localScale = {0, 0, 1};
+    wireTo(textButton(rules, "SimpleCloseBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Got it"), studio,
+           "SimpleDescriptionCross");
+    studio.SimpleDescription = &popup;
+    wireTo(infoButton(canvas, "SimpleDescriptionBtn"), studio, "SimpleDescriptionOpen");
+}
+
+// The opponent's round portrait beside the coins: her flag, a spinner while she styles, then a tick.
+void buildOpponentBadge(GameObject& canvas, DressUpTovel& studio) {
+    auto& resources = canvas.engine().resources();
+    auto& badge = picture(canvas, "SceneOtherIcon", {420, 690, 0}, {130, 130}, Color::white());
+    studio.SceneOtherIcon = badge.getComponent<engine::Image>();
+    studio.SceneFlagIcon = picture(badge, "SceneFlagIcon", {-58, -52, 0}, {60, 40}, Color::white()).getComponent<engine::Image>();
+    auto& loading = picture(badge, "LoadingAnim", {58, -52, 0}, {54, 54}, Color::white());
+    loading.getComponent<engine::Image>()->sprite = resources.sprite("versus/spinner");
+    auto& turn = animated(loading);
+    turn.addState({"Spin", 1, true, {}, [](GameObject& o, float s) { o.localRotation = -360 * s; }});
+    turn.setEnabled(false);
+    studio.LoadingAnim = &loading;
+    auto& done = picture(badge, "OpponentDone", {58, -52, 0}, {54, 54}, Color::white());
+    done.getComponent<engine::Image>()->sprite = resources.sprite("versus/tick");
+    done.setActive(false);
+    badge.setActive(false);
+}
+
+// The opponent figure stands like the player's model, each part in the rectangle the wardrobe draws
+// its pictures for; flat placeholder shapes show until she is dressed. Parts back to front.
+void buildOpponentFigure(GameObject& canvas, DressUpTovel& studio) {
+    using D = DressUpTovel;
+    using namespace wardrobe_art;
+    addWardrobeArt(canvas.engine().resources());
+    auto& figure = canvas.addChild("OtherCharacter");
+    figure.localPosition = {250, -160, 0};
+    figure.localScale = {0.55f, 0.55f, 1};
+    struct Part {
+        engine::Ref<engine::Image> D::*field;
+        const char* name;
+        Frame frame;
+        std::string_view form;
+        Color color;
+        float rotation = 0;
+    };
+    // A limb from its upper joint to its lower one, as the player's model has it.
+    auto limb = [](Vec2 from, Vec2 to, float width) {
+        const Vec2 along = from - to;
+        return Frame{(from + to) * 0.5f, {width, along.length() + width * 0.6f}};
+    };
+    auto limbAngle = [](Vec2 from, Vec2 to) {
+        const Vec2 along = from - to;
+        return std::atan2(-along.x, along.y) * 180.f / 3.14159265f;
+    };
+    const Vec2 shoulder{54, 352}, elbow{124, 290}, wrist{84, 233};
+    const Part body[] = {
+        {&D::otherLongDressBack, "otherLongDressBack", kDressBackFrame, shape::kSkirt, palette::kBerry},
+        {&D::OtherSkinTone, "OtherSkinTone", kBodyFrame, shape::kRounded, palette::kSkin},
+        {&D::OtherShoes, "OtherShoes", kShoesFrame, shape::kRounded, palette::kPlum},
+        {&D::OtherSKinToneChest, "OtherSKinToneChest", {{-4, 318}, {112, 150}}, shape::kRounded, palette::kSkin, -4},
+        {&D::otherlongDress, "otherlongDress", kLongDressFrame, shape::kSkirt, palette::kPink},
+        {&D::OtherShort, "OtherShort", kShortDressFrame, shape::kRounded, palette::kSky},
+        {&D::OtherNacklace, "OtherNacklace", kNecklaceFrame, shape::kEllipse, palette::kGold},
+        {&D::OtherRightArm, "OtherRightArm", limb(shoulder, elbow, 30), shape::kRounded, palette::kSkin,
+         limbAngle(shoulder, elbow)},
+        {&D::OtherRighArmtHalf, "OtherRighArmtHalf", limb(elbow, wrist, 28), shape::kRounded, palette::kSkin,
+         limbAngle(elbow, wrist)},
+        {&D::OtherRightHand, "OtherRightHand", {wrist, {36, 42}}, shape::kEllipse, palette::kSkin},
+        {&D::OtherLeftArm, "OtherLeftArm", kLeftArmFrame, shape::kRounded, palette::kSkin},
+        {&D::OtherlogDresArm, "OtherlogDresArm", kSleevesFrame, shape::kRounded, palette::kPink},
+        {&D::OtherLongDressDupata, "OtherLongDressDupata", kScarfFrame, shape::kRounded, palette::kLilac},
+        {&D::OtherBangles, "OtherBangles", kBangleFrame, shape::kEllipse, palette::kGold},
+        {&D::OtherBag, "OtherBag", kBagFrame, shape::kRounded, palette::kBerry},
+        {&D::OtherSideItem, "OtherSideItem", kSideItemFrame, shape::kRounded, palette::kMint},
+    };
+    // In the head's units.
+    const Part face[] = {
+        {&D::OtherBlushOn, "OtherBlushOn", kBlushFrame, shape::kRounded, palette::kRose},
+        {&D::OtherEyeShade, "OtherEyeShade", kEyeShadeFrame, shape::kRounded, palette::kLilac},
+        {&D::OtherLips, "OtherLips", kLipsFrame, shape::kEllipse, palette::kBerry},
+        {&D::OtherMask, "OtherMask", kMaskFrame, shape::kRounded, palette::kPlum},
+        {&D::OtherEaring, "OtherEaring", {kEarringsPosition.xy(), kEarringsFrame.size}, shape::kDiamond, palette::kGold},
+    };
+    auto add = [&studio](GameObject& parent, const Part& part) -> GameObject& {
+        auto& object = picture(parent, part.name, {part.frame.centre.x, part.frame.centre.y, 0}, part.frame.size,
+                               part.color, part.form);
+        object.localRotation = part.rotation;
+        studio.*part.field = object.getComponent<engine::Image>();
+        return object;
+    };
+    for (const Part& part : body) add(figure, part);
+
+    auto& head = figure.addChild("OtherHead");
+    head.localPosition = {5, 485, 0};
+    for (float side : {-1.f, 1.f}) {
+        picture(head, side < 0 ? "LeftBrow" : "RightBrow", {27 * side, 30, 0}, {30, 7}, palette::kHair, shape::kRounded);
+        picture(head, side < 0 ? "LeftEye" : "RightEye", {27 * side, 8, 0}, {22, 16}, palette::kPlum, shape::kEllipse);
+    }
+    for (const Part& part : face) add(head, part);
+    studio.OtherEaring->gameObject().localScale = {0.2758155f, 0.2758155f, 1}; // as the wardrobe wears them
+    add(figure, {&D::Otherhairs, "Otherhairs", kHairFrame, shape::kEllipse, palette::kHair});
+
+    // Dressing shows what she wears; the skin and the arms are always there.
+    for (auto hidden : {&D::otherLongDressBack, &D::OtherShoes, &D::otherlongDress, &D::OtherShort, &D::OtherNacklace,
+                         &D::OtherlogDresArm, &D::OtherLongDressDupata, &D::OtherBangles, &D::OtherBag,
+                         &D::OtherSideItem, &D::OtherBlushOn, &D::OtherEyeShade, &D::OtherMask, &D::OtherEaring})
+        (studio.*hidden)->gameObject().setActive(false);
+    if (auto scarf = canvas.engine().resources().sprite(kScarf)) {
+        studio.OtherLongDressDupata->sprite = scarf;
+        studio.OtherLongDressDupata->color = Color::white();
+    }
+    figure.setActive(false);
+    studio.OtherCharacter = &figure;
+}
+
+} // namespace
+
+void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScene which) {
+    auto& resources = canvas.engine().resources();
+    menu_art::addMenuArt(resources);
+    resources.addGenerator("versus/", drawVersusOnce);
+
+    auto& close = canvas.addChild("CloseSound").addComponent<engine::AudioSource>();
+    close.clip = "sounds/close";
+    close.playOnAwake = false;
+    studio.CloseSound = &close;
+
+    if (which == StudioScene::Competition) {
+        fillTables(resources, studio);
+        buildOpponentFigure(canvas, studio);
+        buildOpponentBadge(canvas, studio);
+        buildSimpleDescription(canvas, studio);
+        buildVersusScreen(canvas, studio);
+    } else {
+        buildFreeCard(canvas, studio);
+    }
+    buildLeavePopup(canvas, studio);
+}

@@ -1,0 +1,247 @@
+#include "scenes/StudioPaintKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Ease.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Physics2D.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
+#include "scenes/PaintArt.h"
+#include "scenes/StudioArt.h"
+#include "studio/DragTovel.h"
+#include "studio/Drawable.h"
+#include "studio/DrawingSettings.h"
+#include "studio/DressUpTovel.h"
+#include "studio/PaintTools.h"
+#include "studio/RunParticleAndSoundOnPaintingTovel.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using studio::MakeUp;
+using studio::PaintTool;
+
+// What the scene adds to each kind beyond the studio's table.
+struct KitPart {
+    MakeUp kind;
+    int category;                        // whose strip holds the colour buttons
+    void (DressUpTovel::*choose)(int n); // what a colour button runs
+    const char* layer;                   // object names, as the studio's fields
+    const char* hand;
+    bool layerShown; // the blush and lips layers show once their colour is chosen
+};
+
+constexpr KitPart kParts[] = {
+    {MakeUp::Blush, 10, &DressUpTovel::BlushOnPaint, "BlushPaint", "BlushToolTeturial", false},
+    {MakeUp::Lipstick, 16, &DressUpTovel::LipsPaintFunt, "Lipspainted", "LipstickTeturial", false},
+    {MakeUp::Eyebrow, 11, &DressUpTovel::EyebowFun, "EyeBrowPaint", "EyeBrowTeturial", true},
+    {MakeUp::Eyelashes, 12, &DressUpTovel::Eyelashesfun, "EyeLashesPaint", "eyelashesTeturial", true},
+    {MakeUp::EyeShadow, 14, &DressUpTovel::EyeShadWithPaintfun, "EyeShadePaint", "eyeShadeTeturial", true},
+    {MakeUp::Eyeliner, 13, &DressUpTovel::Eyelinersfun, "EyeLinerpanit", "eyeLinerTeturial", true},
+};
+
+// The competition picks its blush and lipstick from pictures instead of painting them.
+bool paintsHere(MakeUp kind, StudioScene scene) {
+    return scene != StudioScene::Competition || (kind != MakeUp::Blush && kind != MakeUp::Lipstick);
+}
+
+struct HintPart {
+    engine::Ref<GameObject> DressUpTovel::*field;
+    const char* name;
+    const paint_art::Hint& art;
+};
+
+const HintPart kHints[] = {
+    {&DressUpTovel::BlushsHint, "BlushsHint", paint_art::kBlushHint},
+    {&DressUpTovel::lipsDotedHint, "lipsDotedHint", paint_art::kLipsHint},
+    {&DressUpTovel::eyeBrowHint, "eyeBrowHint", paint_art::kBrowsHint},
+    {&DressUpTovel::eyeLashsHint, "eyeLashsHint", paint_art::kLidsHint},
+};
+
+// Only the tip touches the face: the tool's collider is a small box at its position.
+constexpr Vec2 kTipSize{16, 16};
+
+// The tutorial hand slides from the tool towards the face and back.
+constexpr float kPointSeconds = 1.6f;
+constexpr float kPointReach = 170;
+
+engine::Image& pictureOf(GameObject& object, engine::Sprite sprite) {
+    auto* image = object.getComponent<engine::Image>();
+    if (!image) image = &object.addComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->raycastTarget = false;
+    return *image;
+}
+
+void buildLayer(GameObject& head, DressUpTovel& studio, const PaintTool& tool, const KitPart& part) {
+    auto& resources = head.engine().resources();
+    auto& layer = head.addChild(part.layer);
+    layer.size = paint_art::kFaceSize;
+    auto& drawable = layer.addComponent<Drawable>();
+    drawable.defaultImage =
+        resources.sprite(part.kind == MakeUp::Lipstick ? paint_art::kLipsLayer : paint_art::kBareLayer);
+    // Its own pixels to paint on; the default picture is shared and stays clean.
+    auto canvas = std::make_shared<engine::Texture>(drawable.defaultImage->width(), drawable.defaultImage->height());
+    canvas->name = part.layer;
+    pictureOf(layer, canvas);
+    auto& trigger = layer.addComponent<engine::BoxCollider2D>();
+    trigger.isTrigger = true;
+    trigger.size = paint_art::kFaceSize;
+    trigger.setEnabled(false); // until a colour of this kind is chosen
+    layer.setActive(part.layerShown);
+    studio.*tool.layer = &layer;
+}
+
+void buildFace(GameObject& head, DressUpTovel& studio) {
+    for (const KitPart& part : kParts) buildLayer(head, studio, studio::paintTool(part.kind), part);
+
+    auto& face = head.addChild("FaceArea");
+    auto& area = face.addComponent<engine::BoxCollider2D>();
+    area.isTrigger = true;
+    area.size = paint_art::kFaceSize;
+    face.addComponent<RunParticleAndSoundOnPaintingTovel>();
+
+    auto& resources = head.engine().resources();
+    for (const HintPart& hint : kHints) {
+        auto& object = head.addChild(hint.name);
+        object.localPosition = hint.art.position;
+        object.size = hint.art.size;
+        pictureOf(object, resources.sprite(hint.art.path));
+        object.setActive(false);
+        studio.*hint.field = &object;
+    }
+
+    auto& glitter = head.addChild("EyeShadParticles");
+    glitter.localPosition = {0, 10, 0};
+    auto& effect = glitter.addComponent<engine::ParticleSystem>();
+    effect.emissionRate = 18;
+    effect.lifetime = 0.8f;
+    effect.startSpeed = 40;
+    effect.startSize = 5;
+    effect.color = Color{1, 0.95f, 0.8f, 0.9f};
+    effect.gravity = {0, -20};
+    glitter.setActive(false);
+    studio.EyeShadParticles = &glitter;
+}
+
+void buildSounds(GameObject& canvas, DressUpTovel& studio) {
+    auto& sounds = canvas.addChild("PaintSounds");
+    auto sound = [&sounds](const char* name, const char* clip) -> GameObject& {
+        auto& object = sounds.addChild(name);
+        auto& audio = object.addComponent<engine::AudioSource>();
+        audio.clip = clip;
+        audio.loop = true; // plays for as long as it is shown
+        object.setActive(false);
+        return object;
+    };
+    studio.lipsPaintSound = &sound("lipsPaintSound", "sounds/paint-brush");
+    studio.EyeBrowCuttingSound = &sound("EyeBrowCuttingSound", "sounds/brow-pencil");
+}
+
+engine::AnimationState pointing(Vec3 from) {
+    return {"Point", kPointSeconds, true, {}, [from](GameObject& hand, float seconds) {
+                const float phase = std::fmod(seconds, kPointSeconds) / kPointSeconds;
+                const float there = engine::applyEase(engine::Ease::InOutSine, 1 - std::abs(2 * phase - 1));
+                hand.localPosition = {from.x - kPointReach * there, from.y, from.z};
+            }};
+}
+
+// The tools already wait on the drawing layer; here they get their pictures, tip and handle.
+void equipTools(GameObject& drawer, DressUpTovel& studio) {
+    auto& resources = drawer.engine().resources();
+    for (const KitPart& part : kParts) {
+        const PaintTool& kit = studio::paintTool(part.kind);
+        GameObject& tool = *(studio.*kit.tool);
+        tool.tag = "LipsticTool";
+        tool.size = paint_art::kToolSize;
+        if (kit.pictures)
+            for (int n = 1; n <= paint_art::kShadesPerKind; ++n)
+                (studio.*kit.pictures).push_back(resources.sprite(paint_art::toolPicture(part.kind, n)));
+        auto& image = pictureOf(tool, resources.sprite(paint_art::toolPicture(part.kind, 1)));
+        image.color = Color::white();
+        image.raycastTarget = true;
+        tool.addComponent<engine::BoxCollider2D>().size = kTipSize;
+        auto& picked = tool.addComponent<engine::AudioSource>();
+        picked.clip = "sounds/tool-pick";
+        picked.playOnAwake = false;
+        tool.addComponent<DragTovel>().toolSelected = &picked;
+
+        // The fingertip sits just under the tool's tip.
+        auto& hand = drawer.addChild(part.hand);
+        const Vec3 start = kit.resting + Vec3{10, -paint_art::kHandSize.y / 2 - 8, 0};
+        hand.localPosition = start;
+        hand.size = paint_art::kHandSize;
+        pictureOf(hand, resources.sprite(paint_art::kHand));
+        hand.addComponent<engine::Animator>().addState(pointing(start));
+        hand.setActive(false);
+        studio.*kit.hand = &hand;
+    }
+}
+
+// A colour button chooses its kind's colour, then sets the pen to the shade its swatch shows.
+void wireColours(DressUpTovel& studio, DrawingSettings& settings, const KitPart& part) {
+    const PaintTool& kit = studio::paintTool(part.kind);
+    auto* strip = studio.AllSubScrollers[part.category].get();
+    auto& buttons = studio.*kit.buttons;
+    // The lipstick's buttons are listed by no one else; its strip holds them.
+    if (buttons.empty())
+        for (int i = 0; i < strip->childCount(); ++i) buttons.push_back(strip->child(i));
+    auto& resources = strip->engine().resources();
+    const auto& shades = paint_art::shades(part.kind);
+    const int count = std::min(static_cast<int>(buttons.size()), paint_art::kShadesPerKind);
+    for (int i = 0; i < count; ++i) {
+        GameObject& button = *buttons[i];
+        const Color shade = shades[i];
+        const Color swatch{shade.r, shade.g, shade.b, 1};
+        GameObject& plain = *button.child(0);
+        plain.getComponent<engine::Image>()->color = swatch;
+
+        auto& glow = button.addChild("Glow");
+        glow.size = paint_art::kGlowSize;
+        pictureOf(glow, resources.sprite(paint_art::kGlow));
+        auto& inner = glow.addChild("Shade");
+        inner.size = plain.size;
+        pictureOf(inner, plain.getComponent<engine::Image>()->sprite).color = swatch;
+        glow.setActive(false);
+        (studio.*kit.glows).push_back(&glow);
+
+        button.getComponent<engine::Button>()->addListener(
+            [owner = engine::Ref<DressUpTovel>(studio), pen = engine::Ref<DrawingSettings>(settings),
+             choose = part.choose, n = i + 1, shade] {
+                if (owner) (*owner.*choose)(n);
+                if (pen) pen->SetMarkerColour(shade);
+            });
+    }
+}
+
+} // namespace
+
+void buildPaintKit(GameObject& canvas, DressUpTovel& studio, StudioScene scene) {
+    paint_art::addPaintArt(canvas.engine().resources());
+
+    buildFace(*studio.character->find("Head"), studio);
+    buildSounds(canvas, studio);
+    equipTools(*studio.DrwingObj, studio);
+
+    // After the stage, the strips and the drawing layer, so a tool in the hand is drawn over them.
+    auto& hand = canvas.addChild("DressUpObj");
+    hand.size = canvas.size;
+    studio.DressUpObj = &hand;
+
+    auto& settings = canvas.addChild("drawingSetting").addComponent<DrawingSettings>();
+    studio.drawingSetting = &settings;
+    for (const KitPart& part : kParts)
+        if (paintsHere(part.kind, scene)) wireColours(studio, settings, part);
+}

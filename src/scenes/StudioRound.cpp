@@ -1,0 +1,269 @@
+#include "scenes/StudioRound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "competition/FailedPanelTovel.h"
+#include "competition/TimesUpPanelTovel.h"
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Ease.h"
+#include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
+#include "menus/EventLevels.h"
+#include "menus/MainSelectionTovel.h"
+#include "scenes/MenuArt.h"
+#include "scenes/MenuWidgets.h"
+#include "scenes/StudioArt.h"
+#include "services/RewardVideoAdCaller_CB.h"
+#include "studio/DressUpTovel.h"
+#include "studio/Framing.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+namespace palette = studio_art::palette;
+
+constexpr float kPopSeconds = 0.3f;
+constexpr float kPreviewSeconds = 1.2f;
+constexpr Vec2 kActionSize{320, 110};
+// The model stands on the results panel as tall as the opponent figure beside her.
+constexpr float kResultsHolderScale = 0.68f;
+
+struct Popup {
+    GameObject& layer;
+    GameObject& card;
+};
+
+// A question or notice over a dimmed studio, which it keeps taps away from; hidden until opened.
+Popup popup(GameObject& canvas, std::string name, std::string title, std::string text) {
+    const Color dim{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.55f};
+    auto& layer = menu_ui::image(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, dim).gameObject();
+    auto& card = menu_ui::card(layer, "Card", {0, 120, 0}, {820, 620}, palette::kCream, 48).gameObject();
+    menu_ui::label(card, "Title", {0, 210, 0}, std::move(title), 64, palette::kBerry, true, 740);
+    menu_ui::label(card, "Text", {0, 100, 0}, std::move(text), 40, palette::kPlum, false, 740);
+    layer.setActive(false);
+    return {layer, card};
+}
+
+engine::Button& action(GameObject& parent, std::string name, Vec3 at, Color color, std::string caption) {
+    return menu_ui::button(parent, std::move(name), at, kActionSize, color, std::move(caption));
+}
+
+// The popup's own button closes it before the handler runs.
+void closes(engine::Button& button, GameObject& popup) {
+    button.addListener([target = engine::Ref<GameObject>(&popup)] {
+        if (auto* object = target.get()) object->setActive(false);
+    });
+}
+
+engine::AudioSource& sound(GameObject& parent, std::string name, std::string clip) {
+    auto& source = parent.addChild(std::move(name)).addComponent<engine::AudioSource>();
+    source.clip = std::move(clip);
+    source.playOnAwake = false;
+    return source;
+}
+
+engine::AnimationState hold(std::string name, studio::Shot shot) {
+    return {std::move(name), 0, false, {}, [shot](GameObject& model, float) {
+                model.localPosition = shot.position;
+                model.localScale = {shot.scale, shot.scale, 1};
+            }};
+}
+
+// The model's states for going back to styling and for presenting the finished look, which ends
+// on the full figure the way back from the final-look view starts from.
+void addModelStates(GameObject& model) {
+    auto* states = model.getComponent<engine::Animator>();
+    states->addState(hold("staticOnZoom", studio::kFaceCloseUp));
+    states->addState(hold("staticOnZoomOut", studio::kFullFigure));
+    states->addState({"PreviewChaer", kPreviewSeconds, false, {}, [](GameObject& o, float s) {
+                          const float bounce = std::sin(std::min(s / kPreviewSeconds, 1.f) * 3.1415927f);
+                          const float scale = studio::kFinalLookFigure.scale * (1 + 0.06f * bounce);
+                          o.localPosition = studio::kFinalLookFigure.position;
+                          o.localScale = {scale, scale, 1};
+                      }});
+}
+
+void buildFinishing(GameObject& canvas, DressUpTovel& studio) {
+    // Rides on the category bar, so it goes whenever styling does.
+    menu_ui::button(*studio.MainGrid, "OkBtn", {420, 580, 0}, {200, 90}, palette::kBerry, "Preview")
+        .addListener(studio, "OkBtnClickCameraOn");
+    addModelStates(*studio.character);
+
+    auto& burst = canvas.addChild("confettiParticle");
+    burst.localPosition = {0, 780, 0};
+    auto& confetti = burst.addComponent<engine::ParticleSystem>();
+    confetti.loop = false;
+    confetti.playOnAwake = false;
+    confetti.duration = 1.2f;
+    confetti.emissionRate = 90;
+    confetti.lifetime = 2.4f;
+    confetti.startSpeed = 420;
+    confetti.startSize = 18;
+    confetti.color = palette::kGold;
+    confetti.gravity = {0, -520};
+    studio.confettiParticle = &burst;
+
+    auto& sounds = canvas.addChild("RoundSounds");
+    studio.ConfettiSound = &sound(sounds, "ConfettiSound", "sounds/confetti");
+    studio.CelebrationSound = &sound(sounds, "CelebrationSound", "sounds/celebration");
+    studio.CompletionSound = &sound(sounds, "CompletionSound", "sounds/completion");
+}
+
+void buildClock(GameObject& canvas, DressUpTovel& studio) {
+    auto& clock = menu_ui::card(canvas, "TimerObj", {-20, 860, 0}, {250, 100}, palette::kCream, 50).gameObject();
+    studio.Min = &menu_ui::label(clock, "Min", {-52, 2, 0}, "01", 56, palette::kPlum, true, 90);
+    menu_ui::label(clock, "Colon", {0, 6, 0}, ":", 56, palette::kPlum, true, 30);
+    studio.sec = &menu_ui::label(clock, "sec", {52, 2, 0}, "60", 56, palette::kPlum, true, 90);
+    studio.TimerObj = &clock;
+}
+
+// Child 2 holds the model while the results show; the opponent figure stands to the right.
+void buildResults(GameObject& canvas, DressUpTovel& studio) {
+    auto& panel = menu_ui::image(canvas, "SubmittingPanel", {0, 0, 0}, {1080, 1920}, palette::kBlush).gameObject();
+    auto& header = panel.addChild("ResultsHeader");
+    menu_ui::label(header, "Title", {0, 810, 0}, "Results", 72, palette::kBerry, true);
+
+    auto& portraits = panel.addChild("Portraits");
+    auto portrait = [&](std::string name, float x) -> engine::Image& {
+        menu_ui::image(portraits, name + "Ring", {x, 620, 0}, {220, 220}, palette::kPink, "ui/circle");
+        return menu_ui::image(portraits, std::move(name), {x, 620, 0}, {190, 190}, Color::white());
+    };
+    studio.MyIcon = &portrait("MyIcon", -250);
+    studio.MyIcon->setEnabled(false); // until the look is in
+    studio.OtherIcon = &portrait("OtherIcon", 250);
+    menu_ui::label(portraits, "Vs", {0, 620, 0}, "VS", 80, palette::kPink, true, 200);
+
+    auto& holder = panel.addChild("MyCharacter");
+    holder.localPosition = {-250, -160, 0};
+    holder.localScale = {kResultsHolderScale, kResultsHolderScale, 1};
+
+    // One slot per category, each holding its star.
+    auto stars = [&](std::string name, float x) -> GameObject& {
+        auto& row = panel.addChild(std::move(name));
+        row.localPosition = {x, 440, 0};
+        for (int k = 0; k < 3; ++k) {
+            auto& slot = menu_ui::image(row, "Slot" + std::to_string(k), {(k - 1) * 95.f, 0, 0}, {80, 80},
+                                        palette::kRose, "ui/star").gameObject();
+            menu_ui::image(slot, "Star", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject().setActive(false);
+        }
+        row.setActive(false);
+        return row;
+    };
+    studio.YourStars = &stars("YourStars", -250);
+    studio.OtherStars = &stars("OtherStars", 250);
+
+    panel.setActive(false);
+    studio.SubmittingPanel = &panel;
+}
+
+void buildWaiting(GameObject& canvas, DressUpTovel& studio) {
+    auto [layer, card] = popup(canvas, "PanelForWait", "Please wait", "Your opponent is adding her last touches.");
+    studio.WaitOtherIcon = &menu_ui::image(card, "WaitOtherIcon", {-120, -40, 0}, {170, 170}, Color::white());
+    studio.WaitOtherFlag = &menu_ui::image(card, "WaitOtherFlag", {-50, -110, 0}, {72, 48}, Color::white());
+
+    auto& spinner = studio_art::picture(card, "WaitLoading", {120, -40, 0}, {90, 90}, palette::kBerry,
+                                        studio_art::shape::kDiamond);
+    auto& turn = spinner.addComponent<engine::Animator>();
+    turn.addState({"Spin", 1, true, {}, [](GameObject& o, float s) { o.localRotation = -360 * s; }});
+    turn.setEnabled(false);
+    studio.WaitLoading = &spinner;
+    auto& tick = studio_art::picture(card, "WaitTick", {120, -40, 0}, {110, 110}, palette::kMint,
+                                     studio_art::shape::kEllipse);
+    menu_ui::label(tick, "Label", {0, 2, 0}, "Ready", 30, Color::white(), true, 110);
+    tick.setActive(false);
+    studio.WaitTick = &tick;
+
+    studio.WaitMin = &menu_ui::label(card, "WaitMin", {-45, -220, 0}, "01", 56, palette::kPlum, true, 90);
+    menu_ui::label(card, "Colon", {0, -216, 0}, ":", 56, palette::kPlum, true, 30);
+    studio.WaitSec = &menu_ui::label(card, "WaitSec", {45, -220, 0}, "60", 56, palette::kPlum, true, 90);
+    studio.PanelForWait = &layer;
+}
+
+void buildSubmitQuestions(GameObject& canvas, DressUpTovel& studio) {
+    auto early = popup(canvas, "WantToSubmitPanelBeforeTime", "Submit now?", "Your opponent is still styling.");
+    auto& now = action(early.card, "SubmitNowBtn", {-190, -180, 0}, palette::kPink, "Submit");
+    closes(now, early.layer);
+    now.addListener(studio, "SubmitPanelActive");
+    action(early.card, "RestyleBtn", {190, -180, 0}, palette::kBerry, "Restyle").addListener(studio, "RestyleClicked");
+    studio.WantToSubmitPanelBeforeTime = &early.layer;
+
+    auto undressed = popup(canvas, "UndressedPanel", "Dress required", "Put on a long or a short dress first.");
+    auto& ok = action(undressed.card, "OkBtn", {0, -180, 0}, palette::kBerry, "OK");
+    closes(ok, undressed.layer);
+    ok.addListener(studio, "OkaybtnOfFailed");
+    studio.UndressedPanel = &undressed.layer;
+}
+
+GameObject& failure(GameObject& canvas, DressUpTovel& studio, std::string name, std::string title, std::string text) {
+    auto lost = popup(canvas, std::move(name), std::move(title), std::move(text));
+    auto& leave = action(lost.card, "LeaveBtn", {0, -180, 0}, palette::kBerry, "Leave");
+    leave.addListener(studio, "GoToMultiEventsSelection");
+    return lost.layer;
+}
+
+// The popup gives ten seconds from the end of its opening, then fails the round.
+void buildTimesUp(GameObject& canvas, DressUpTovel& studio, GameObject& failed) {
+    auto timesUp = popup(canvas, "TimesUpPanel", "Time's up!", "");
+    auto& countdown = timesUp.layer.addComponent<TimesUpPanelTovel>();
+    countdown.sec = &menu_ui::label(timesUp.card, "sec", {0, 100, 0}, "10", 96, palette::kPink, true, 200);
+
+    auto& more = timesUp.card.addChild("WantToModifyPanel");
+    menu_ui::label(more, "Text", {0, -20, 0}, "Take 20 more seconds?", 42, palette::kPlum, false, 740);
+    action(more, "CoinsBtn", {-190, -120, 0}, palette::kGold, "300 coins").addListener(studio, "GetMoreTimes");
+    auto& video = action(more, "VideoBtn", {190, -120, 0}, palette::kBerry, "Watch video");
+    auto& reward = video.gameObject().addComponent<RewardVideoAdCaller_CB>();
+    reward.OnWatchVideoSuccess.addListener(studio, "GetTimeByVideo");
+    video.addListener(reward, "CallRewardedVideo");
+    countdown.WantToModifyPanel = &more;
+
+    auto& submit = action(timesUp.card, "SubmitBtn", {0, -240, 0}, palette::kPink, "Submit");
+    submit.addListener(countdown, "StopAll");
+    submit.addListener(studio, "SubmitPanelActive");
+    countdown.FailedPanel = &failed;
+
+    auto& opening = timesUp.layer.addComponent<engine::Animator>();
+    opening.addState({"Open", kPopSeconds, false, {{kPopSeconds, "TimerStart", {}}}, [](GameObject& layer, float s) {
+                          const float t = engine::applyEase(engine::Ease::OutBack, std::min(s / kPopSeconds, 1.f));
+                          const float scale = engine::lerp(0.6f, 1.f, t);
+                          layer.child(0)->localScale = {scale, scale, 1};
+                      }});
+    studio.TimesUpPanel = &timesUp.layer;
+}
+
+void buildCompetitionRound(GameObject& canvas, DressUpTovel& studio) {
+    studio.submitBtn->getComponent<engine::Button>()->addListener(studio, "Submitbtnclick");
+    // The bar and the strips are the grids a submission puts away.
+    studio.MainGridCanvce = studio.MainGrid;
+    studio.SubGridCanvce = studio.Scroller;
+
+    buildClock(canvas, studio);
+    buildResults(canvas, studio);
+    buildWaiting(canvas, studio);
+    buildSubmitQuestions(canvas, studio);
+    studio.FailedPopUpAfterTime = &failure(canvas, studio, "FailedPopUpAfterTime", "No dress, no entry",
+                                           "A long or a short dress was needed to take part.");
+    auto& outOfTime = failure(canvas, studio, "FailedPanel", "Out of time", "The round ended before your look was in.");
+    outOfTime.addComponent<FailedPanelTovel>().TimerPanel = studio.TimerObj;
+    studio.FailedPanelOfMulti = &outOfTime;
+    buildTimesUp(canvas, studio, outOfTime);
+}
+
+} // namespace
+
+void buildStudioRound(GameObject& canvas, DressUpTovel& studio, StudioScene which) {
+    menu_art::addMenuArt(canvas.engine().resources());
+    buildFinishing(canvas, studio);
+    if (which == StudioScene::Competition) {
+        buildCompetitionRound(canvas, studio);
+    } else {
+        // A finished free look opens the next event of the list it was picked from.
+        studio.NextLevel = std::string(event_levels::nextFreeModeLevel(MainSelectionTovel::EventNo));
+    }
+}

@@ -1,0 +1,328 @@
+#include "scenes/WardrobeScene.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "scenes/StudioArt.h"
+#include "scenes/WardrobeArt.h"
+#include "studio/Checker.h"
+#include "studio/DressUpTovel.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec3;
+using D = DressUpTovel;
+using Objects = std::vector<Ref<GameObject>>;
+namespace art = wardrobe_art;
+namespace palette = studio_art::palette;
+
+constexpr std::string_view kCompetition = "Multi-Zevevurirorar Erodidoza Events";
+
+// ---- What each strip offers. ----
+
+struct Offer {
+    int category;
+    std::string_view apply;
+    std::string_view remove; // empty: the strip's remove button comes with the offer before
+    int count;
+    std::string_view picture; // item n shows the picture at this path + n
+    std::string_view button;  // the item buttons' name
+    std::string_view glow;    // the highlights' name, as the studio's field
+    Objects D::*glows;
+    Objects D::*buttons = nullptr; // buttons a tap on one of them locks for a moment
+    bool ticks = false;            // the chosen background also carries a tick
+    bool competitionOnly = false;  // the free studios paint blush and lips instead
+};
+
+const Offer kOffers[] = {
+    {0, "LahngaChange", "DeleteLahnga", art::kLongDresses, "LongDress/", "longDressBtns", "LahngaGlow", &D::LahngaGlow,
+     &D::longDressBtns},
+    {1, "SuitChange1", "DeleteSuit", art::kShortDresses, "ShortDress/", "shortdresbtn", "SuitGlow", &D::SuitGlow,
+     &D::shortdresbtn},
+    {3, "ShoesChange", "DeleteShoes", art::kShoes, "wardrobe/Shoes/", "ShoesBtn", "ShoesGlow", &D::ShoesGlow},
+    {6, "ChangeBangels", "DeleteBangels", art::kBangles, "wardrobe/Bangle/", "BangelBtn", "BangelGlow", &D::BangelGlow},
+    {7, "BagsChange", "DeleteBags", art::kBags, "wardrobe/Bag/", "BagsBtn", "BagsGlow", &D::BagsGlow},
+    {8, "BgChange", "DeleteBg", art::kBackgrounds, "wardrobe/Background/", "BgBtn", "BGGlows", &D::BGGlows, nullptr,
+     true},
+    {9, "SkinToneChange", "DeleteSkin", art::kSkinTones, "wardrobe/Chest/", "SkinToneBtn", "SkinToneGlow",
+     &D::SkinToneGlow},
+    {10, "BlushChange", "DeleteBlush", art::kBlushes, "wardrobe/Blush/", "BlushBtn", "BlushGlow", &D::BlushGlow,
+     nullptr, false, true},
+    {15, "EyeLansFun", "SetDefualtLensFun", art::kLenses, "wardrobe/Lens/", "EyeLansBtn", "EyeLansGlow",
+     &D::EyeLansGlow},
+    {16, "LipsStickChange", "DeleteLips", art::kLipsticks, "wardrobe/Lips/", "LipsBtn", "LipsGlow", &D::LipsGlow,
+     nullptr, false, true},
+    {17, "HairChange", "Deletewig", art::kHairs, "Hair/", "HairBtn", "HairsGlow", &D::HairsGlow},
+    {21, "EaringChange", "DeleteEaring", art::kEarrings, "wardrobe/Earrings/", "EaringBtn", "EaringsGlow",
+     &D::EaringsGlow},
+    {22, "ChangeNacklace", "DeleteNacklace", art::kNecklaces, "wardrobe/Necklace/", "NacklaceBtn", "NacklaceGlow",
+     &D::NacklaceGlow},
+    {23, "SideItemsChange", "DeleteSideItemsFoRCheck", art::kSideItems, "wardrobe/SideItem/", "SideItemBtn",
+     "SideItemsGlows", &D::SideItemsGlows},
+    {23, "SideItems2Change", "", art::kSideItems2, "wardrobe/SideItem2/", "SideItem2Btn", "SideItems2Glows",
+     &D::SideItems2Glows},
+    {25, "EyeChange", "DeleteEyeShade", art::kEyeShades, "wardrobe/EyeShade/", "EyeShadeBtn", "EyeShadeGlow",
+     &D::EyeShadeGlow},
+    {27, "MaskChang", "DeleteMask", art::kMasks, "wardrobe/Mask/", "MaskBtn", "MaskGlows", &D::MaskGlows},
+};
+
+bool offeredIn(const Offer& offer, const engine::Scene& scene) {
+    return !offer.competitionOnly || scene.name() == kCompetition;
+}
+
+std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
+
+// ---- Item strips. ----
+
+// Slots of a strip, left to right and top row first: one row up to nine, two rows beyond.
+struct Layout {
+    int columns;
+    int rows;
+    float step;
+    float size;
+    Vec3 slot(int index) const {
+        int row = index / columns, column = index % columns;
+        float x = (column - (columns - 1) / 2.f) * step;
+        float y = rows == 1 ? 0.f : (row == 0 ? 52.f : -52.f);
+        return {x, y, 0};
+    }
+};
+
+Layout layoutFor(int slots) {
+    int rows = slots <= 9 ? 1 : 2;
+    int columns = (slots + rows - 1) / rows;
+    float step = std::min(210.f, 1040.f / columns);
+    float size = std::min({170.f, step * 0.88f, rows == 1 ? 170.f : 98.f});
+    return {columns, rows, step, size};
+}
+
+GameObject& stripButton(GameObject& strip, std::string name, Vec3 position, float size) {
+    auto& resources = strip.engine().resources();
+    // The button's own picture only catches the tap; its first child is the plain look.
+    auto& button = studio_art::button(strip, std::move(name), position, {size, size}, Color{1, 1, 1, 0});
+    auto& plain = studio_art::picture(button, "Plain", {0, 0, 0}, {size, size}, Color::white());
+    plain.getComponent<engine::Image>()->sprite = resources.sprite(art::kItemFrame);
+    return button;
+}
+
+void addIcon(GameObject& button, const engine::Sprite& icon, float size) {
+    auto& picture = studio_art::picture(button, "Icon", {0, 0, 0}, {size * 0.78f, size * 0.78f}, Color::white());
+    auto& image = *picture.getComponent<engine::Image>();
+    image.sprite = icon;
+    image.preserveAspect = true;
+}
+
+void fillStrip(GameObject& strip, DressUpTovel& studio, const std::vector<const Offer*>& offers) {
+    auto& resources = strip.engine().resources();
+    int slots = 1;
+    for (const Offer* offer : offers) slots += offer->count;
+    const Layout layout = layoutFor(slots);
+
+    auto& remove = stripButton(strip, std::string(offers.front()->remove), layout.slot(0), layout.size);
+    addIcon(remove, resources.sprite(art::kRemove), layout.size);
+    remove.getComponent<engine::Button>()->addListener(studio, std::string(offers.front()->remove));
+
+    int slot = 1;
+    for (const Offer* offer : offers)
+        for (int n = 1; n <= offer->count; ++n) {
+            auto& button = stripButton(strip, indexed(offer->button, n - 1), layout.slot(slot++), layout.size);
+            auto& glow = studio_art::picture(button, indexed(offer->glow, n - 1), {0, 0, 0}, {layout.size, layout.size},
+                                             Color::white());
+            glow.getComponent<engine::Image>()->sprite = resources.sprite(art::kItemGlow);
+            glow.setActive(false);
+            (studio.*offer->glows).push_back(&glow);
+            addIcon(button, resources.sprite(art::iconPath(std::string(offer->picture) + std::to_string(n))), layout.size);
+            if (offer->ticks) {
+                float corner = layout.size * 0.34f;
+                auto& tick = studio_art::picture(button, indexed("BgTicks", n - 1), {corner, corner, 0},
+                                                 {layout.size * 0.3f, layout.size * 0.3f}, Color::white());
+                tick.getComponent<engine::Image>()->sprite = resources.sprite(art::kTick);
+                tick.setActive(false);
+                studio.BgTicks.push_back(&tick);
+            }
+            if (offer->buttons) (studio.*offer->buttons).push_back(&button);
+            button.getComponent<engine::Button>()->addListener(studio, std::string(offer->apply), n);
+        }
+}
+
+// ---- The studio's references. ----
+
+struct PartRef {
+    Ref<GameObject> D::*field;
+    const char* name;
+};
+
+const PartRef kModelParts[] = {
+    {&D::LongDress, "LongDress"},   {&D::longDressBack, "longDressBack"}, {&D::LongDressDupata, "LongDressDupata"},
+    {&D::logDresArm, "logDresArm"}, {&D::DefaultDress, "DefaultDress"},   {&D::suit, "suit"},
+    {&D::SuitArm, "SuitArm"},       {&D::RightHand, "RightHand"},         {&D::Shoes, "Shoes"},
+    {&D::Bangel, "Bangel"},         {&D::Bag, "Bag"},                     {&D::Char, "Char"},
+    {&D::RightArm, "RightArm"},     {&D::RighArmHalf, "RighArmHalf"},     {&D::LeftArm, "LeftArm"},
+    {&D::Chest, "Chest"},           {&D::Blush, "Blush"},                 {&D::EyeLensePaint, "EyeLensePaint"},
+    {&D::EyeLensePaint1, "EyeLensePaint1"}, {&D::Lips, "Lips"},           {&D::eyeShade, "eyeShade"},
+    {&D::HairNew, "HairNew"},       {&D::Earings, "Earings"},             {&D::Nacklace, "Nacklace"},
+    {&D::Mask, "Mask"},             {&D::SideItemdef, "SideItemdef"},     {&D::SideItemdef2, "SideItemdef2"},
+};
+
+struct PictureTable {
+    std::vector<engine::Sprite> D::*field;
+    std::string_view name;
+    int count;
+};
+
+const PictureTable kTables[] = {
+    {&D::longDressBackAssing, "LongDressBack", art::kLongDresses}, {&D::LongDresArmPart, "LongDressArm", art::kLongDresses},
+    {&D::SuitArmPart, "SuitArm", art::kShortDresses},              {&D::ShoesAssign, "Shoes", art::kShoes},
+    {&D::BangelsAssign, "Bangle", art::kBangles},                  {&D::BagsAssign, "Bag", art::kBags},
+    {&D::BgAssing, "Background", art::kBackgrounds},               {&D::ChestAssing, "Chest", art::kSkinTones},
+    {&D::BlushAssign, "Blush", art::kBlushes},                     {&D::eyelansImages, "Lens", art::kLenses},
+    {&D::LipsAssign, "Lips", art::kLipsticks},                     {&D::EaringAssign, "Earrings", art::kEarrings},
+    {&D::NacklaceAssing, "Necklace", art::kNecklaces},             {&D::SideItemsAssign, "SideItem", art::kSideItems},
+    {&D::SideItems2Assign, "SideItem2", art::kSideItems2},         {&D::EyeshadeAssign, "EyeShade", art::kEyeShades},
+    {&D::MaskAssign, "Mask", art::kMasks},
+};
+
+void wireModel(DressUpTovel& studio) {
+    GameObject& model = *studio.character;
+    for (const PartRef& part : kModelParts) studio.*part.field = model.find(part.name);
+
+    auto& resources = model.engine().resources();
+    for (const PictureTable& t : kTables) studio.*t.field = art::table(resources, t.name, t.count);
+    studio.DefulatBg = resources.sprite(studio_art::kBackdrop);
+    studio.LensDefultImage = resources.sprite(art::kDefaultLens);
+    studio.DefaultLips = resources.sprite(art::kDefaultLips);
+    studio.DefaultEye = resources.sprite(art::kDefaultEye);
+    studio.DefulatHair = resources.sprite(art::kDefaultHair);
+}
+
+// ---- Background layers, sparkles, sounds. ----
+
+// A layer over the whole stage, as `Bg1` lies.
+GameObject& backdropLayer(GameObject& canvas, std::string name, const GameObject& like, const engine::Sprite& picture) {
+    auto& layer = studio_art::picture(canvas, std::move(name), like.localPosition, like.size, Color::white());
+    layer.localScale = like.localScale;
+    layer.getComponent<engine::Image>()->sprite = picture;
+    return layer;
+}
+
+void buildBackgrounds(GameObject& canvas, DressUpTovel& studio) {
+    GameObject& wall = *canvas.find("Bg1");
+    studio.Bg1 = &wall;
+    // Bg2 wipes a new background up over Bg1; the rising sparkle crosses just above it.
+    auto& wipe = backdropLayer(canvas, "Bg2", wall, studio.DefulatBg);
+    auto& wipeImage = *wipe.getComponent<engine::Image>();
+    wipeImage.fillMethod = engine::FillMethod::Vertical;
+    wipeImage.fillAmount = 0;
+    wipe.setSiblingIndex(wall.siblingIndex() + 1);
+    studio.Bg2 = &wipe;
+
+    auto& rise = canvas.addChild("ChangeParticleEffect");
+    rise.setSiblingIndex(wipe.siblingIndex() + 1);
+    auto& sparkle = rise.addComponent<engine::ParticleSystem>();
+    sparkle.emissionRate = 60;
+    sparkle.lifetime = 0.9f;
+    sparkle.startSpeed = 160;
+    sparkle.startSize = 18;
+    sparkle.color = Color{1, 0.97f, 0.85f, 0.9f};
+    sparkle.gravity = {0, -120};
+    rise.setActive(false);
+    studio.ChangeParticleEffect = &rise;
+
+    // The final look's and the results' backdrops take the chosen background too.
+    for (auto [field, name] : {std::pair{&D::Bg4, "Bg4"}, std::pair{&D::BgMain, "BgMain"}}) {
+        auto& layer = backdropLayer(canvas, name, wall, studio.DefulatBg);
+        layer.setSiblingIndex(0);
+        layer.setActive(false);
+        studio.*field = &layer;
+    }
+}
+
+GameObject& burst(GameObject& parent, std::string name, Vec3 position, float speed, float size, Color color) {
+    auto& effect = parent.addChild(std::move(name));
+    effect.localPosition = position;
+    auto& sparks = effect.addComponent<engine::ParticleSystem>();
+    sparks.loop = false;
+    sparks.playOnAwake = false;
+    sparks.duration = 0.25f;
+    sparks.emissionRate = 90;
+    sparks.lifetime = 0.7f;
+    sparks.startSpeed = speed;
+    sparks.startSize = size;
+    sparks.color = color;
+    sparks.gravity = {0, -speed};
+    return effect;
+}
+
+void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
+    // The item bursts are placed in effect units, 100 canvas units each.
+    auto& space = canvas.addChild("EffectSpace");
+    space.localScale = {100, 100, 1};
+    studio.bag = &burst(space, "bag", {}, 2.4f, 0.16f, Color{1, 0.9f, 0.55f, 1});
+    studio.mask = &burst(space, "mask", {}, 2.f, 0.14f, Color{1, 0.8f, 0.9f, 1});
+
+    GameObject& model = *studio.character;
+    studio.dressUpParticle1 = &burst(model, "dressUpParticle1", {-20, 140, 0}, 320, 22, Color{1, 0.95f, 0.75f, 1});
+    studio.dressUpParticle2 = &burst(model, "dressUpParticle2", {-30, 260, 0}, 280, 20, palette::kRose);
+    studio.DressParticle3 = &burst(model, "DressParticle3", {-40, 0, 0}, 360, 24, palette::kLilac);
+}
+
+void buildTaskSounds(engine::Scene& scene, DressUpTovel& studio) {
+    constexpr int kTaskSounds = 5;
+    auto& sounds = scene.createObject("TaskSounds");
+    for (int i = 0; i < kTaskSounds; ++i) {
+        auto& task = sounds.addChild(indexed("TaskArray", i)).addComponent<engine::AudioSource>();
+        task.clip = "sounds/task" + std::to_string(i + 1);
+        task.playOnAwake = false;
+        studio.TaskArray.push_back(&task);
+    }
+}
+
+} // namespace
+
+bool wardrobeFillsStrip(int category, const engine::Scene& scene) {
+    return std::any_of(std::begin(kOffers), std::end(kOffers),
+                       [&](const Offer& o) { return o.category == category && offeredIn(o, scene); });
+}
+
+void buildWardrobe(GameObject& scroller, DressUpTovel& studio) {
+    engine::Scene& scene = *scroller.scene();
+    GameObject& canvas = *scroller.parent();
+    wireModel(studio);
+    buildBackgrounds(canvas, studio);
+    buildSparkles(canvas, studio);
+    buildTaskSounds(scene, studio);
+
+    for (int category = 0; category < static_cast<int>(studio.AllSubScrollers.size()); ++category) {
+        std::vector<const Offer*> offers;
+        for (const Offer& offer : kOffers)
+            if (offer.category == category && offeredIn(offer, scene)) offers.push_back(&offer);
+        if (!offers.empty()) fillStrip(*studio.AllSubScrollers[category], studio, offers);
+    }
+}
+
+void addCoinUnlockControls(GameObject& panel) {
+    auto& checker = panel.addComponent<Checker>();
+    struct Control {
+        const char* name;
+        const char* handler;
+        Vec3 position;
+        Color color;
+        const char* text;
+    };
+    for (const Control& c : {Control{"BuyBtn", "onclick", {0, -150, 0}, palette::kPink, "Unlock"},
+                             Control{"crossbtn", "crossbtn", {360, 210, 0}, palette::kBerry, "X"}}) {
+        auto& button = studio_art::button(panel, c.name, c.position, {c.text[1] ? 260.f : 90.f, 90}, c.color);
+        studio_art::label(button, "Label", {0, 0, 0}, c.text, 40, Color::white()).bold = true;
+        button.getComponent<engine::Button>()->addListener(checker, c.handler);
+    }
+}

@@ -1,0 +1,31 @@
+#include "studio/Checker.h"
+
+#include "engine/Engine.h"
+#include "engine/Tween.h"
+#include "studio/DressUpTovel.h"
+
+void Checker::awake() {
+    if (!instance) instance = this;
+}
+
+void Checker::onDestroy() {
+    // The panel goes with its studio; the next studio's panel publishes itself.
+    if (instance == this) instance = nullptr;
+}
+
+void Checker::onclick() {
+    if (auto* lock = lock_script.get()) lock->call("OnClick_Lock1");
+}
+
+void Checker::crossbtn() {
+    auto* studio = DressUpTovel::instance;
+    if (!studio) return;
+    if (auto* submit = studio->submitBtn.get()) engine().tweens().scale(*submit, 1, 0.5f).owner(*studio);
+    studio->CloseGridBtn();
+    for (auto* panel : {&studio->ItemsUnlockPanleOnCoins, &studio->ItemsUnlockPanleOnVedioBtn})
+        if (auto* shown = panel->get()) shown->setActive(false);
+}
+
+engine::HandlerTable Checker::handlerTable() {
+    return {engine::handler("onclick", &Checker::onclick), engine::handler("crossbtn", &Checker::crossbtn)};
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Graphic.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Texture.h"
+
+// A pixel of a paint layer, counted from the bottom-left corner of its texture.
+struct PaintPixel {
+    int x = 0, y = 0;
+    friend bool operator==(PaintPixel, PaintPixel) = default;
+};
+
+// The 8-bit pixel a colour paints as.
+engine::Rgba toPixel(engine::Color colour);
+
+// One face layer the make-up tools paint on: a picture with a texture of its own and a box
+// trigger. While a tool stays inside the trigger, every physics step paints a square brush at the
+// tool's position, joined by a line to the previous contact.
+class Drawable final : public engine::Behaviour<Drawable> {
+public:
+    static constexpr std::string_view kTypeName = "Drawable";
+    using Brush = void (Drawable::*)(engine::Vec2 world);
+
+    // The pen is shared by every layer; the settings and the colour selection set it.
+    static inline engine::Color Pen_Colour{1, 0, 0, 1};
+    static inline int Pen_Width = 8; // half-width of the square brush, in texture pixels
+    // Colour mode paints the pen colour; pattern mode copies the current pattern's pixels.
+    static inline bool isColor = true;
+
+    Brush current_brush = &Drawable::PenBrush;
+    bool Reset_Canvas_On_Play = true; // a fresh face every time the studio opens
+    engine::Ref<engine::Image> drawable_sprite;
+    engine::Sprite drawable_texture;
+    // (0, 0) stands for "no contact yet", so the first contact paints a lone square.
+    PaintPixel previous_drag_position;
+    engine::Sprite defaultImage;
+    std::vector<engine::Sprite> referenceImage; // patterns, each of the layer's size
+    engine::Sprite referenceImageTexture;
+    std::vector<engine::Rgba> referenceImageColorsArray;
+    std::vector<engine::Rgba> defaultImageColorsArray;
+    std::vector<engine::Rgba> drawableImageColorsArray; // snapshot for the settings; painting ignores it
+
+    void start() override;
+    void onTriggerStay(engine::BoxCollider2D& other) override;
+
+    void PenBrush(engine::Vec2 world);
+    void CustomAwake();
+    void ChangePenPattern(int index);
+    void ResetCanvas();
+    void SetReferenceImageComplete();
+    void GetNumberOfPixelToChange();
+
+    // Where a world point lands on the texture.
+    PaintPixel contactPixel(engine::Vec2 world) const;
+    // One brush step: a square at the contact, or a line of squares from the previous contact.
+    // Only the rectangle it covers is written and marked for upload.
+    void paintAt(PaintPixel contact);
+
+    static engine::HandlerTable handlerTable();
+    static engine::FieldTable fieldTable();
+
+private:
+    void fill(const std::vector<engine::Rgba>& pixels);
+};

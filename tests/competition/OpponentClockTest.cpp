@@ -1,0 +1,92 @@
+#include "competition/DescriptionFixture.h"
+#include "engine/Animator.h"
+
+namespace competition_test {
+namespace {
+
+using OpponentClock = DescriptionTest;
+
+TEST_F(OpponentClock, TheOpponentIsDoneOneSecondAfterHerDrawnTimeRunsOut) {
+    for (std::uint64_t seed : {1u, 5u, 9u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine.random().seed(seed);
+        DressUpTovel& s = openCompetition();
+        searchOpponent();
+        const double start = startRound();
+        const int drawn = s.oppotime;
+        EXPECT_GE(drawn, 40);
+        EXPECT_LE(drawn, 59);
+        EXPECT_TRUE(shown("LoadingAnim"));
+
+        ASSERT_TRUE(runUntil([&] { return s.Othercheck; }, 65));
+        const double styling = now() - start;
+        EXPECT_NEAR(styling, drawn + 1, 0.05);
+        EXPECT_GE(styling, 41 - 0.05);
+        EXPECT_LE(styling, 60 + 0.05);
+        EXPECT_EQ(s.oppotime, 0);
+        EXPECT_TRUE(shown("SceneOtherIcon/OpponentDone"));
+        EXPECT_FALSE(shown("LoadingAnim"));
+        EXPECT_FALSE(object("LoadingAnim").getComponent<engine::Animator>()->enabled());
+    }
+}
+
+TEST_F(OpponentClock, TheOpponentDoesNotFinishWhileTheSlowMotionPopupIsOpen) {
+    DressUpTovel& s = openCompetition();
+    searchOpponent();
+    startRound();
+    seconds(0.5);
+    tap("Homebtn");
+    seconds(1);
+    ASSERT_FLOAT_EQ(engine.time().timeScale, 0.01f);
+    const int left = s.oppotime;
+
+    seconds(90);
+    EXPECT_FALSE(s.Othercheck);
+    EXPECT_GE(s.oppotime, left - 1);
+
+    tap("StayBtn");
+    EXPECT_FLOAT_EQ(engine.time().timeScale, 1);
+    EXPECT_TRUE(runUntil([&] { return s.Othercheck; }, left + 2));
+}
+
+TEST_F(OpponentClock, StoppingTheStudiosRoutinesFreezesTheOpponent) {
+    DressUpTovel& s = openCompetition();
+    searchOpponent();
+    startRound();
+    seconds(3.5);
+    engine.routines().stopAll(s);
+    const int frozen = s.oppotime;
+    seconds(65);
+    EXPECT_EQ(s.oppotime, frozen);
+    EXPECT_FALSE(s.Othercheck);
+    EXPECT_FALSE(shown("SceneOtherIcon/OpponentDone"));
+}
+
+// The waiting-for-opponent panel belongs to the submission; the clock only turns its spinner into
+// a tick, so stand-ins for its two parts are enough here.
+TEST_F(OpponentClock, TheWaitingPanelTurnsToATickWhenTheOpponentIsDone) {
+    DressUpTovel& s = openCompetition();
+    auto& canvas = object("Canvas");
+    auto& spinner = canvas.addChild("TestWaitLoading");
+    auto& spin = spinner.addComponent<engine::Animator>();
+    spin.addState({"Spin", 1, true, {}, {}});
+    auto& tick = canvas.addChild("TestWaitTick");
+    tick.setActive(false);
+    s.WaitLoading = &spinner;
+    s.WaitTick = &tick;
+
+    searchOpponent();
+    startRound();
+    s.oppotime = 2;
+    seconds(2.9);
+    EXPECT_TRUE(spinner.activeSelf());
+    EXPECT_FALSE(tick.activeSelf());
+    seconds(0.2);
+    EXPECT_TRUE(s.Othercheck);
+    EXPECT_FALSE(spinner.activeSelf());
+    EXPECT_FALSE(spin.enabled());
+    EXPECT_TRUE(tick.activeSelf());
+}
+
+} // namespace
+} // namespace competition_test

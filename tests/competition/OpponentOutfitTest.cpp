@@ -1,0 +1,116 @@
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "competition/DescriptionFixture.h"
+#include "engine/Texture.h"
+
+namespace competition_test {
+namespace {
+
+using D = DressUpTovel;
+using engine::Sprite;
+
+std::vector<Sprite> table(int size) {
+    std::vector<Sprite> pictures;
+    for (int i = 0; i < size; ++i) pictures.push_back(std::make_shared<engine::Texture>(2, 2));
+    return pictures;
+}
+
+int indexIn(const std::vector<Sprite>& pictures, const Sprite& picture) {
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i] == picture) return static_cast<int>(i);
+    return -1;
+}
+
+// A wardrobe table the opponent draws from, the part she wears it on, and whether its last entry
+// is kept from her.
+struct Row {
+    std::vector<Sprite> D::*pictures;
+    const char* part;
+    bool lastSpared;
+};
+const Row kRows[] = {
+    {&D::ShoesAssign, "OtherShoes", true},         {&D::EaringAssign, "OtherEaring", true},
+    {&D::BangelsAssign, "OtherBangles", true},     {&D::BlushAssign, "OtherBlushOn", true},
+    {&D::EyeshadeAssign, "OtherEyeShade", true},   {&D::LipsAssign, "OtherLips", true},
+    {&D::BagsAssign, "OtherBag", false},           {&D::SideItemsAssign, "OtherSideItem", false},
+    {&D::NacklaceAssing, "OtherNacklace", false},  {&D::MaskAssign, "OtherMask", false},
+};
+
+class OpponentOutfit : public DescriptionTest {
+protected:
+    // The competition studio with wardrobe tables of known pictures.
+    DressUpTovel& openWithWardrobe() {
+        DressUpTovel& s = openCompetition();
+        frames(1);
+        for (const Row& row : kRows) s.*row.pictures = table(5);
+        s.longDressBackAssing = table(8);
+        s.LongDresArmPart = table(8);
+        s.ChestAssing = table(9);
+        return s;
+    }
+};
+
+TEST_F(OpponentOutfit, SheAlwaysWearsALongDressWithTheRightPartsAndNeverAShortOne) {
+    DressUpTovel& s = openWithWardrobe();
+    std::set<int> dresses, skins;
+    for (int dressing = 0; dressing < 120; ++dressing) {
+        s.OtherCharacterGettingReady();
+        EXPECT_TRUE(shown("OtherCharacter"));
+        EXPECT_TRUE(shown("otherlongDress"));
+        EXPECT_FALSE(shown("OtherShort"));
+
+        // The back and the arm part follow the dress drawn.
+        const int n = indexIn(s.longDressBackAssing, sprite("otherLongDressBack")) + 1;
+        ASSERT_GE(n, 1);
+        EXPECT_EQ(indexIn(s.LongDresArmPart, sprite("OtherlogDresArm")) + 1, n);
+        EXPECT_EQ(shown("otherLongDressBack"), n == 1 || n == 3 || n == 4 || n == 5 || n == 6 || n == 8) << n;
+        EXPECT_EQ(shown("OtherlogDresArm"), n >= 5) << n;
+        EXPECT_EQ(shown("OtherLongDressDupata"), n == 6) << n;
+        dresses.insert(n);
+        skins.insert(indexIn(s.ChestAssing, sprite("OtherSKinToneChest")) + 1);
+        EXPECT_TRUE(shown("OtherSkinTone"));
+        EXPECT_TRUE(shown("Otherhairs"));
+    }
+    EXPECT_EQ(dresses, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(skins, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(OpponentOutfit, SomeTablesNeverGiveHerTheirLastEntry) {
+    DressUpTovel& s = openWithWardrobe();
+    std::map<std::string, std::set<int>> worn;
+    for (int dressing = 0; dressing < 150; ++dressing) {
+        s.OtherCharacterGettingReady();
+        for (const Row& row : kRows) {
+            EXPECT_TRUE(shown(row.part)) << row.part;
+            worn[row.part].insert(indexIn(s.*row.pictures, sprite(row.part)));
+        }
+    }
+    for (const Row& row : kRows) {
+        const std::set<int> all{0, 1, 2, 3, 4}, spared{0, 1, 2, 3};
+        EXPECT_EQ(worn[row.part], row.lastSpared ? spared : all) << row.part;
+    }
+}
+
+TEST_F(OpponentOutfit, WithoutTheWardrobesPicturesSheKeepsHerPlaceholderShapes) {
+    DressUpTovel& s = openCompetition();
+    frames(1);
+    for (const Row& row : kRows) (s.*row.pictures).clear();
+    s.longDressBackAssing.clear();
+    s.LongDresArmPart.clear();
+    s.ChestAssing.clear();
+    const Sprite shoes = sprite("OtherShoes"), chest = sprite("OtherSKinToneChest");
+
+    s.OtherCharacterGettingReady();
+
+    EXPECT_TRUE(shown("OtherShoes"));
+    EXPECT_EQ(sprite("OtherShoes"), shoes);
+    EXPECT_EQ(sprite("OtherSKinToneChest"), chest);
+    EXPECT_TRUE(shown("otherlongDress"));
+}
+
+} // namespace
+} // namespace competition_test

@@ -1,0 +1,101 @@
+#include "competition/RoundFixture.h"
+#include "engine/Engine.h"
+
+namespace competition_test {
+namespace {
+
+using RoundTimeUp = RoundTest;
+
+// The popup's two offers of 20 more seconds, and the ways they are turned down.
+TEST_F(RoundTimeUp, TwentyMoreSecondsForThreeHundredCoinsOrNothing) {
+    enum class Offer { Coins, VideoOffline };
+    struct Case {
+        const char* name;
+        int coins;
+        Offer offer;
+        bool granted;
+    } const cases[] = {
+        {"exactly 300 coins", 300, Offer::Coins, true},
+        {"299 coins", 299, Offer::Coins, false},
+        {"a video with no network", 300, Offer::VideoOffline, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.prefs().setInt("TotalCoins", c.coins);
+        engine.device().reachable = c.offer != Offer::VideoOffline;
+        DressUpTovel& s = beginRound();
+        timeUp();
+        seconds(1);
+        tap(c.offer == Offer::Coins ? "CoinsBtn" : "VideoBtn");
+        EXPECT_EQ(engine.prefs().getInt("TotalCoins"), c.granted ? c.coins - 300 : c.coins);
+        EXPECT_EQ(s.AlreadyGetTime, c.granted);
+        EXPECT_EQ(shown("TimesUpPanel"), !c.granted);
+        EXPECT_EQ(clock(), c.granted ? "00:20" : "00:00");
+
+        seconds(9.5);
+        if (c.granted) {
+            EXPECT_EQ(clock(), "00:11");
+            EXPECT_FALSE(shown("TimesUpPanel"));
+            seconds(11);
+            EXPECT_EQ(clock(), "00:00");
+            EXPECT_FALSE(shown("TimesUpPanel"));
+            seconds(1);
+            EXPECT_TRUE(shown("TimesUpPanel"));
+            EXPECT_EQ(text("TimesUpPanel/Card/sec").text, "10");
+        } else {
+            // The popup's own ten seconds ran on.
+            seconds(0.5);
+            EXPECT_FALSE(shown("TimesUpPanel"));
+            EXPECT_TRUE(shown("FailedPanel"));
+        }
+    }
+}
+
+TEST_F(RoundTimeUp, AnUnusedPopupFailsTheRoundAndLeavingGoesToEventSelection) {
+    beginRound();
+    timeUp();
+    // Its ten seconds count from the end of its opening.
+    seconds(5.5);
+    EXPECT_EQ(text("TimesUpPanel/Card/sec").text, "05");
+    seconds(5);
+    EXPECT_FALSE(shown("TimesUpPanel"));
+    EXPECT_TRUE(shown("FailedPanel"));
+    EXPECT_FALSE(shown("TimerObj"));
+
+    tap("FailedPanel/Card/LeaveBtn");
+    EXPECT_EQ(engine.activeScene()->name(), "Loading2");
+    EXPECT_EQ(record().ScenetoLoad, "EventSelection");
+}
+
+TEST_F(RoundTimeUp, ExtraTimeThenAnUndressedSubmitAsksForADressAndADressedOneCompares) {
+    engine.prefs().setInt("TotalCoins", 300);
+    DressUpTovel& s = beginRound();
+    timeUp();
+    tap("CoinsBtn");
+    seconds(2);
+    tap("submitBtn");
+    EXPECT_TRUE(shown("UndressedPanel"));
+    EXPECT_FALSE(shown("SubmittingPanel"));
+    EXPECT_TRUE(modelInStudio());
+
+    tap("UndressedPanel/Card/OkBtn");
+    dress();
+    tap("submitBtn");
+    // Her clock stopped at the time-up, so she still counts as styling.
+    ASSERT_TRUE(shown("WantToSubmitPanelBeforeTime"));
+    tap("SubmitNowBtn");
+    EXPECT_TRUE(shown("SubmittingPanel"));
+    EXPECT_FALSE(shown("PanelForWait"));
+    EXPECT_FALSE(shown("TimerObj"));
+    EXPECT_EQ(playedCount("sounds/completion"), 1);
+
+    // The extra time's clock stopped with the comparison.
+    seconds(25);
+    EXPECT_FALSE(shown("TimesUpPanel"));
+    EXPECT_FALSE(shown("FailedPanel"));
+    EXPECT_EQ(playedCount("sounds/completion"), 1);
+    EXPECT_TRUE(s.SubmitTrue);
+}
+
+} // namespace
+} // namespace competition_test

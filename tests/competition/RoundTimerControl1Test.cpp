@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "competition/TimerControl1.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "support/TestScene.h"
+
+namespace {
+
+using engine::WallClock;
+
+// Local ticks of 1 June 2024 at the given time of day.
+std::int64_t onTheDay(int hour, int minute, int second) {
+    using namespace std::chrono;
+    const auto days = (sys_days{year{2024} / June / 1} - sys_days{year{1} / January / 1}).count();
+    return (static_cast<std::int64_t>(days) * 86'400 + hour * 3600 + minute * 60 + second) * WallClock::ticksPerSecond;
+}
+
+// A lock of eight hours whose scene can be opened again and again, on a clock the test sets.
+class TimerControl1Test : public ::testing::Test {
+protected:
+    void open() {
+        testing_support::openScene(engine, [this](engine::Scene& scene) {
+            auto& timer = scene.createObject("Lock").addComponent<TimerControl1>();
+            timer.PrefsName = "GiftTimer";
+            timer.LockPref = "GiftLock";
+            timer.OnTimerFinish.addListener([this] { ++finished; });
+            lock = &timer;
+        });
+        testing_support::runFrames(engine, 1);
+    }
+    void at(int hour, int minute, int second) {
+        clock.set(onTheDay(hour, minute, second));
+        testing_support::runFrames(engine, 1);
+    }
+    int locked() { return engine.prefs().getInt("GiftLock"); }
+
+    engine::ManualClock clock;
+    engine::Engine engine{engine::Services{.clock = &clock}};
+    TimerControl1* lock = nullptr;
+    int finished = 0;
+};
+
+TEST_F(TimerControl1Test, UnlocksOnceEightHoursMinusOneSecondAfterItsFirstStart) {
+    clock.set(onTheDay(10, 0, 0));
+    open();
+    EXPECT_EQ(engine.prefs().getString("GiftTimer"), std::to_string(onTheDay(10, 0, 0)));
+    EXPECT_EQ(lock->TimeLeft(), 8 * 3600 - 1);
+    EXPECT_TRUE(lock->StartTimer);
+
+    at(17, 59, 58);
+    EXPECT_EQ(locked(), 0);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(lock->StartTimer);
+
+    at(17, 59, 59);
+    EXPECT_EQ(locked(), 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(lock->StartTimer);
+
+    at(20, 0, 0);
+    EXPECT_EQ(finished, 1);
+}
+
+// Each later start locks first; it unlocks again at once only when the eight hours are over.
+TEST_F(TimerControl1Test, ALaterStartLocksAgainFirst) {
+    struct Case {
+        int hour;
+        int lockAfter;
+        int finishes;
+    } const cases[] = {{12, 0, 0}, {17, 0, 0}, {18, 1, 1}, {30, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("reopened at " + std::to_string(c.hour) + ":00");
+        engine.prefs().setString("GiftTimer", std::to_string(onTheDay(10, 0, 0)));
+        engine.prefs().setInt("GiftLock", 1);
+        finished = 0;
+        clock.set(onTheDay(c.hour, 0, 0));
+        open();
+        EXPECT_EQ(locked(), c.lockAfter);
+        EXPECT_EQ(finished, c.finishes);
+        EXPECT_EQ(engine.prefs().getString("GiftTimer"), std::to_string(onTheDay(10, 0, 0))); // the first start stays
+    }
+}
+
+TEST_F(TimerControl1Test, CountsElapsedSecondsSinceTheFirstStart) {
+    clock.set(onTheDay(10, 0, 0));
+    open();
+    at(11, 0, 30);
+    EXPECT_EQ(lock->GetTimeInSeconds(), 3630 - 1);
+    EXPECT_EQ(lock->TimeLeft(), 8 * 3600 - 3630 - 1);
+}
+
+} // namespace

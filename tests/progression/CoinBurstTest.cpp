@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Physics2D.h"
+#include "progression/CoinRig.h"
+#include "progression/CoinsManager.h"
+#include "progression/Player.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr Vec3 kCoinBar{350, 860, 0};
+constexpr Vec3 kPlayer{0, -200, 0};
+constexpr float kSpread = 60;
+
+// The welcome box's burst: a pool of ten coins flying to the coin bar, and the player object
+// with its "+" pop-up.
+class CoinBurst : public coin_testing::CoinTest {
+protected:
+    CoinBurst() {
+        auto& coin = coinPicture(*canvas, "AnimatedCoin", {0, 0, 0});
+        coin.setActive(false);
+        auto& popUp = place("PopUp", {0, 0, 0});
+        popUp.addComponent<engine::Text>().text = "+100";
+        popUp.setActive(false);
+
+        manager = &place("CoinsManager", {0, 0, 0}).addComponent<CoinsManager>();
+        manager->animatedCoin = &coin;
+        manager->target = &place("CoinBar", kCoinBar);
+        manager->maxCoins = 10;
+        manager->minAnimDuration = 0.4f;
+        manager->maxAnimDuration = 0.6f;
+        manager->easeType = engine::Ease::OutQuad;
+        manager->spread = kSpread;
+
+        auto& body = place("CoinsPlayer", kPlayer);
+        body.addComponent<engine::BoxCollider2D>().size = {200, 200};
+        player = &body.addComponent<Player>();
+        player->coinsManager = manager;
+        player->numberPopUp = &popUp;
+        frames(1);
+    }
+    std::vector<GameObject*> flyingCoins() {
+        std::vector<GameObject*> found;
+        each("AnimatedCoin", [&](GameObject& coin) {
+            if (coin.activeInHierarchy()) found.push_back(&coin);
+        });
+        return found;
+    }
+    int poppedUp() { return count("PopUp", true); }
+
+    CoinsManager* manager = nullptr;
+    Player* player = nullptr;
+};
+
+TEST_F(CoinBurst, SevenCoinsLeaveThePlayerAndEachEndsAtTheBarBackInThePool) {
+    ASSERT_EQ(manager->coinsQueue.size(), 10u);
+    EXPECT_TRUE(flyingCoins().empty());
+    player->call("ShowCoinsAnim");
+    auto burst = flyingCoins();
+    ASSERT_EQ(burst.size(), 7u);
+    for (GameObject* coin : burst) {
+        EXPECT_NEAR(coin->position().y, kPlayer.y, 0.01f);
+        EXPECT_LE(std::abs(coin->position().x - kPlayer.x), kSpread);
+    }
+    EXPECT_EQ(manager->coinsQueue.size(), 3u);
+    seconds(0.3);
+    EXPECT_EQ(flyingCoins().size(), 7u) << "none lands before the shortest flight";
+    seconds(0.4);
+    EXPECT_TRUE(flyingCoins().empty());
+    EXPECT_EQ(manager->coinsQueue.size(), 10u);
+    for (GameObject* coin : burst) EXPECT_EQ(coin->position(), kCoinBar);
+}
+
+TEST_F(CoinBurst, ABurstLargerThanTheIdleCoinsShowsOnlyThoseLeft) {
+    player->ShowCoinsAnim();
+    player->ShowCoinsAnim();
+    EXPECT_EQ(flyingCoins().size(), 10u);
+    EXPECT_TRUE(manager->coinsQueue.empty());
+    seconds(0.7);
+    player->ShowCoinsAnim();
+    EXPECT_EQ(flyingCoins().size(), 7u);
+}
+
+TEST_F(CoinBurst, TheNumberPopUpShowsAtThePlayerForHalfASecond) {
+    player->ShowCoinsAnim();
+    ASSERT_EQ(poppedUp(), 1);
+    each("PopUp", [](GameObject& popUp) {
+        if (popUp.activeSelf()) {
+            EXPECT_EQ(popUp.position(), kPlayer);
+        }
+    });
+    seconds(0.4);
+    EXPECT_EQ(poppedUp(), 1);
+    seconds(0.2);
+    EXPECT_EQ(poppedUp(), 0);
+    EXPECT_EQ(count("PopUp"), 1) << "the template stays";
+}
+
+// A coin that touches the player is taken: the burst starts where it was, the pop-up shows
+// there for a second. Anything else passes by.
+TEST_F(CoinBurst, OnlyACollidersTaggedCoinIsTakenWithABurstWhereItTouched) {
+    struct Case {
+        const char* tag;
+        bool taken;
+    } cases[] = {{"coin", true}, {"Coin", false}, {"reward", false}};
+    const Vec3 touch{40, -180, 0};
+    for (auto& c : cases) {
+        seconds(1.5); // the last case's coins and pop-up are over
+        auto& loose = place("Loose", touch);
+        loose.tag = c.tag;
+        auto& box = loose.addComponent<engine::BoxCollider2D>();
+        box.size = {60, 60};
+        box.isTrigger = true;
+        engine::Ref<GameObject> looseCoin = &loose;
+        seconds(0.1);
+        EXPECT_EQ(!looseCoin, c.taken) << c.tag;
+        EXPECT_EQ(flyingCoins().size(), c.taken ? 7u : 0u) << c.tag;
+        EXPECT_EQ(poppedUp(), c.taken ? 1 : 0) << c.tag;
+        each("PopUp", [&](GameObject& popUp) {
+            if (popUp.activeSelf()) {
+                EXPECT_EQ(popUp.position(), touch) << c.tag;
+            }
+        });
+        if (!c.taken) {
+            if (auto* passing = looseCoin.get()) passing->destroy();
+            continue;
+        }
+        seconds(0.8);
+        EXPECT_EQ(poppedUp(), 1) << "a taken coin's pop-up stays a second";
+        seconds(0.2);
+        EXPECT_EQ(poppedUp(), 0);
+    }
+}
+
+} // namespace

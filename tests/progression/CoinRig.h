@@ -1,0 +1,81 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Resources.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "progression/CoinsGenerator.h"
+#include "progression/CoinsGeneratorCustom.h"
+#include "scenes/CoinArt.h"
+#include "support/TestScene.h"
+
+namespace coin_testing {
+
+// A headless screen for the coin effects: a full-canvas "Canvas" root and the coin pictures.
+// The fountains' flags are shared by the whole run, so each test starts them clear.
+class CoinTest : public ::testing::Test {
+protected:
+    CoinTest() {
+        clearSharedFlags();
+        engine.random().seed(1);
+        coin_art::addCoinArt(engine.resources());
+        testing_support::openScene(engine, [this](engine::Scene& scene) {
+            canvas = &scene.createObject("Canvas");
+            canvas->size = {1080, 1920};
+        });
+    }
+    ~CoinTest() override { clearSharedFlags(); }
+
+    // A coin picture at a canvas position, as the scenes place a template.
+    engine::GameObject& coinPicture(engine::GameObject& parent, std::string name, engine::Vec3 at) {
+        auto& coin = parent.addChild(std::move(name));
+        coin.localPosition = at;
+        coin.size = {90, 90};
+        coin.addComponent<engine::Image>().sprite = engine.resources().sprite(coin_art::kCoin);
+        return coin;
+    }
+    engine::GameObject& place(std::string name, engine::Vec3 at) {
+        auto& object = canvas->addChild(std::move(name));
+        object.localPosition = at;
+        object.size = {120, 120};
+        return object;
+    }
+
+    // Live objects of that name under the canvas, shown or not.
+    int count(std::string_view name, bool shownOnly = false) const {
+        int found = 0;
+        engine::forEachInTree(*canvas, [&](engine::GameObject& o) {
+            if (o.name() == name && !o.destroyPending() && (!shownOnly || o.activeInHierarchy())) ++found;
+        });
+        return found;
+    }
+    template <class F>
+    void each(std::string_view name, F&& visit) {
+        engine::forEachInTree(*canvas, [&](engine::GameObject& o) {
+            if (o.name() == name && !o.destroyPending()) visit(o);
+        });
+    }
+
+    void frames(int n) { testing_support::runFrames(engine, n); }
+    void seconds(double s) { testing_support::runSeconds(engine, s); }
+
+    platform::HeadlessAudio audio{[this] { return engine.time().unscaledTime; }};
+    engine::Engine engine{engine::Services{.audio = &audio}};
+    engine::GameObject* canvas = nullptr;
+
+private:
+    static void clearSharedFlags() {
+        CoinsGenerator::isCoins = CoinsGenerator::isCoins1 = false;
+        CoinsGenerator::isDiamonds = CoinsGenerator::isDiamonds1 = false;
+        CoinsGenerator::IsDiamondsHavetoMove = false;
+        CoinsGeneratorCustom::coinsMoving = false;
+    }
+};
+
+inline float distance(engine::Vec3 a, engine::Vec3 b) { return (a - b).xy().length(); }
+
+} // namespace coin_testing

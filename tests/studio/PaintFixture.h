@@ -1,0 +1,114 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/Physics2D.h"
+#include "engine/Resources.h"
+#include "scenes/PaintArt.h"
+#include "studio/Drawable.h"
+#include "studio/DressUpTovel.h"
+#include "studio/PaintTools.h"
+#include "studio/StudioFixture.h"
+
+namespace paint_test {
+
+// The pen and the lips flag are shared by every layer and outlive scenes; each test puts them
+// back as it found them.
+class PenGuard {
+public:
+    ~PenGuard() {
+        Drawable::Pen_Colour = colour_;
+        Drawable::Pen_Width = width_;
+        Drawable::isColor = isColor_;
+        DressUpTovel::isLips = isLips_;
+    }
+
+private:
+    engine::Color colour_ = Drawable::Pen_Colour;
+    int width_ = Drawable::Pen_Width;
+    bool isColor_ = Drawable::isColor;
+    bool isLips_ = DressUpTovel::isLips;
+};
+
+// One make-up kind as the player finds it in the paint studio.
+struct Kind {
+    studio::MakeUp kind;
+    int category;
+    const char* buttons; // colour buttons, "name[i]"
+    const char* tool;
+    const char* layer;
+    engine::Vec2 onFace; // where on the head (its own units) its make-up goes
+};
+
+inline constexpr Kind kKinds[] = {
+    {studio::MakeUp::Blush, 10, "blushBtn", "blushToll", "BlushPaint", {40, -20}},
+    {studio::MakeUp::Lipstick, 16, "lipsticBtn", "lipsticktoo", "Lipspainted", {0, -42}},
+    {studio::MakeUp::Eyebrow, 11, "eyeBrowBtn", "eyeBowTool", "EyeBrowPaint", {-27, 30}},
+    {studio::MakeUp::Eyelashes, 12, "eyelayshesBtn", "eyeLashesTool", "EyeLashesPaint", {27, 14}},
+    {studio::MakeUp::EyeShadow, 14, "eyeShadsBtn", "eyeShadTool", "EyeShadePaint", {-27, 14}},
+    {studio::MakeUp::Eyeliner, 13, "eyeLinersBtn", "eyeLinerTool", "EyeLinerpanit", {27, 4}},
+};
+
+inline std::string indexed(std::string_view name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
+
+// The paint studio on its make-up half, zoomed onto the face, with a finger to hold the tools.
+class PaintStudioTest : public studio_test::StudioTest {
+protected:
+    DressUpTovel& openMakeUp(StudioScene which = StudioScene::Paint) {
+        DressUpTovel& s = open(which);
+        // The studio's controls come up once its event description has closed.
+        for (int wait = 0; wait < 10 && !shown("switchObj"); ++wait) seconds(0.5);
+        tap("switchObj");
+        settle();
+        return s;
+    }
+
+    // Opens the kind's strip and taps colour n (1-based).
+    void choose(const Kind& kind, int n) {
+        tap(indexed("MainGridGlows", kind.category));
+        settle();
+        tap(indexed(kind.buttons, n - 1));
+        frames(1);
+    }
+
+    // A point of the head, in world units, where the model stands now.
+    engine::Vec2 onHead(engine::Vec2 local) { return object("Head").worldMatrix().apply(local); }
+
+    // Takes the tool by its tip and carries the tip to a world point: the tool rides 150 units
+    // above the finger.
+    void pickUp(std::string_view tool) {
+        finger_ = object(tool).position().xy();
+        engine.input().pressPointer(finger_);
+        frames(1);
+    }
+    void carryTipTo(engine::Vec2 tip) {
+        finger_ = tip - engine::Vec2{0, 150};
+        engine.input().movePointer(finger_);
+        frames(3); // a few physics steps: arriving, then staying
+    }
+    void letGo() {
+        engine.input().releasePointer(finger_);
+        frames(1);
+    }
+    void paintAt(std::string_view tool, engine::Vec2 tip) {
+        pickUp(tool);
+        carryTipTo(tip);
+        letGo();
+    }
+
+    engine::Texture& layerPixels(std::string_view layer) { return *image(layer).sprite; }
+
+    // A highlighted colour button shows its glow in place of its plain swatch.
+    bool lit(std::string_view button) {
+        auto& colour = object(button);
+        auto* glow = colour.find("Glow");
+        return glow && glow->activeSelf() && !colour.child(0)->activeSelf();
+    }
+
+    PenGuard pen_;
+    engine::Vec2 finger_;
+};
+
+} // namespace paint_test

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/Graphic.h"
+#include "studio/Drawable.h"
+#include "studio/DrawingSettings.h"
+#include "studio/PaintFixture.h"
+#include "support/TestScene.h"
+
+namespace paint_test {
+namespace {
+
+using engine::Color;
+
+class PaintSettings : public ::testing::Test {
+protected:
+    PaintSettings() {
+        testing_support::openScene(engine, [this](engine::Scene& scene) {
+            settings = &scene.createObject("drawingSetting").addComponent<DrawingSettings>();
+            for (int i = 0; i < 2; ++i) {
+                auto& layer = scene.createObject("Layer" + std::to_string(i));
+                layer.size = {4, 4};
+                layer.addComponent<engine::Image>().sprite = std::make_shared<engine::Texture>(4, 4);
+                layers[i] = &layer.addComponent<Drawable>();
+                layers[i]->referenceImage = {std::make_shared<engine::Texture>(4, 4, engine::Rgba{0, 0, 0, 255}),
+                                             std::make_shared<engine::Texture>(4, 4, engine::Rgba{1, 2, 3, 255})};
+                settings->drawables.push_back(layers[i]);
+            }
+        });
+        testing_support::runFrames(engine, 1);
+        Drawable::Pen_Colour = {1, 0, 0, 1};
+        Drawable::isColor = true;
+    }
+
+    PenGuard pen_;
+    engine::Engine engine;
+    DrawingSettings* settings = nullptr;
+    Drawable* layers[2] = {};
+};
+
+struct PenCase {
+    const char* what;
+    std::function<void(DrawingSettings&)> act;
+    Color pen;
+};
+
+TEST_F(PaintSettings, ThePenTakesTheColourAndSeeThroughnessItIsGiven) {
+    const PenCase cases[] = {
+        {"a colour", [](DrawingSettings& s) { s.SetMarkerColour({0.2f, 0.4f, 0.6f, 0.8f}); }, {0.2f, 0.4f, 0.6f, 0.8f}},
+        {"see-through red", [](DrawingSettings& s) { s.SetTransparency(0.3f); s.SetMarkerRed(); }, {1, 0, 0, 0.3f}},
+        {"see-through green", [](DrawingSettings& s) { s.SetTransparency(0.5f); s.SetMarkerGreen(); }, {0, 1, 0, 0.5f}},
+        {"blue", [](DrawingSettings& s) { s.SetMarkerBlue(); }, {0, 0, 1, 1}},
+        {"transparency alone", [](DrawingSettings& s) { s.SetMarkerColour({0, 1, 1, 1}); s.SetTransparency(0.25f); },
+         {0, 1, 1, 0.25f}},
+        {"eraser", [](DrawingSettings& s) { s.SetTransparency(0.5f); s.SetEraser(); }, Color::white()},
+        {"partial eraser", [](DrawingSettings& s) { s.PartialSetEraser(); }, Color::white()},
+    };
+    for (const PenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings->Transparency = 1;
+        c.act(*settings);
+        EXPECT_EQ(Drawable::Pen_Colour, c.pen);
+    }
+}
+
+TEST_F(PaintSettings, AWidthGivenAsARealNumberRoundsToTheNearestPixel) {
+    const std::pair<float, int> cases[] = {{7.6f, 8}, {7.4f, 7}, {12.f, 12}};
+    for (auto [given, width] : cases) {
+        settings->SetMarkerWidth(given);
+        EXPECT_EQ(Drawable::Pen_Width, width) << given;
+    }
+}
+
+TEST_F(PaintSettings, APatternChoiceSwitchesEveryListedLayerToThatPattern) {
+    settings->SetPattern(1);
+
+    EXPECT_FALSE(Drawable::isColor);
+    Drawable::Pen_Width = 1;
+    for (Drawable* layer : layers) {
+        layer->paintAt({2, 2});
+        EXPECT_EQ(layer->drawable_texture->pixel(2, 2), (engine::Rgba{1, 2, 3, 255}));
+    }
+}
+
+} // namespace
+} // namespace paint_test

@@ -1,0 +1,254 @@
+#include <cmath>
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Resources.h"
+#include "studio/PaintFixture.h"
+
+namespace paint_test {
+namespace {
+
+using engine::Vec2;
+using studio::MakeUp;
+
+struct Expected {
+    MakeUp kind;
+    int penWidth;
+    engine::Vec3 resting;
+    bool ownPicture; // the eyelashes' tool keeps its picture
+    bool isLips;
+    int GameManager::*number;
+};
+
+const Expected kExpected[] = {
+    {MakeUp::Blush, 12, {-40, 108, 0}, true, false, &GameManager::blushNo},
+    {MakeUp::Lipstick, 5, {-40, 64, 0}, true, true, &GameManager::lipsNo},
+    {MakeUp::Eyebrow, 8, {-40, 100, 0}, true, false, &GameManager::eyeBrowNo},
+    {MakeUp::Eyelashes, 6, {-40, 85, 0}, false, false, &GameManager::eyelashesNo},
+    {MakeUp::EyeShadow, 8, {-40, 100, 0}, true, false, &GameManager::EyeShadeNo},
+    {MakeUp::Eyeliner, 8, {-40, 100, 0}, true, false, &GameManager::eyeLinerNo},
+};
+
+using PaintTools = PaintStudioTest;
+
+TEST_F(PaintTools, ChoosingAColourBringsUpItsToolOverItsOwnLayer) {
+    for (const Kind& kind : kKinds) {
+        const Expected& want = kExpected[static_cast<int>(kind.kind)];
+        SCOPED_TRACE(kind.tool);
+        openMakeUp();
+        const engine::Sprite before = image(kind.tool).sprite;
+
+        choose(kind, 3);
+
+        EXPECT_TRUE(shown(kind.tool));
+        EXPECT_EQ(object(kind.tool).parent(), &object("DrwingObj"));
+        EXPECT_EQ(object(kind.tool).localPosition, want.resting);
+        const engine::Sprite picture = image(kind.tool).sprite;
+        EXPECT_EQ(picture, want.ownPicture ? engine.resources().sprite(paint_art::toolPicture(kind.kind, 3)) : before);
+        EXPECT_TRUE(shown(kind.layer));
+        for (const Kind& other : kKinds)
+            EXPECT_EQ(object(other.layer).getComponent<engine::BoxCollider2D>()->enabled(), &other == &kind)
+                << other.layer << " listens";
+        EXPECT_EQ(DressUpTovel::isLips, want.isLips);
+        EXPECT_EQ(Drawable::Pen_Width, want.penWidth);
+        EXPECT_EQ(Drawable::Pen_Colour, paint_art::shades(kind.kind)[2]);
+        EXPECT_EQ(record().*want.number, 2);
+        EXPECT_FALSE(studio().*studio::paintTool(kind.kind).check) << "worn before the tool touched the face";
+        EXPECT_TRUE(lit(indexed(kind.buttons, 2)));
+    }
+}
+
+TEST_F(PaintTools, TheTutorialHandComesBackAMomentLaterAndTheEyelashesHandNeverLeaves) {
+    struct Case {
+        const Kind& kind;
+        const char* hand;
+        bool hiddenAtFirst;
+    };
+    const Case cases[] = {{kKinds[0], "BlushToolTeturial", true}, {kKinds[3], "eyelashesTeturial", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        openMakeUp();
+        choose(c.kind, 1);
+        seconds(0.3);
+        auto& hand = object(c.hand);
+        hand.getComponent<engine::Animator>()->play("Point");
+        seconds(0.5);
+
+        tap(indexed(c.kind.buttons, 1));
+        EXPECT_EQ(hand.activeSelf(), !c.hiddenAtFirst);
+        seconds(0.15);
+        EXPECT_TRUE(hand.activeSelf());
+        EXPECT_LT(hand.getComponent<engine::Animator>()->normalizedTime(), 0.2f) << "pointing starts over";
+    }
+}
+
+TEST_F(PaintTools, TheChosenColourCannotBeChosenAgainUntilAnotherIs) {
+    openMakeUp();
+    const Kind& blush = kKinds[0];
+    choose(blush, 2);
+    const int buzzes = engine.device().vibrations;
+
+    tap("blushBtn[1]");
+    EXPECT_EQ(engine.device().vibrations, buzzes) << "the chosen colour took the tap";
+    EXPECT_FALSE(image("blushBtn[1]").raycastTarget);
+
+    tap("blushBtn[3]");
+    EXPECT_EQ(engine.device().vibrations, buzzes + 1);
+    EXPECT_TRUE(image("blushBtn[1]").raycastTarget);
+    EXPECT_FALSE(image("blushBtn[3]").raycastTarget);
+    EXPECT_EQ(record().blushNo, 3);
+    EXPECT_FALSE(lit("blushBtn[1]"));
+    EXPECT_TRUE(lit("blushBtn[3]"));
+}
+
+TEST_F(PaintTools, APreviewedColourShowsItsToolButRecordsNothing) {
+    openMakeUp();
+    tap("MainGridGlows[11]");
+    settle();
+    record().isLockedClicked = true;
+    tap("eyeBrowBtn[4]");
+
+    EXPECT_TRUE(shown("eyeBowTool"));
+    EXPECT_EQ(record().eyeBrowNo, -1);
+    EXPECT_TRUE(record().isLockedClicked);
+}
+
+// One touch is enough, even where the lipstick leaves no colour.
+TEST_F(PaintTools, TouchingTheFaceOnceWearsTheMakeUp) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.tool);
+        DressUpTovel& s = openMakeUp();
+        choose(kind, 1);
+        const auto lipsBefore = layerPixels("Lipspainted").pixels();
+        pickUp(kind.tool);
+        carryTipTo(onHead({0, 50})); // the forehead
+        EXPECT_TRUE(s.*studio::paintTool(kind.kind).check);
+        letGo();
+        if (kind.kind == MakeUp::Lipstick) {
+            EXPECT_EQ(layerPixels("Lipspainted").pixels(), lipsBefore);
+        }
+    }
+}
+
+TEST_F(PaintTools, EachToolPaintsItsOwnLayerWhereItTouches) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.tool);
+        openMakeUp();
+        choose(kind, 2);
+        paintAt(kind.tool, onHead(kind.onFace));
+
+        // The layer covers the head at three pixels a unit, centred on it.
+        auto& pixels = layerPixels(kind.layer);
+        const int x = static_cast<int>(std::lround(kind.onFace.x * 3 + pixels.width() / 2.f));
+        const int y = static_cast<int>(std::lround(kind.onFace.y * 3 + pixels.height() / 2.f));
+        EXPECT_EQ(pixels.pixel(x, y), toPixel(paint_art::shades(kind.kind)[1]));
+        for (const Kind& other : kKinds) {
+            if (&other == &kind || other.kind == MakeUp::Lipstick) continue;
+            EXPECT_EQ(layerPixels(other.layer).pixel(x, y), engine::Rgba{}) << other.layer << " was painted";
+        }
+    }
+}
+
+TEST_F(PaintTools, TheToolRidesAboveTheFingerAndGoesHomeWhenLetGo) {
+    openMakeUp();
+    choose(kKinds[1], 1);
+    seconds(0.3);
+    auto& tool = object("lipsticktoo");
+    const engine::Vec3 home = tool.position();
+
+    pickUp("lipsticktoo");
+    EXPECT_EQ(tool.parent(), &object("DressUpObj"));
+    EXPECT_EQ(record().is_old_position, home);
+    EXPECT_FALSE(shown("LipstickTeturial"));
+    engine.input().movePointer({-300, -100});
+    frames(2);
+    EXPECT_NEAR(tool.position().x, -300, 0.01);
+    EXPECT_NEAR(tool.position().y, 50, 0.01);
+    EXPECT_TRUE(shown("lipsDotedHint"));
+    EXPECT_FALSE(shown("BlushsHint"));
+
+    engine.input().releasePointer({-300, -100});
+    frames(1);
+    EXPECT_EQ(tool.parent(), &object("DrwingObj"));
+    EXPECT_NEAR(tool.position().x, home.x, 0.01);
+    EXPECT_NEAR(tool.position().y, home.y, 0.01);
+    EXPECT_FALSE(shown("lipsDotedHint"));
+}
+
+TEST_F(PaintTools, AHeldToolTiltsOnlyOnceSomethingHasBeenPainted) {
+    DressUpTovel& s = openMakeUp();
+    choose(kKinds[0], 1);
+    auto& tool = object("blushToll");
+    auto holdAt = [&](Vec2 tip) {
+        pickUp("blushToll");
+        carryTipTo(tip);
+        seconds(1.5); // restarted every frame, the tilt closes in on its angle
+        const float degrees = tool.localRotation;
+        letGo();
+        seconds(0.6);
+        return degrees;
+    };
+
+    EXPECT_NEAR(holdAt({300, 700}), 0, 0.01) << "nothing painted yet";
+    EXPECT_FALSE(s.pointer);
+
+    paintAt("blushToll", onHead({40, -20}));
+    EXPECT_TRUE(s.pointer);
+    EXPECT_NEAR(holdAt({300, 700}), 42, 0.5) << "right of the middle";
+    EXPECT_NEAR(holdAt({-300, 700}), -42, 0.5) << "left of the middle";
+    EXPECT_NEAR(tool.localRotation, 0, 0.01) << "straight again once put down";
+}
+
+struct EffectCase {
+    const Kind& kind;
+    const char* effect; // null: nothing starts
+};
+
+TEST_F(PaintTools, ToolsOnTheFaceStartTheirSoundOrSparkleUntilTheyLeave) {
+    const char* const effects[] = {"lipsPaintSound", "EyeBrowCuttingSound", "EyeShadParticles"};
+    const EffectCase cases[] = {
+        {kKinds[0], "lipsPaintSound"},      {kKinds[1], nullptr}, {kKinds[2], "EyeBrowCuttingSound"},
+        {kKinds[3], "lipsPaintSound"},      {kKinds[4], "EyeShadParticles"}, {kKinds[5], nullptr},
+    };
+    for (const EffectCase& c : cases) {
+        SCOPED_TRACE(c.kind.tool);
+        openMakeUp();
+        choose(c.kind, 1);
+        pickUp(c.kind.tool);
+        carryTipTo(onHead({0, 0}));
+        for (const char* effect : effects)
+            EXPECT_EQ(shown(effect), c.effect && std::string(c.effect) == effect) << effect;
+        carryTipTo({-400, 700});
+        for (const char* effect : effects) EXPECT_FALSE(shown(effect)) << effect << " after leaving";
+        letGo();
+    }
+}
+
+TEST_F(PaintTools, RemovingPaintedBlushLeavesItOnTheFace) {
+    DressUpTovel& s = openMakeUp();
+    choose(kKinds[0], 1);
+    paintAt("blushToll", onHead({40, -20}));
+    const auto painted = layerPixels("BlushPaint").pixels();
+    ASSERT_TRUE(s.BlushCheck);
+
+    s.DeleteBlushPaint();
+
+    EXPECT_FALSE(s.BlushCheck);
+    EXPECT_TRUE(shown("BlushPaint"));
+    EXPECT_EQ(layerPixels("BlushPaint").pixels(), painted);
+}
+
+TEST_F(PaintTools, EveryVisitToTheStudioStartsWithACleanFace) {
+    openMakeUp();
+    choose(kKinds[1], 1);
+    paintAt("lipsticktoo", onHead({0, -42}));
+    ASSERT_NE(layerPixels("Lipspainted").pixels(), engine.resources().sprite(paint_art::kLipsLayer)->pixels());
+
+    openMakeUp();
+    choose(kKinds[1], 1);
+    frames(1);
+    EXPECT_EQ(layerPixels("Lipspainted").pixels(), engine.resources().sprite(paint_art::kLipsLayer)->pixels());
+}
+
+} // namespace
+} // namespace paint_test
