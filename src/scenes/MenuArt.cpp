@@ -159,13 +159,13 @@ private:
 };
 
 // "WxH/R", drawn at half size: the renderer stretches it back over the element.
-Sprite roundedRect(std::string_view spec) {
+Sprite roundedRect(std::string_view size) {
     int w = 0, h = 0, r = 0;
-    auto x = spec.find('x'), slash = spec.find('/');
+    auto x = size.find('x'), slash = size.find('/');
     if (x == std::string_view::npos || slash == std::string_view::npos) return nullptr;
-    std::from_chars(spec.data(), spec.data() + x, w);
-    std::from_chars(spec.data() + x + 1, spec.data() + slash, h);
-    std::from_chars(spec.data() + slash + 1, spec.data() + spec.size(), r);
+    std::from_chars(size.data(), size.data() + x, w);
+    std::from_chars(size.data() + x + 1, size.data() + slash, h);
+    std::from_chars(size.data() + slash + 1, size.data() + size.size(), r);
     if (w < 2 || h < 2) return nullptr;
     const float hw = w / 4.f, hh = h / 4.f, radius = std::min({r / 2.f, hw, hh});
     return Sketch(w / 2, h / 2).fill(box({hw, hh}, hw, hh, radius), rgba(kWhite)).done();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Resources.h"
+#include "scenes/PixelBlend.h"
 #include "scenes/StudioArt.h"
 
 namespace wardrobe_art {
@@ -45,18 +46,8 @@ struct Picture {
     Sprite done() { return std::make_shared<engine::Texture>(width, height, std::move(pixels)); }
 };
 
-Rgba bytes(Color c, float coverage) {
-    auto channel = [](float x) { return static_cast<std::uint8_t>(std::lround(std::clamp(x, 0.f, 1.f) * 255)); };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * coverage)};
-}
-
-Rgba over(Rgba top, Rgba under) {
-    float a = top.a / 255.f, b = under.a / 255.f * (1 - a);
-    float out = a + b;
-    if (out <= 0) return {};
-    auto mix = [&](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(std::lround((x * a + y * b) / out)); };
-    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), static_cast<std::uint8_t>(std::lround(out * 255))};
-}
+using pixel_blend::bytes;
+using pixel_blend::over;
 
 // A pixel whose corners disagree is sampled 4 x 4.
 template <class Inside>
