@@ -18,6 +18,7 @@
 #include "scenes/StudioModel.h"
 #include "scenes/StudioRound.h"
 #include "scenes/StudioPaintKit.h"
+#include "scenes/WardrobeScene.h"
 #include "studio/DressUpTovel.h"
 
 namespace {
@@ -236,6 +237,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     buildStrips(canvas, studio);
     buildBar(canvas, studio, variant);
     buildFinish(canvas, studio, variant);
+    addCoinUnlockControls(*studio.ItemsUnlockPanleOnCoins);
     buildDrawingTools(canvas, studio);
     buildPaintKit(canvas, studio, which);
     buildAdCountdown(canvas, studio);
