@@ -1,10 +1,10 @@
 #include "competition/DesciptionPanelOpen.h"
 
-#include "competition/Shown.h"
+#include "core/Shown.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 
-using competition::setShown;
+using scene_objects::setShown;
 
 namespace {
 constexpr float kSlowMotion = 0.01f;

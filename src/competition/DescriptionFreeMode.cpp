@@ -1,10 +1,10 @@
 #include "competition/DescriptionFreeMode.h"
 
-#include "competition/Shown.h"
+#include "core/Shown.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 
-using competition::setShown;
+using scene_objects::setShown;
 
 namespace {
 constexpr engine::Vec3 kIconShown{-314, -563, 0};

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "competition/Shown.h"
+#include "core/Shown.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "menus/SceneNames.h"
 #include "services/AssignAdIds_CB.h"
 
-using competition::setShown;
+using scene_objects::setShown;
 
 namespace {
 constexpr float kFreeCardSeconds = 3.f;

@@ -1,8 +1,8 @@
 #include "competition/FailedPanelTovel.h"
 
-#include "competition/Shown.h"
+#include "core/Shown.h"
 
 void FailedPanelTovel::onEnable() {
-    competition::setShown(WantToExitPanel, false);
-    competition::setShown(TimerPanel, false);
+    scene_objects::setShown(WantToExitPanel, false);
+    scene_objects::setShown(TimerPanel, false);
 }

@@ -1,12 +1,12 @@
 #include "competition/MultiDescriptionPanel.h"
 
-#include "competition/Shown.h"
+#include "core/Shown.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "studio/DressUpTovel.h"
 
-using competition::setShown;
+using scene_objects::setShown;
 using engine::Ease;
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "competition/Shown.h"
+#include "core/Shown.h"
 #include "engine/Engine.h"
 
-using competition::setShown;
+using scene_objects::setShown;
 
 namespace {
 void stopAndHide(const engine::Ref<engine::GameObject>& loading) {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "competition/Shown.h"
+#include "core/Shown.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "menus/SceneNames.h"
 
-using competition::setShown;
+using scene_objects::setShown;
 using engine::Image;
 using engine::Ref;
 using engine::Sprite;

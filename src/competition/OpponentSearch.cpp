@@ -3,10 +3,10 @@
 #include "studio/DressUpTovel.h"
 
 #include "competition/MultiDescriptionPanel.h"
-#include "competition/Shown.h"
+#include "core/Shown.h"
 #include "engine/Engine.h"
 
-using competition::setShown;
+using scene_objects::setShown;
 
 namespace {
 constexpr int kFlips = 8;

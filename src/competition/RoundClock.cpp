@@ -1,6 +1,6 @@
 #include "competition/RoundClock.h"
 
-#include "menus/TwoDigits.h"
+#include "core/TwoDigits.h"
 
 namespace round_clock {
 

@@ -1,13 +1,13 @@
 #include "competition/TimesUpPanelTovel.h"
 
-#include "competition/Shown.h"
+#include "core/Shown.h"
 #include "core/GameManager.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "menus/TwoDigits.h"
+#include "core/TwoDigits.h"
 #include "studio/DressUpTovel.h"
 
-using competition::setShown;
+using scene_objects::setShown;
 
 namespace {
 constexpr int kSecondsToDecide = 10;

@@ -8,7 +8,7 @@
 #include "menus/PopupHandler_CB.h"
 #include "menus/SceneNames.h"
 #include "menus/ScrollView.h"
-#include "menus/TwoDigits.h"
+#include "core/TwoDigits.h"
 
 namespace {
 constexpr engine::Vec3 kContentRest{3.5022f, -1690.276f, 0};

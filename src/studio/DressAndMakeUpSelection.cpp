@@ -6,7 +6,7 @@
 #include "menus/AdFacade.h"
 #include "menus/ClickSound.h"
 #include "menus/SceneNames.h"
-#include "menus/TwoDigits.h"
+#include "core/TwoDigits.h"
 
 engine::HandlerTable DressAndMakeUpSelection::handlerTable() {
     using engine::handler;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/Shown.h"
+#include "core/TwoDigits.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tween.h"
@@ -15,24 +17,14 @@ using engine::Ref;
 using engine::GameObject;
 using studio::Framing;
 
+using scene_objects::setShown;
+
 namespace {
 
 // A framing move takes half a second; the switch to a half pulls the backdrop in faster, so the
 // model's own zoom can follow it.
 constexpr float kFramingSeconds = 0.5f;
 constexpr float kSwitchBackdropSeconds = 0.2f;
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->setActive(shown);
-}
-
-// "{0:00}": at least two digits, sign in front.
-std::string twoDigits(int value) {
-    long long magnitude = std::llabs(static_cast<long long>(value));
-    std::string digits = std::to_string(magnitude);
-    if (digits.size() < 2) digits.insert(0, "0");
-    return value < 0 ? "-" + digits : digits;
-}
 
 void paintTab(const Ref<GameObject>& button, const engine::Sprite& picture, engine::Color mark) {
     auto* tab = button.get();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/GameManager.h"
+#include "core/Shown.h"
 #include "engine/Animator.h"
 #include "engine/Ease.h"
 #include "engine/Engine.h"
@@ -19,14 +20,13 @@ using engine::Ref;
 using studio::MakeUp;
 using studio::PaintTool;
 
+using scene_objects::setShown;
+
 namespace {
 
 // The tutorial hand comes back a moment after the colour is chosen, its pointing restarted.
 constexpr float kHandReturnSeconds = 0.1f;
 
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->setActive(shown);
-}
 
 void setTappable(const Ref<GameObject>& button, bool tappable) {
     if (auto* image = button ? button->getComponent<engine::Image>() : nullptr) image->raycastTarget = tappable;

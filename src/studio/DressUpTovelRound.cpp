@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "competition/RoundClock.h"
-#include "competition/Shown.h"
+#include "core/Shown.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tween.h"
 #include "menus/SceneNames.h"
-#include "menus/TwoDigits.h"
+#include "core/TwoDigits.h"
 #include "services/AssignAdIds_CB.h"
 
-using competition::setShown;
+using scene_objects::setShown;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
-namespace competition {
+namespace scene_objects {
 
 // Shows or hides a scene object; an object the scene leaves out skips the step.
 inline void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -16,4 +16,4 @@ void setShown(const engine::Ref<T>& component, bool shown) {
     if (auto* c = component.get()) c->gameObject().setActive(shown);
 }
 
-} // namespace competition
+} // namespace scene_objects
