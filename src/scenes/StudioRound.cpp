@@ -17,6 +17,8 @@
 #include "scenes/MenuArt.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/StudioArt.h"
+#include "scenes/StudioRating.h"
+#include "scenes/StudioResults.h"
 #include "services/RewardVideoAdCaller_CB.h"
 #include "studio/DressUpTovel.h"
 #include "studio/Framing.h"
@@ -32,8 +34,6 @@ namespace palette = studio_art::palette;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kPreviewSeconds = 1.2f;
 constexpr Vec2 kActionSize{320, 110};
-// The model stands on the results panel as tall as the opponent figure beside her.
-constexpr float kResultsHolderScale = 0.68f;
 
 struct Popup {
     GameObject& layer;
@@ -124,45 +124,6 @@ void buildClock(GameObject& canvas, DressUpTovel& studio) {
     studio.TimerObj = &clock;
 }
 
-// Child 2 holds the model while the results show; the opponent figure stands to the right.
-void buildResults(GameObject& canvas, DressUpTovel& studio) {
-    auto& panel = menu_ui::image(canvas, "SubmittingPanel", {0, 0, 0}, {1080, 1920}, palette::kBlush).gameObject();
-    auto& header = panel.addChild("ResultsHeader");
-    menu_ui::label(header, "Title", {0, 810, 0}, "Results", 72, palette::kBerry, true);
-
-    auto& portraits = panel.addChild("Portraits");
-    auto portrait = [&](std::string name, float x) -> engine::Image& {
-        menu_ui::image(portraits, name + "Ring", {x, 620, 0}, {220, 220}, palette::kPink, "ui/circle");
-        return menu_ui::image(portraits, std::move(name), {x, 620, 0}, {190, 190}, Color::white());
-    };
-    studio.MyIcon = &portrait("MyIcon", -250);
-    studio.MyIcon->setEnabled(false); // until the look is in
-    studio.OtherIcon = &portrait("OtherIcon", 250);
-    menu_ui::label(portraits, "Vs", {0, 620, 0}, "VS", 80, palette::kPink, true, 200);
-
-    auto& holder = panel.addChild("MyCharacter");
-    holder.localPosition = {-250, -160, 0};
-    holder.localScale = {kResultsHolderScale, kResultsHolderScale, 1};
-
-    // One slot per category, each holding its star.
-    auto stars = [&](std::string name, float x) -> GameObject& {
-        auto& row = panel.addChild(std::move(name));
-        row.localPosition = {x, 440, 0};
-        for (int k = 0; k < 3; ++k) {
-            auto& slot = menu_ui::image(row, "Slot" + std::to_string(k), {(k - 1) * 95.f, 0, 0}, {80, 80},
-                                        palette::kRose, "ui/star").gameObject();
-            menu_ui::image(slot, "Star", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject().setActive(false);
-        }
-        row.setActive(false);
-        return row;
-    };
-    studio.YourStars = &stars("YourStars", -250);
-    studio.OtherStars = &stars("OtherStars", 250);
-
-    panel.setActive(false);
-    studio.SubmittingPanel = &panel;
-}
-
 void buildWaiting(GameObject& canvas, DressUpTovel& studio) {
     auto [layer, card] = popup(canvas, "PanelForWait", "Please wait", "Your opponent is adding her last touches.");
     studio.WaitOtherIcon = &menu_ui::image(card, "WaitOtherIcon", {-120, -40, 0}, {170, 170}, Color::white());
@@ -244,7 +205,7 @@ void buildCompetitionRound(GameObject& canvas, DressUpTovel& studio) {
     studio.SubGridCanvce = studio.Scroller;
 
     buildClock(canvas, studio);
-    buildResults(canvas, studio);
+    buildStudioResults(canvas, studio);
     buildWaiting(canvas, studio);
     buildSubmitQuestions(canvas, studio);
     studio.FailedPopUpAfterTime = &failure(canvas, studio, "FailedPopUpAfterTime", "No dress, no entry",
@@ -265,5 +226,6 @@ void buildStudioRound(GameObject& canvas, DressUpTovel& studio, StudioScene whic
     } else {
         // A finished free look opens the next event of the list it was picked from.
         studio.NextLevel = std::string(event_levels::nextFreeModeLevel(MainSelectionTovel::EventNo));
+        buildStudioRating(canvas, studio);
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "scenes/StudioArt.h"
 #include "scenes/StudioCategories.h"
+#include "scenes/StudioChest.h"
 #include "scenes/StudioDescription.h"
 #include "scenes/StudioModel.h"
 #include "scenes/StudioRound.h"
@@ -243,6 +244,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     buildAdCountdown(canvas, studio);
     buildSounds(scene, studio);
     buildStudioRound(canvas, studio, which);
+    buildStudioChest(canvas, studio);
     buildStudioDescription(canvas, studio, which);
 }
 

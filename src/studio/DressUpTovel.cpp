@@ -352,13 +352,6 @@ void DressUpTovel::ActivateAllRaycast() {
 // The interstitial rhythm of the category bar comes with the ad placement.
 void DressUpTovel::CallAdAfterFive() {}
 
-// The decision comes with scoring; until then the round stays undecided.
-void DressUpTovel::ScoringChecking() {}
-
-// The category reveal comes with the results board; until then the results panel shows the two
-// looks as they came in.
-void DressUpTovel::MovingTags() {}
-
 void DressUpTovel::resetRound() {
     DressGridCheck = true;
     GameManager::instance().isLockedClicked = false;
@@ -475,6 +468,21 @@ engine::HandlerTable DressUpTovel::handlerTable() {
         handler("SoundParticlePlayAfterEffect", &D::SoundParticlePlayAfterEffect),
         handler("DoneMyChar", &D::DoneMyChar), handler("ShowCharForMultiEvents", &D::ShowCharForMultiEvents),
         handler("ScoringChecking", &D::ScoringChecking), handler("MovingTags", &D::MovingTags),
+        handler("BoardMoves", &D::BoardMoves), handler("ScoringTypesCall", &D::ScoringTypesCall),
+        handler("DressScore", &D::DressScore), handler("MakeUpScore", &D::MakeUpScore),
+        handler("JewllaryScore", &D::JewllaryScore), handler("BoardReturn", &D::BoardReturn),
+        handler("ScoringAddingAfterSubmission", &D::ScoringAddingAfterSubmission),
+        handler("StyleScoreAddSaveOfMultiPlayer", &D::StyleScoreAddSaveOfMultiPlayer),
+        handler("WinnnigImageTrue", &D::WinnnigImageTrue), handler("AfterWinning", &D::AfterWinning),
+        handler("NextbtnClicked", &D::NextbtnClicked), handler("WinningCheck", &D::WinningCheck),
+        handler("Next", &D::Next), handler("NextForAds", &D::NextForAds), handler("NextSelection", &D::NextSelection),
+        handler("GoMultiAds", &D::GoMultiAds), handler("NextSelectionForAds", &D::NextSelectionForAds),
+        handler("MainSelectionGo", &D::MainSelectionGo), handler("MainSelectionGoForAds", &D::MainSelectionGoForAds),
+        handler("DoneBtn", &D::DoneBtn), handler("ScoringBoardOn", &D::ScoringBoardOn),
+        handler("Scoring", &D::Scoring), handler("CongratesPanelOn", &D::CongratesPanelOn),
+        handler("FailedPanelOn", &D::FailedPanelOn), handler("StyleScoreAddSave", &D::StyleScoreAddSave),
+        handler("ParticlesPlay", &D::ParticlesPlay), handler("AppreciationPlay", &D::AppreciationPlay),
+        handler("CommentPlay", &D::CommentPlay),
         handler("DescriptionCross", &D::DescriptionCross),
         handler("CallIconCouroutin", &D::CallIconCouroutin),
         handler("SetIconImageForScene", &D::SetIconImageForScene),
@@ -538,5 +546,13 @@ engine::FieldTable DressUpTovel::fieldTable() {
         field("valurofrr", &D::valurofrr), field("oppotime", &D::oppotime), field("Othercheck", &D::Othercheck),
         field("minute", &D::minute), field("second", &D::second), field("mb", &D::mb), field("NextLevel", &D::NextLevel),
         field("SuitNo", &D::SuitNo), field("suitNO1", &D::suitNO1),
+        field("moveno", &D::moveno), field("MyDressScore", &D::MyDressScore),
+        field("MyMakeUpScore", &D::MyMakeUpScore), field("MyJewlryScore", &D::MyJewlryScore),
+        field("OtherDressScore", &D::OtherDressScore), field("OtherMakeUpScore", &D::OtherMakeUpScore),
+        field("OtherJewlryScore", &D::OtherJewlryScore), field("MyResults", &D::MyResults),
+        field("OtherResult", &D::OtherResult), field("MyStyleScoreValue", &D::MyStyleScoreValue),
+        field("OtherStyleScoreValue", &D::OtherStyleScoreValue), field("StarPath", &D::StarPath),
+        field("Tag", &D::Tag), field("countscoring", &D::countscoring), field("Score1", &D::Score1),
+        field("StyleScore", &D::StyleScore),
     };
 }

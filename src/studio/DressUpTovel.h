@@ -222,6 +222,38 @@ public:
     engine::Ref<engine::AudioSource> ConfettiSound, CelebrationSound;
     std::string NextLevel; // free mode: the key a finished look sets to 1
 
+    // Results board of the competition (src/competition/ResultsBoard.cpp).
+    int moveno = 0; // category tags started, 4 once the reveal is over
+    std::array<engine::Ref<engine::GameObject>, 3> ResultsTag; // dress, make-up, jewellery; each animated
+    engine::Ref<engine::GameObject> Board;      // its flip ends by calling BoardScore.AfterFlip
+    engine::Ref<engine::GameObject> ScoreTypes; // holder of the category captions on the board
+    engine::Ref<engine::GameObject> Vrs;        // versus emblem, plays "VrsBack" when the reveal ends
+    engine::Ref<engine::Text> MyScore, OtherScore;
+    engine::Ref<engine::Text> DressScoreYou, MakeUpScoreYou, JewllaryScoreYou;
+    engine::Ref<engine::Text> DressScoreOther, MakeUpScoreOther, JewllaryScoreOther;
+    int MyDressScore = 0, MyMakeUpScore = 0, MyJewlryScore = 0;
+    int OtherDressScore = 0, OtherMakeUpScore = 0, OtherJewlryScore = 0;
+    float MyResults = 0, OtherResult = 0; // the bars: sum of category scores / 30
+    int MyStyleScoreValue = 0, OtherStyleScoreValue = 0;
+    engine::Ref<engine::Image> MyBar, OtherBar;
+    engine::Ref<engine::GameObject> StarEffect; // flies along StarPath each time it shows
+    std::string StarPath;
+    engine::Ref<engine::GameObject> PathPlayr, PathOponent;
+    engine::Ref<engine::GameObject> YouWinningImg, OtherWinnerImg, WinerTextMy, WinerTextOther;
+    engine::Ref<engine::GameObject> NextbtnMultiEvent;
+    engine::Ref<engine::GameObject> ChestPanle; // the reward chest, in every studio
+    std::string Tag;                            // the rank after the last advance
+
+    // Free-mode rating (src/competition/FreeModeRating.cpp).
+    int countscoring = 0; // coin-amount draws; none after 20 in one scene
+    int Score1 = 0;       // coins earned by this look
+    int StyleScore = 0;
+    engine::Ref<engine::GameObject> MainCharacter; // its animator presents the look
+    engine::Ref<engine::GameObject> FailedPanel;
+    std::vector<engine::Ref<engine::GameObject>> TaskParticles; // each holds a ParticleSystem
+    std::vector<engine::Ref<engine::AudioSource>> Appreciation;
+    std::vector<engine::Ref<engine::AudioSource>> Comment; // only the first plays
+
     // Wardrobe (DressUpTovelWardrobe.cpp): per slot the model parts, the pictures beside the tables
     // above, the highlights (one per item button, see FalseOther) and the buttons a dress tap locks.
     engine::Ref<engine::GameObject> LongDress, longDressBack, LongDressDupata, logDresArm;
@@ -380,11 +412,43 @@ public:
     void DoneMyChar();
     void ShowCharForMultiEvents();
 
+    // The results board (src/competition/ResultsBoard.cpp).
+    void ScoringChecking();
+    void MovingTags();
+    void BoardMoves();
+    void ScoringTypesCall();
+    void DressScore();
+    void MakeUpScore();
+    void JewllaryScore();
+    void BoardReturn();
+    void ScoringAddingAfterSubmission();
+    void StyleScoreAddSaveOfMultiPlayer();
+    void WinnnigImageTrue();
+    void AfterWinning();
+    void NextbtnClicked();
+    void WinningCheck();
+    void Next();
+    void NextForAds();
+    void NextSelection();
+    void GoMultiAds();
+    void NextSelectionForAds();
+    void MainSelectionGo();
+    void MainSelectionGoForAds();
+
+    // Free-mode rating (src/competition/FreeModeRating.cpp).
+    void DoneBtn();
+    void ScoringBoardOn();
+    void Scoring();
+    void CongratesPanelOn();
+    void FailedPanelOn();
+    void StyleScoreAddSave();
+    void ParticlesPlay();
+    void AppreciationPlay();
+    void CommentPlay();
+
     // Owned by the pieces that come later; each does the least the studio needs meanwhile.
     void CallAdAfterFive();
     void CallAdAfterThreeForSubGrids();
-    void ScoringChecking();
-    void MovingTags();
 
     static engine::HandlerTable handlerTable();
     static engine::FieldTable fieldTable();
@@ -399,6 +463,7 @@ private:
     bool routeSubmission(); // false when the look went back for a dress or the round is lost
     void waitForOpponent();
     engine::Routine extraTime();
+    engine::Routine rating();
     void showResultsPortraits();
     bool dressedToSubmit() const;
     void hideStylingControls();

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+class DressUpTovel;
+
+// What the free studios add for rating a finished look: the Done button, the presentation of the
+// model, the failure panel and the feedback sounds and sparkles.
+void buildStudioRating(engine::GameObject& canvas, DressUpTovel& studio);
