@@ -517,6 +517,10 @@ engine::HandlerTable DressUpTovel::handlerTable() {
         handler("playParticle", &D::playParticle), handler("showparticleOnClick", &D::showparticleOnClick),
         handler("LongDressRayCasts", &D::LongDressRayCasts), handler("ShortDressRayCasts", &D::ShortDressRayCasts),
         handler("CallAdAfterThreeForSubGrids", &D::CallAdAfterThreeForSubGrids),
+        handler("BlushOnPaint", &D::BlushOnPaint), handler("LipsPaintFunt", &D::LipsPaintFunt),
+        handler("EyebowFun", &D::EyebowFun), handler("Eyelashesfun", &D::Eyelashesfun),
+        handler("EyeShadWithPaintfun", &D::EyeShadWithPaintfun), handler("Eyelinersfun", &D::Eyelinersfun),
+        handler("HandTools", &D::HandTools), handler("StopParticles", &D::StopParticles),
     };
 }
 

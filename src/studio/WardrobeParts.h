@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Shown.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -12,9 +13,7 @@
 // Steps on the model parts the wardrobe shows; a part the scene does not have is skipped.
 namespace wardrobe {
 
-inline void setShown(const engine::Ref<engine::GameObject>& part, bool shown) {
-    if (auto* o = part.get()) o->setActive(shown);
-}
+using scene_objects::setShown;
 
 inline engine::Image* imageOf(const engine::Ref<engine::GameObject>& part) {
     auto* o = part.get();
