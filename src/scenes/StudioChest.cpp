@@ -1,6 +1,294 @@
 #include "scenes/StudioChest.h"
 
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Physics2D.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "progression/CoinsGenerator.h"
+#include "progression/GetImage_Id.h"
+#include "progression/GiftBoxScriptTovel.h"
+#include "progression/MoveCoins.h"
+#include "progression/Picter_Id.h"
+#include "scenes/ChestArt.h"
+#include "scenes/CoinArt.h"
+#include "scenes/MenuArt.h"
+#include "scenes/MenuWidgets.h"
+#include "scenes/StudioArt.h"
+#include "services/RewardVideoAdCaller_CB.h"
 #include "studio/DressUpTovel.h"
 
-void buildStudioChest(engine::GameObject&, DressUpTovel&) {}
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+namespace palette = studio_art::palette;
+
+constexpr Vec3 kChestAt{0, 170, 0};
+constexpr Vec3 kPanelStart{0, 120, 0}; // over the chest; the box pops it from here
+constexpr float kSlideFrom = 1100;      // the bars wait beside the screen until the box opens
+constexpr Vec3 kCoinBarHome{0, 690, 0};
+constexpr Vec3 kBannerAt{0, 470, 0};
+constexpr Vec3 kMultiplierBarAt{0, -300, 0};
+constexpr float kZoneWidth = 120;
+// Higher in the middle, so stopping the sweep there is the lucky tap.
+constexpr std::array<int, 6> kMultipliers = {2, 3, 4, 5, 3, 2};
+constexpr float kSweepSeconds = 2.4f; // there and back
+constexpr float kSweepReach = 330;
+
+engine::Image& image(GameObject& parent, std::string name, Vec3 at, Vec2 size, Color color, std::string_view sprite = {}) {
+    auto& picture = menu_ui::image(parent, std::move(name), at, size, color, sprite);
+    picture.raycastTarget = false;
+    return picture;
+}
+
+engine::Text& text(GameObject& parent, std::string name, Vec3 at, std::string words, float size, Color color,
+                   float width = 760) {
+    return menu_ui::label(parent, std::move(name), at, std::move(words), size, color, true, width);
+}
+
+GameObject& hidden(GameObject& object) {
+    object.setActive(false);
+    return object;
+}
+
+void loop(GameObject& object, std::string state, float seconds, std::function<void(GameObject&, float)> pose) {
+    object.addComponent<engine::Animator>().addState({std::move(state), seconds, true, {}, std::move(pose)});
+}
+
+// A gentle beat for the things the player should look at.
+void pulse(GameObject& object) {
+    loop(object, "Pulse", 1, [](GameObject& o, float s) {
+        const float scale = 1 + 0.05f * std::sin(s * 6.2831853f);
+        o.localScale = {scale, scale, 1};
+    });
+}
+
+GameObject& burst(GameObject& parent, std::string name, Vec3 at) {
+    auto& holder = parent.addChild(std::move(name));
+    holder.localPosition = at;
+    auto& effect = holder.addComponent<engine::ParticleSystem>();
+    effect.loop = false;
+    effect.playOnAwake = false;
+    effect.duration = 0.6f;
+    effect.emissionRate = 80;
+    effect.lifetime = 1.1f;
+    effect.startSpeed = 360;
+    effect.startSize = 16;
+    effect.color = palette::kGold;
+    effect.gravity = {0, -420};
+    return holder;
+}
+
+// A rewarded-video button: its success list pays, as the ad service reports a finished video.
+RewardVideoAdCaller_CB& videoButton(engine::Button& button) {
+    auto& video = button.gameObject().addComponent<RewardVideoAdCaller_CB>();
+    button.addListener(video, "CallRewardedVideo");
+    return video;
+}
+
+void buildChest(GameObject& panel, GiftBoxScriptTovel& box) {
+    auto& shine = image(panel, "shine", kChestAt, {720, 720}, Color{1, 1, 1, 0.8f}, chest_art::kShine).gameObject();
+    loop(shine, "Turn", 9, [](GameObject& o, float s) { o.localRotation = -40 * s; });
+    box.shine = &shine;
+    auto& brighter = image(panel, "shine1", kChestAt, {980, 980}, Color::white(), chest_art::kShine).gameObject();
+    loop(brighter, "Turn", 6, [](GameObject& o, float s) { o.localRotation = 60 * s; });
+    box.shine1 = &hidden(brighter);
+
+    box.CloseBox = &hidden(image(panel, "CloseBox", kChestAt, {520, 440}, Color::white(), chest_art::kClosed).gameObject());
+    box.OpenBox = &hidden(image(panel, "OpenBox", kChestAt, {520, 440}, Color::white(), chest_art::kOpen).gameObject());
+
+    auto& coins = menu_ui::card(panel, "CoinsPanle", kPanelStart, {300, 130}, palette::kCream, 65).gameObject();
+    coins.localScale = {0, 0, 1};
+    image(coins, "Coin", {-90, 0, 0}, {90, 90}, Color::white(), coin_art::kCoin);
+    box.PanleCoinsText = &text(coins, "PanleCoinsText", {40, 2, 0}, "0", 60, palette::kPlum, 180);
+    box.CoinsPanle = &coins;
+}
+
+void buildBars(GameObject& panel, GiftBoxScriptTovel& box) {
+    auto& bar = panel.addChild("Bar");
+    bar.localPosition = {-kSlideFrom, 840, 0};
+    auto& frame = image(bar, "Avatar", {-400, 0, 0}, {150, 150}, Color::white(), "ui/circle");
+    box.profileImge = &image(frame.gameObject(), "profileImge", {0, 0, 0}, {128, 128}, Color::white(), "avatar/1");
+    for (int i = 1; i <= menu_art::kAvatarCount; ++i)
+        box.profilePics.push_back(panel.engine().resources().sprite("avatar/" + std::to_string(i)));
+    auto& star = image(bar, "Level", {-270, 0, 0}, {96, 96}, palette::kGold, "ui/star").gameObject();
+    box.LevelNo = &text(star, "LevelNo", {0, -2, 0}, "1", 40, palette::kPlum, 90);
+    auto& track = menu_ui::card(bar, "Track", {90, 0, 0}, {560, 52}, palette::kCream, 26).gameObject();
+    auto& fill = menu_ui::card(track, "fillbar", {0, 0, 0}, {540, 36}, palette::kPink, 18);
+    fill.raycastTarget = false;
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    box.fillbar = &fill;
+    auto& points = text(bar, "XPValueText", {110, -70, 0}, "0", 40, Color::white(), 110);
+    points.gameObject().localScale = {0, 0, 1};
+    box.XPValueText = &points;
+    text(bar, "XPLabel", {20, -70, 0}, "XP +", 40, Color::white(), 110);
+    box.Bar = &bar;
+
+    auto& coinBar = panel.addChild("CoinBar");
+    coinBar.localPosition = {kSlideFrom, kCoinBarHome.y, 0};
+    auto& total = menu_ui::card(coinBar, "TotalCoinsBar", {0, 0, 0}, {340, 104}, palette::kCream, 52).gameObject();
+    total.localScale = {0.85f, 0.85f, 1};
+    image(total, "Coin", {-115, 0, 0}, {84, 84}, Color::white(), coin_art::kCoin);
+    box.CoinBarCoinText = &text(total, "CoinBarCoinText", {35, 2, 0}, "00", 54, palette::kPlum, 220);
+    box.TotalCoinsBar = &total;
+    box.CoinBar = &coinBar;
+}
+
+void buildBanner(GameObject& panel, GiftBoxScriptTovel& box) {
+    auto& banner = menu_ui::card(panel, "Congratulation_Banner", kBannerAt, {940, 150}, palette::kBerry, 40).gameObject();
+    box.LevelUpTextAnimated = &text(banner, "LevelUpTextAnimated", {0, 2, 0}, "", 40, Color::white(), 880);
+    pulse(banner);
+    box.Congratulation_Banner = &hidden(banner);
+}
+
+// A layer the coins are thrown in, and its generator, both hidden until the box pays.
+void buildFountain(GameObject& panel, GiftBoxScriptTovel& box, int group, int coins) {
+    const std::string suffix = group == 0 ? "" : "1";
+    auto& layer = panel.addChild("CoinsGenraterCanvace" + suffix);
+    auto& coin = image(layer, "Coin", kPanelStart, {80, 80}, Color::white(), coin_art::kCoin).gameObject();
+    coin.localScale = {0, 0, 1};
+    coin.addComponent<MoveCoins>().target = box.CoinBar;
+    auto& generator = panel.addChild("CoinsGenrateOb" + suffix).addComponent<CoinsGenerator>();
+    generator.coin = &coin;
+    generator.parent = &layer;
+    generator.startingPosition = kPanelStart;
+    generator.totalNumOfCoins = coins;
+    (group == 0 ? box.CoinsGenraterCanvace : box.CoinsGenraterCanvace1) = &hidden(layer);
+    (group == 0 ? box.CoinsGenrateOb : box.CoinsGenrateOb1) = &hidden(generator.gameObject());
+}
+
+void buildMultiplierBar(GameObject& panel, GiftBoxScriptTovel& box) {
+    auto& bar = menu_ui::card(panel, "DoubleRewardBar", kMultiplierBarAt, {760, 130}, palette::kCream, 40).gameObject();
+    const Color zoneColors[] = {palette::kRose, palette::kLilac};
+    for (std::size_t i = 0; i < kMultipliers.size(); ++i) {
+        const float x = (static_cast<float>(i) - (kMultipliers.size() - 1) / 2.f) * kZoneWidth;
+        auto& zone = image(bar, "Zone[" + std::to_string(i) + "]", {x, 0, 0}, {kZoneWidth - 6, 100}, zoneColors[i % 2],
+                           studio_art::shape::kRounded).gameObject();
+        zone.tag = std::string(GetImage_Id::kZoneTag);
+        auto& area = zone.addComponent<engine::BoxCollider2D>();
+        area.size = zone.size;
+        area.isTrigger = true;
+        zone.addComponent<Picter_Id>().Update_Id = kMultipliers[i];
+        text(zone, "Label", {0, 2, 0}, "x" + std::to_string(kMultipliers[i]), 44, palette::kPlum, kZoneWidth);
+    }
+    auto& needle = image(bar, "GetImage_Id", {0, 30, 0}, {44, 150}, Color::white(), chest_art::kPointer).gameObject();
+    auto& tip = needle.addComponent<engine::BoxCollider2D>();
+    tip.size = {8, 150};
+    tip.isTrigger = true;
+    needle.addComponent<GetImage_Id>();
+    loop(needle, "Sweep", kSweepSeconds, [](GameObject& o, float s) {
+        const float t = s / kSweepSeconds; // 0..1: left to right and back
+        o.localPosition.x = kSweepReach * (t < 0.5f ? 4 * t - 1 : 3 - 4 * t);
+    });
+    box.DoubleRewardBar = &hidden(bar);
+}
+
+void setSweep(GameObject& bar, float speed) {
+    if (auto* needle = bar.find("GetImage_Id")) needle->getComponent<engine::Animator>()->speed = speed;
+}
+
+void buildOffer(GameObject& panel, GiftBoxScriptTovel& box) {
+    auto& claim = menu_ui::button(panel, "DoubleRewardBtn", {0, -470, 0}, {620, 140}, palette::kPink);
+    auto& claimObject = claim.gameObject();
+    image(claimObject, "Video", {-240, 0, 0}, {84, 84}, Color::white(), chest_art::kVideo);
+    box.RewardedValue = &text(claimObject, "RewardedValue", {40, 2, 0}, "Claim +", 50, Color::white(), 460);
+    // The sweep holds while the video plays, so it pays the multiplier the player stopped on.
+    auto bar = engine::Ref<GameObject>(box.DoubleRewardBar);
+    claim.addListener([bar] {
+        if (auto* b = bar.get()) setSweep(*b, 0);
+    });
+    auto& video = videoButton(claim);
+    video.OnWatchVideoSuccess.addListener(box, "DoubleRewardFun");
+    video.OnWatchVideoFailed.addListener([bar] {
+        if (auto* b = bar.get()) setSweep(*b, 1);
+    });
+    pulse(claimObject);
+    box.DoubleRewardBtn = &hidden(claimObject);
+
+    auto& resources = panel.engine().resources();
+    auto& noThanks = studio_art::button(panel, "NothanksBtn", {0, -650, 0}, {360, 110}, Color::white(), chest_art::kNoThanks);
+    noThanks.getComponent<engine::Image>()->sprite = resources.sprite(chest_art::kNoThanks);
+    image(noThanks, "Face", {0, 0, 0}, {360, 110}, Color::white(), chest_art::kNoThanks);
+    auto& caption = text(noThanks, "Label", {0, 2, 0}, "No thanks", 42, palette::kPlum, 320);
+    noThanks.getComponent<engine::Button>()->addListener(box, "Continue");
+    // The picture the box swaps in carries no words, so the caption follows it.
+    video.OnWatchVideoSuccess.addListener([label = engine::Ref<engine::Text>(&caption)] {
+        if (auto* l = label.get()) {
+            l->text = "Continue";
+            l->color = Color::white();
+        }
+    });
+    box.ContinueBtnSprite = resources.sprite(chest_art::kContinue);
+    box.NothanksBtn = &hidden(noThanks);
+}
+
+void buildAvatarOffer(GameObject& panel, GiftBoxScriptTovel& box) {
+    const Color dim{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.7f};
+    auto& layer = menu_ui::image(panel, "UnlockAvatarPanel", {0, 0, 0}, {1080, 1920}, dim).gameObject();
+    auto& card = menu_ui::card(layer, "Card", {0, 60, 0}, {820, 940}, palette::kCream, 56).gameObject();
+    text(card, "Title", {0, 370, 0}, "New avatar!", 68, palette::kBerry);
+    auto& frame = image(card, "Frame", {0, 130, 0}, {330, 330}, palette::kRose, "ui/circle");
+    box.AvatarIConOnUnlockPanel = &image(frame.gameObject(), "AvatarIConOnUnlockPanel", {0, 0, 0}, {300, 300}, Color::white());
+    box.WatchVideoAdText = &text(card, "WatchVideoAdText", {0, -110, 0}, "Watch a video to unlock this avatar", 40,
+                                 palette::kPlum).gameObject();
+    box.CongratulationText = &hidden(
+        text(card, "CongratulationText", {0, -110, 0}, "Congratulations! The avatar is yours", 40, palette::kPlum).gameObject());
+
+    auto& unlock = menu_ui::button(card, "NewAvatarWatchVideoBtn", {0, -270, 0}, {440, 130}, palette::kBerry, "Unlock");
+    image(unlock.gameObject(), "Video", {-160, 0, 0}, {76, 76}, Color::white(), chest_art::kVideo);
+    videoButton(unlock).OnWatchVideoSuccess.addListener(box, "ClaimAvatarFunction");
+    box.NewAvatarWatchVideoBtn = &unlock.gameObject();
+
+    auto& next = menu_ui::button(card, "NewAvaTarNextBtn", {0, -270, 0}, {440, 130}, palette::kMint, "Next");
+    next.addListener(box, "NextBtnNewAvatarFunction");
+    box.NewAvaTarNextBtn = &hidden(next.gameObject());
+
+    auto& cross = menu_ui::button(card, "CrossBtnNewAvater", {350, 410, 0}, {100, 100}, palette::kBerry, "X");
+    cross.addListener(box, "NextBtnNewAvatarFunction");
+    box.CrossBtnNewAvater = &cross.gameObject();
+    box.UnlockAvatarPanel = &hidden(layer);
+}
+
+} // namespace
+
+void buildStudioChest(GameObject& canvas, DressUpTovel& studio) {
+    auto& resources = canvas.engine().resources();
+    chest_art::addChestArt(resources);
+    coin_art::addCoinArt(resources);
+    menu_art::addMenuArt(resources);
+
+    // A root of its own after the studio's canvas, so the box covers every studio control, those
+    // built after it included, and takes every tap.
+    auto& layer = canvas.scene()->createObject("ChestCanvas");
+    layer.size = canvas.size;
+    const Color dim{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.94f};
+    auto& panel = menu_ui::image(layer, "ChestPanle", {0, 0, 0}, {1080, 1920}, dim).gameObject();
+    auto& box = panel.addComponent<GiftBoxScriptTovel>();
+    buildChest(panel, box);
+    buildBars(panel, box);
+    buildBanner(panel, box);
+    buildFountain(panel, box, 0, 8);
+    buildFountain(panel, box, 1, 14);
+    box.CoinsAddPartiEffect = &burst(panel, "CoinsAddPartiEffect", kCoinBarHome);
+    auto& sound = panel.addChild("MoveCoinsSound").addComponent<engine::AudioSource>();
+    sound.clip = "sounds/coins";
+    sound.playOnAwake = false;
+    box.MoveCoinsSound = &sound;
+    buildMultiplierBar(panel, box);
+    buildOffer(panel, box);
+    buildAvatarOffer(panel, box);
+    studio.ChestPanle = &hidden(panel);
+}

@@ -1,6 +1,213 @@
 #include "scenes/StudioRating.h"
 
-#include "engine/GameObject.h"
-#include "studio/DressUpTovel.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
 
-void buildStudioRating(engine::GameObject&, DressUpTovel&) {}
+#include "competition/CommentsGenerator.h"
+#include "competition/ScoringScene.h"
+#include "competition/TriggerComment.h"
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Physics2D.h"
+#include "scenes/MenuWidgets.h"
+#include "scenes/StudioArt.h"
+#include "studio/DressUpTovel.h"
+#include "studio/Framing.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+using engine::Vec3;
+namespace palette = studio_art::palette;
+namespace shape = studio_art::shape;
+
+constexpr float kPresentationSeconds = 1.2f;
+constexpr float kPi = 3.1415927f;
+constexpr int kAppreciationLines = 10;
+// The strip runs across the top, above the model's head; it starts just off the right edge.
+constexpr float kCommentsHeight = 640;
+constexpr Vec2 kStripSize{1700, 150};
+
+std::string indexed(std::string_view field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
+
+void show(const Ref<GameObject>& object, bool shown) {
+    if (auto* o = object.get()) o->setActive(shown);
+}
+
+// A small hop and sway that ends on the final-look pose it starts from.
+void addPresentation(GameObject& model) {
+    const studio::Shot look = studio::kFinalLookFigure;
+    model.getComponent<engine::Animator>()->addState(
+        {"CharacterAnimScore", kPresentationSeconds, false, {}, [look](GameObject& o, float s) {
+             const float t = std::min(s / kPresentationSeconds, 1.f);
+             const float hop = std::sin(t * kPi);
+             const float scale = look.scale * (1 + 0.05f * hop);
+             o.localPosition = {look.position.x, look.position.y + 40 * hop, 0};
+             o.localScale = {scale, scale, 1};
+             o.localRotation = 4 * (1 - t) * std::sin(t * 2 * kPi); // settles upright
+         }});
+}
+
+GameObject& bubble(GameObject& strip, std::string name, float x, std::string text) {
+    auto& card = studio_art::picture(strip, std::move(name), {x, 0, 0}, {300, 96}, palette::kCream, shape::kRounded);
+    studio_art::label(card, "Text", {0, 0, 0}, std::move(text), 36, palette::kPlum).bold = true;
+    return card;
+}
+
+// An emoji carries its heart as its first child; the trigger zone takes the heart away.
+GameObject& emoji(GameObject& strip, std::string name, float x) {
+    auto& face = studio_art::picture(strip, std::move(name), {x, 0, 0}, {96, 96}, palette::kGold, shape::kEllipse);
+    face.tag = "emoji";
+    face.addComponent<engine::BoxCollider2D>().size = {96, 96};
+    menu_ui::image(face, "Heart", {34, 44, 0}, {50, 46}, palette::kPink, "ui/heart").raycastTarget = false;
+    for (float side : {-1.f, 1.f})
+        studio_art::picture(face, side < 0 ? "LeftEye" : "RightEye", {17 * side, 12, 0}, {14, 20}, palette::kPlum,
+                            shape::kEllipse);
+    // A crescent: the face's own colour covers the top of the mouth.
+    auto& smile = studio_art::picture(face, "Smile", {0, -18, 0}, {48, 28}, palette::kBerry, shape::kEllipse);
+    studio_art::picture(smile, "Cover", {0, 8, 0}, {54, 22}, palette::kGold, shape::kEllipse);
+    return face;
+}
+
+// The strip's template, hidden; the generator scrolls copies of it across the top of the screen.
+void buildComments(GameObject& layer) {
+    auto& generatorObject = layer.addChild("CommentsGenerator");
+    auto& generator = generatorObject.addComponent<CommentsGenerator>();
+    auto& strip = generatorObject.addChild("Scroller");
+    strip.localPosition = {540 + kStripSize.x / 2, 0, 0};
+    strip.size = kStripSize;
+    struct Piece {
+        bool isEmoji;
+        const char* text;
+    };
+    constexpr Piece pieces[] = {{false, "So chic!"},     {true, ""}, {false, "Love this look"},
+                                {true, ""},              {false, "Stunning!"}, {true, ""},
+                                {false, "Perfect style"}};
+    float x = -kStripSize.x / 2 + 150;
+    for (int i = 0; i < static_cast<int>(std::size(pieces)); ++i) {
+        const Piece& piece = pieces[i];
+        if (piece.isEmoji) {
+            emoji(strip, "Emoji" + std::to_string(i), x - 80);
+            x += 140;
+        } else {
+            bubble(strip, "Comment" + std::to_string(i), x, piece.text);
+            x += 320;
+        }
+    }
+    strip.setActive(false);
+    generator.Scroller = &strip;
+
+    // Left of centre, so each heart is seen for a while before it goes.
+    auto& zone = layer.addChild("TriggerComment");
+    zone.localPosition = {-260, 0, 0};
+    auto& box = zone.addComponent<engine::BoxCollider2D>();
+    box.size = {30, 200};
+    box.isTrigger = true;
+    zone.addComponent<TriggerComment>();
+}
+
+// The final-look card's best free-mode score, read when the card first shows.
+void buildBestScore(GameObject& finalLook) {
+    auto& badge = menu_ui::card(finalLook, "BestScore", {-390, 0, 0}, {200, 200}, palette::kGold, 40).gameObject();
+    menu_ui::label(badge, "Caption", {0, 50, 0}, "Best", 36, Color::white(), true, 180);
+    auto& best = badge.addComponent<ScoringScene>();
+    best.Score = &menu_ui::label(badge, "Score", {0, -25, 0}, "0", 84, Color::white(), true, 180);
+    best.SceneName = "RazoVavizoDressScore";
+    best.LevelPlayed = "RazoVavizoDressLevelPlayed";
+}
+
+// Done on the final-look card rates the look; the card goes at once, so a second tap cannot
+// rate the same look twice, and the comments start to scroll.
+void buildDone(DressUpTovel& studio, GameObject& comments) {
+    auto& done = menu_ui::button(*studio.SemiFinalGrid, "DoneBtn", {0, -50, 0}, {260, 100}, palette::kPink, "Done");
+    done.addListener([finalLook = studio.SemiFinalGrid, layer = Ref<GameObject>(&comments)] {
+        show(finalLook, false);
+        show(layer, true);
+    });
+    done.addListener(studio, "DoneBtn");
+}
+
+// An undressed look is not rated; the button takes the player back to styling for another Done.
+void buildFailure(GameObject& canvas, DressUpTovel& studio, GameObject& comments) {
+    const Color dim{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.55f};
+    auto& layer = menu_ui::image(canvas, "FailedPanel", {0, 0, 0}, {1080, 1920}, dim).gameObject();
+    auto& card = menu_ui::card(layer, "Card", {0, 120, 0}, {820, 640}, palette::kCream, 48).gameObject();
+    menu_ui::label(card, "Title", {0, 220, 0}, "Almost there!", 64, palette::kBerry, true, 740);
+    menu_ui::label(card, "Text", {0, 110, 0}, "Put on a long or a short dress before your look is rated.", 40,
+                   palette::kPlum, false, 700);
+    auto& face = studio_art::picture(card, "Emoji", {0, -40, 0}, {130, 130}, palette::kGold, shape::kEllipse);
+    for (float side : {-1.f, 1.f})
+        studio_art::picture(face, side < 0 ? "LeftEye" : "RightEye", {24 * side, 16, 0}, {18, 26}, palette::kPlum,
+                            shape::kEllipse);
+    studio_art::picture(face, "Mouth", {0, -30, 0}, {44, 12}, palette::kBerry, shape::kRounded);
+
+    auto& back = menu_ui::button(card, "BackToStylingBtn", {0, -220, 0}, {380, 110}, palette::kBerry, "Back to styling");
+    back.addListener([panel = Ref<GameObject>(&layer), strip = Ref<GameObject>(&comments)] {
+        show(panel, false);
+        show(strip, false);
+    });
+    back.addListener(studio, "BackBtnClicked");
+    layer.setActive(false);
+    studio.FailedPanel = &layer;
+}
+
+void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
+    const Vec3 places[] = {{-300, 250, 0}, {300, 350, 0}, {0, 520, 0}};
+    const Color colors[] = {palette::kGold, palette::kPink, palette::kMint};
+    for (int i = 0; i < 3; ++i) {
+        auto& holder = canvas.addChild(indexed("TaskParticles", i));
+        holder.localPosition = places[i];
+        auto& sparkle = holder.addComponent<engine::ParticleSystem>();
+        sparkle.loop = false;
+        sparkle.playOnAwake = false;
+        sparkle.duration = 0.8f;
+        sparkle.emissionRate = 60;
+        sparkle.lifetime = 1.2f;
+        sparkle.startSpeed = 260;
+        sparkle.startSize = 16;
+        sparkle.color = colors[i];
+        sparkle.gravity = {0, -200};
+        studio.TaskParticles.push_back(&holder);
+    }
+}
+
+void buildSounds(GameObject& canvas, DressUpTovel& studio) {
+    auto& sounds = canvas.addChild("RatingSounds");
+    auto source = [&sounds](std::string name, std::string clip) -> engine::AudioSource& {
+        auto& audio = sounds.addChild(std::move(name)).addComponent<engine::AudioSource>();
+        audio.clip = std::move(clip);
+        audio.playOnAwake = false;
+        return audio;
+    };
+    for (int i = 0; i < kAppreciationLines; ++i)
+        studio.Appreciation.push_back(
+            &source(indexed("Appreciation", i), "sounds/appreciation" + std::to_string(i + 1)));
+    studio.Comment.push_back(&source(indexed("Comment", 0), "sounds/comment"));
+}
+
+} // namespace
+
+void buildStudioRating(GameObject& canvas, DressUpTovel& studio) {
+    // The free studios finish through the preview and the final-look card's Done.
+    show(studio.submitBtn, false);
+    studio.MainCharacter = studio.character;
+    addPresentation(*studio.character);
+
+    auto& comments = canvas.addChild("RatingComments");
+    comments.localPosition = {0, kCommentsHeight, 0};
+    buildComments(comments);
+    comments.setActive(false);
+
+    buildBestScore(*studio.SemiFinalGrid);
+    buildDone(studio, comments);
+    buildSparkles(canvas, studio);
+    buildFailure(canvas, studio, comments);
+    buildSounds(canvas, studio);
+}

@@ -1,7 +1,14 @@
 #include "scenes/StudioResults.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "competition/BoardScore.h"
+#include "competition/ForStop.h"
+#include "competition/star_path.h"
+#include "engine/Animator.h"
+#include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/StudioArt.h"
@@ -11,49 +18,267 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::Vec3;
 namespace palette = studio_art::palette;
+namespace shape = studio_art::shape;
+using D = DressUpTovel;
 
+constexpr float kPi = 3.1415927f;
 // The model stands on the results panel as tall as the opponent figure beside her.
 constexpr float kResultsHolderScale = 0.68f;
+constexpr float kPlayerX = -250, kOpponentX = 250;
+constexpr float kStarRowY = 440;
+// The board flips open between the two figures; its flip ends by scoring the category.
+constexpr Vec3 kBoardAt{0, -60, 0};
+constexpr float kFlipSeconds = 0.6f;
+constexpr float kScoreBadgeY = -500;
+constexpr float kBarY = -625;
+constexpr float kButtonsY = -750;
 
-} // namespace
+const Color kOpponentColor = palette::kLilac;
 
-// Child 2 holds the model while the results show; the opponent figure stands to the right.
-void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
-    auto& panel = menu_ui::image(canvas, "SubmittingPanel", {0, 0, 0}, {1080, 1920}, palette::kBlush).gameObject();
-    auto& header = panel.addChild("ResultsHeader");
-    menu_ui::label(header, "Title", {0, 810, 0}, "Results", 72, palette::kBerry, true);
+// Canvas points the flying star passes on its way from the board up to the winner's row.
+void addStarPaths(engine::Scene& scene) {
+    scene.paths["PlayerStarPath"] = {{-190, 230, 0}, {kPlayerX, kStarRowY, 0}};
+    scene.paths["OponentStarPath"] = {{190, 230, 0}, {kOpponentX, kStarRowY, 0}};
+}
 
+float eased(engine::Ease ease, float seconds, float length) {
+    return engine::applyEase(ease, std::clamp(seconds / length, 0.f, 1.f));
+}
+
+// A slow breath of the object's size, for whatever waits to be noticed.
+engine::AnimationState pulse(std::string name, float period, float depth) {
+    return {std::move(name), period, true, {}, [period, depth](GameObject& o, float s) {
+                const float scale = 1 + depth * std::sin(2 * kPi * s / period);
+                o.localScale = {scale, scale, 1};
+            }};
+}
+
+// The closing extras behind the title: a gold ribbon under it, and a trophy where the loser stood.
+GameObject& buildTop(GameObject& panel) {
+    auto& top = panel.addChild("Top");
+    menu_ui::card(top, "Ribbon", {0, 812, 0}, {560, 130}, palette::kGold, 65).gameObject().setActive(false);
+    auto& trophy = top.addChild("Trophy");
+    trophy.localPosition = {300, -40, 0};
+    menu_ui::image(trophy, "Cup", {0, 70, 0}, {210, 170}, palette::kGold, shape::kEllipse);
+    menu_ui::image(trophy, "Stem", {0, -35, 0}, {44, 110}, palette::kGold);
+    menu_ui::card(trophy, "Base", {0, -100, 0}, {170, 44}, palette::kBerry, 22);
+    menu_ui::image(trophy, "Star", {0, 75, 0}, {90, 90}, palette::kCream, "ui/star");
+    menu_ui::label(trophy, "Caption", {0, -175, 0}, "Round complete", 40, palette::kPlum, true, 360);
+    trophy.setActive(false);
+    menu_ui::label(top, "Title", {0, 810, 0}, "Results", 72, palette::kBerry, true);
+    return top;
+}
+
+void buildPortraits(GameObject& panel, D& studio) {
     auto& portraits = panel.addChild("Portraits");
     auto portrait = [&](std::string name, float x) -> engine::Image& {
         menu_ui::image(portraits, name + "Ring", {x, 620, 0}, {220, 220}, palette::kPink, "ui/circle");
         return menu_ui::image(portraits, std::move(name), {x, 620, 0}, {190, 190}, Color::white());
     };
-    studio.MyIcon = &portrait("MyIcon", -250);
+    studio.MyIcon = &portrait("MyIcon", kPlayerX);
     studio.MyIcon->setEnabled(false); // until the look is in
-    studio.OtherIcon = &portrait("OtherIcon", 250);
-    menu_ui::label(portraits, "Vs", {0, 620, 0}, "VS", 80, palette::kPink, true, 200);
+    studio.OtherIcon = &portrait("OtherIcon", kOpponentX);
+
+    // Not named "Vrs": the versus screen's emblem goes by that name and is looked up by it.
+    auto& emblem = menu_ui::image(portraits, "ResultsVrs", {0, 620, 0}, {150, 150}, palette::kPink, "ui/circle").gameObject();
+    menu_ui::label(emblem, "Label", {0, 4, 0}, "VS", 64, Color::white(), true, 140);
+    auto& states = emblem.addComponent<engine::Animator>();
+    states.addState(pulse("VrsIdle", 1.6f, 0.05f));
+    constexpr float kBack = 0.5f;
+    states.addState({"VrsBack", kBack, false, {}, [](GameObject& o, float s) {
+                         const float t = eased(engine::Ease::InBack, s, kBack);
+                         const float scale = std::max(0.f, 1 - t);
+                         o.localScale = {scale, scale, 1};
+                         o.localRotation = 360 * t;
+                     }});
+    studio.Vrs = &emblem;
+}
+
+// One slot per category, each holding its star.
+GameObject& buildStars(GameObject& panel, std::string name, float x) {
+    auto& row = panel.addChild(std::move(name));
+    row.localPosition = {x, kStarRowY, 0};
+    for (int k = 0; k < 3; ++k) {
+        auto& slot = menu_ui::image(row, "Slot" + std::to_string(k), {(k - 1) * 95.f, 0, 0}, {80, 80}, palette::kRose,
+                                    "ui/star")
+                         .gameObject();
+        menu_ui::image(slot, "Star", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject().setActive(false);
+    }
+    row.setActive(false);
+    return row;
+}
+
+// The score labels are named like the fields that reach them.
+struct CategoryLook {
+    const char* caption;
+    engine::Ref<engine::Text> D::*mine;
+    const char* mineName;
+    engine::Ref<engine::Text> D::*theirs;
+    const char* theirsName;
+};
+
+constexpr CategoryLook kCategoryLooks[] = {
+    {"Dress", &D::DressScoreYou, "DressScoreYou", &D::DressScoreOther, "DressScoreOther"},
+    {"Make-up", &D::MakeUpScoreYou, "MakeUpScoreYou", &D::MakeUpScoreOther, "MakeUpScoreOther"},
+    {"Jewellery", &D::JewllaryScoreYou, "JewllaryScoreYou", &D::JewllaryScoreOther, "JewllaryScoreOther"},
+};
+
+// Each tag rises out from behind the board, then shines and names its category on the board.
+void buildTags(GameObject& panel, D& studio, GameObject& captions) {
+    auto& tags = panel.addChild("Tags");
+    tags.localPosition = {0, 60, 0};
+    for (int k = 0; k < 3; ++k) {
+        auto& tag = menu_ui::card(tags, "ResultsTag[" + std::to_string(k) + "]", {0, -40, 0}, {300, 90}, palette::kBerry, 45)
+                        .gameObject();
+        menu_ui::label(tag, "Label", {0, 4, 0}, kCategoryLooks[k].caption, 44, Color::white(), true, 280);
+        auto& shine = tag.addComponent<engine::Animator>();
+        constexpr float kPeriod = 1.2f;
+        shine.addState({"Shine", kPeriod, true, {}, [caption = engine::Ref<GameObject>(captions.child(k))](GameObject& o, float s) {
+                            if (auto* c = caption.get()) c->setActive(true);
+                            const float scale = 1 + 0.04f * std::sin(2 * kPi * s / kPeriod);
+                            o.localScale = {scale, scale, 1};
+                        }});
+        shine.setEnabled(false);
+        tag.setActive(false);
+        studio.ResultsTag[static_cast<std::size_t>(k)] = &tag;
+    }
+}
+
+// The board: the category's caption on top, then a row of both scores per category so far.
+GameObject& buildBoard(GameObject& panel, D& studio) {
+    auto& board = menu_ui::card(panel, "Board", kBoardAt, {280, 460}, palette::kCream, 36).gameObject();
+    menu_ui::card(board, "Band", {0, 170, 0}, {280, 90}, palette::kRose, 36);
+    auto& captions = board.addChild("ScoreTypes");
+    captions.localPosition = {0, 170, 0};
+    for (auto& look : kCategoryLooks)
+        menu_ui::label(captions, look.caption, {0, 4, 0}, look.caption, 44, palette::kBerry, true, 260).gameObject().setActive(false);
+    studio.ScoreTypes = &captions;
+
+    menu_ui::label(board, "You", {-85, 95, 0}, "You", 28, palette::kPink, true, 100);
+    menu_ui::label(board, "Her", {85, 95, 0}, "Her", 28, palette::kPlum, true, 100);
+    for (int k = 0; k < 3; ++k) {
+        const float y = 30 - k * 95.f;
+        const auto& look = kCategoryLooks[k];
+        menu_ui::label(board, std::string(look.caption) + "Caption", {0, y, 0}, look.caption, 24, palette::kPlum, false, 110);
+        auto score = [&](std::string name, float x, Color color) -> engine::Text& {
+            auto& text = menu_ui::label(board, std::move(name), {x, y, 0}, "0", 56, color, true, 90);
+            text.gameObject().setActive(false);
+            return text;
+        };
+        studio.*look.mine = &score(look.mineName, -85, palette::kPink);
+        studio.*look.theirs = &score(look.theirsName, 85, palette::kPlum);
+    }
+
+    auto& flip = board.addComponent<engine::Animator>();
+    flip.addState({"Flip", kFlipSeconds, false, {{kFlipSeconds, "AfterFlip", {}}}, [](GameObject& o, float s) {
+                       const float open = std::sin(kPi / 2 * eased(engine::Ease::OutQuad, s, kFlipSeconds));
+                       o.localScale = {open, 1, 1};
+                   }});
+    board.addComponent<BoardScore>();
+    board.setActive(false);
+    studio.Board = &board;
+    return captions;
+}
+
+// The big score in a badge over each bar; the winner's badge breathes once the round is over.
+void buildScores(GameObject& panel, D& studio) {
+    auto& scores = panel.addChild("Scores");
+    auto side = [&](const char* name, const char* barName, float x, Color color, engine::Ref<engine::Text>& label,
+                    engine::Ref<engine::Image>& bar) {
+        auto& badge = menu_ui::image(scores, std::string(name) + "Badge", {x, kScoreBadgeY, 0}, {140, 140}, color, "ui/circle")
+                          .gameObject();
+        label = &menu_ui::label(badge, name, {0, 4, 0}, "0", 72, Color::white(), true, 130);
+        auto& breath = badge.addComponent<engine::Animator>();
+        breath.addState(pulse("Winner", 0.9f, 0.1f));
+        breath.setEnabled(false);
+
+        menu_ui::card(scores, std::string(name) + "Track", {x, kBarY, 0}, {380, 40}, palette::kRose, 20);
+        auto& fill = menu_ui::card(scores, barName, {x, kBarY, 0}, {380, 40}, color, 20);
+        fill.fillMethod = engine::FillMethod::Horizontal;
+        fill.fillAmount = 0;
+        bar = &fill;
+    };
+    side("MyScore", "MyBar", kPlayerX, palette::kPink, studio.MyScore, studio.MyBar);
+    side("OtherScore", "OtherBar", kOpponentX, kOpponentColor, studio.OtherScore, studio.OtherBar);
+}
+
+void buildBanners(GameObject& panel, D& studio) {
+    auto& banners = panel.addChild("Banners");
+    auto ribbon = [&](const char* name, float x) -> GameObject& {
+        auto& image = menu_ui::card(banners, name, {x, -392, 0}, {300, 66}, palette::kGold, 33).gameObject();
+        menu_ui::label(image, "Label", {0, 3, 0}, "WINNER", 40, palette::kPlum, true, 280);
+        image.setActive(false);
+        return image;
+    };
+    auto caption = [&](const char* name, std::string text) -> GameObject& {
+        auto& words = menu_ui::label(banners, name, {0, 255, 0}, std::move(text), 64, palette::kBerry, true, 520).gameObject();
+        words.setActive(false);
+        return words;
+    };
+    studio.YouWinningImg = &ribbon("YouWinningImg", kPlayerX);
+    studio.OtherWinnerImg = &ribbon("OtherWinnerImg", kOpponentX);
+    studio.WinerTextMy = &caption("WinerTextMy", "You win!");
+    studio.WinerTextOther = &caption("WinerTextOther", "She wins!");
+}
+
+// Shown with Next at the very end: the way home without the chest.
+void buildExit(GameObject& panel, D& studio) {
+    auto& exit = panel.addChild("ExitBar");
+    menu_ui::iconButton(exit, "HomeBtn", {-330, kButtonsY, 0}, 110, palette::kBerry, "ui/home")
+        .addListener(studio, "MainSelectionGo");
+    exit.setActive(false);
+}
+
+// Where the flying star sets off: the player's or the opponent's side of the board.
+void buildStarStarts(GameObject& panel, D& studio) {
+    studio.PathPlayr = &panel.addChild("PathPlayr");
+    studio.PathPlayr->localPosition = {kBoardAt.x - 85, kBoardAt.y, 0};
+    studio.PathOponent = &panel.addChild("PathOponent");
+    studio.PathOponent->localPosition = {kBoardAt.x + 85, kBoardAt.y, 0};
+}
+
+// A sibling of the start points, so it can stand on one before it flies.
+void buildStarEffect(GameObject& panel, D& studio) {
+    auto& star = menu_ui::image(panel, "StarEffect", studio.PathPlayr->localPosition, {80, 80}, palette::kGold, "ui/star")
+                     .gameObject();
+    star.addComponent<star_path>();
+    star.setActive(false);
+    studio.StarEffect = &star;
+}
+
+} // namespace
+
+// The panel's children by index: 0 the title with the closing ribbon and trophy (its first two
+// children), 2 the model's holder, 11 the closing exit bar; the rest are found through fields.
+void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
+    auto& panel = menu_ui::image(canvas, "SubmittingPanel", {0, 0, 0}, {1080, 1920}, palette::kBlush).gameObject();
+    buildTop(panel);
+    buildPortraits(panel, studio);
 
     auto& holder = panel.addChild("MyCharacter");
-    holder.localPosition = {-250, -160, 0};
+    holder.localPosition = {kPlayerX, -160, 0};
     holder.localScale = {kResultsHolderScale, kResultsHolderScale, 1};
 
-    // One slot per category, each holding its star.
-    auto stars = [&](std::string name, float x) -> GameObject& {
-        auto& row = panel.addChild(std::move(name));
-        row.localPosition = {x, 440, 0};
-        for (int k = 0; k < 3; ++k) {
-            auto& slot = menu_ui::image(row, "Slot" + std::to_string(k), {(k - 1) * 95.f, 0, 0}, {80, 80},
-                                        palette::kRose, "ui/star").gameObject();
-            menu_ui::image(slot, "Star", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject().setActive(false);
-        }
-        row.setActive(false);
-        return row;
-    };
-    studio.YourStars = &stars("YourStars", -250);
-    studio.OtherStars = &stars("OtherStars", 250);
+    studio.YourStars = &buildStars(panel, "YourStars", kPlayerX);
+    studio.OtherStars = &buildStars(panel, "OtherStars", kOpponentX);
+    // The board is hidden whenever a tag rises, so the tags may come after it.
+    auto& captions = buildBoard(panel, studio);
+    buildTags(panel, studio, captions);
+    buildScores(panel, studio);
+    buildBanners(panel, studio);
+    buildStarStarts(panel, studio);
+    buildExit(panel, studio); // child 11
+    buildStarEffect(panel, studio);
 
+    auto& next = menu_ui::button(panel, "NextbtnMultiEvent", {150, kButtonsY, 0}, {360, 110}, palette::kBerry, "Next");
+    next.addListener(studio, "NextbtnClicked");
+    next.gameObject().setActive(false);
+    studio.NextbtnMultiEvent = &next.gameObject();
+
+    panel.addComponent<ForStop>();
+    addStarPaths(*canvas.scene());
     panel.setActive(false);
     studio.SubmittingPanel = &panel;
 }
-

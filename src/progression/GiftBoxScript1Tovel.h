@@ -1,0 +1,48 @@
+#pragma once
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Reflection.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "progression/Player.h"
+
+// The welcome gift box: a chest with the scene's fixed reward, counted onto the coin bar, and a
+// video that pays it once more. One per scene, reached through `instance`.
+class GiftBoxScript1Tovel final : public engine::Behaviour<GiftBoxScript1Tovel> {
+public:
+    static constexpr std::string_view kTypeName = "GiftBoxScript1Tovel";
+
+    static inline GiftBoxScript1Tovel* instance = nullptr;
+
+    engine::Ref<engine::GameObject> WellComeText;
+    int AddCoinsAsReward = 0; // set by the scene
+    engine::Ref<engine::Text> PanleCoinsText;
+    engine::Ref<engine::GameObject> CloseBox;
+    bool isDoubleReward = false;
+    engine::Ref<engine::GameObject> shine, OpenBox, CoinsPanle, shine1;
+    // The count-up.
+    engine::Ref<Player> CoinsPlayer;
+    engine::Ref<engine::Text> CoinBarCoinText;
+    engine::Ref<engine::GameObject> CoinsAdEffectParti; // its ParticleSystem
+    engine::Ref<engine::GameObject> Cross, DoubleRewardBtn;
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    // Its video has paid.
+    void DoubleRewardFun();
+    void Continue();
+
+    static engine::HandlerTable handlerTable();
+    static engine::FieldTable fieldTable();
+
+private:
+    void welcome();
+    engine::Routine opening();
+    engine::Routine countUp();
+    void celebrate();
+};

@@ -1,0 +1,235 @@
+#include <functional>
+
+#include "competition/RatingFixture.h"
+#include "engine/ParticleSystem.h"
+
+namespace competition_test {
+namespace {
+
+using Rating = RatingTest;
+
+constexpr const char* kCelebration = "sounds/celebration";
+
+TEST_F(Rating, DoneHidesTheStudioPresentsTheModelThenRates) {
+    for (StudioScene which : {StudioScene::Free, StudioScene::Paint}) {
+        SCOPED_TRACE(studioSceneName(which));
+        const int levels = stored("LevelPlayed");
+        openEvent(1, which).LahngaChange(1);
+        settle();
+        previewLook();
+        record().Scoring = 40;
+        pressDone();
+        EXPECT_EQ(record().Scoring, 0);
+        EXPECT_TRUE(shown("CoinsPanel"));
+        EXPECT_FALSE(shown("MainGrid"));
+        EXPECT_FALSE(shown("Scroller"));
+        EXPECT_TRUE(modelAnimator().enabled());
+        EXPECT_EQ(modelAnimator().currentState(), "CharacterAnimScore");
+
+        // Nothing is rated while she presents the look.
+        seconds(1.1);
+        EXPECT_EQ(studio().StyleScore, 0);
+        EXPECT_FALSE(studio().SubmitTrue);
+        EXPECT_EQ(stored("LevelPlayed"), levels);
+
+        seconds(0.2);
+        for (auto control : {"SemiFinalGrid", "MainGrid", "Scroller", "CoinsPanel", "Homebtn"})
+            EXPECT_FALSE(shown(control)) << control;
+        for (auto& strip : studio().AllSubScrollers)
+            if (auto* object = strip.get()) {
+                EXPECT_FALSE(object->activeSelf()) << object->name();
+            }
+        EXPECT_TRUE(studio().SubmitTrue);
+        EXPECT_TRUE(record().SubmitIsTrue);
+        EXPECT_EQ(stored("LevelPlayed"), levels + 1);
+        EXPECT_TRUE(studio_test::isAt(object("character"), {8, 15, 0.54f})); // the presentation ends where it began
+        EXPECT_NEAR(object("character").localRotation, 0, 1e-3);
+    }
+}
+
+TEST_F(Rating, ADressedLookIsCountedAndTheFirstFreeEventUnlocksTheCompetition) {
+    struct Case {
+        const char* name;
+        int eventNo;
+        int unlockedBefore; // stored "Multi-Zevevurirorar Erodidoza"
+        int popUp;
+        int unlockedAfter;
+    } const cases[] = {
+        {"event 0, first time", 0, 0, 1, 1},
+        {"event 0, already unlocked", 0, 1, 0, 1},
+        {"another event, still locked", 2, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.prefs().setInt("Multi-Zevevurirorar Erodidoza", c.unlockedBefore);
+        const int levels = stored("LevelPlayed");
+        const int ratings = stored("TotalFreeModeRatings");
+        const int earned = stored("EarnedCoins");
+        DressUpTovel& s = openEvent(c.eventNo);
+        s.LahngaChange(1);
+        finishLook();
+
+        EXPECT_GE(s.StyleScore, 4);
+        EXPECT_LE(s.StyleScore, 6);
+        EXPECT_GE(s.Score1, 54);
+        EXPECT_LE(s.Score1, 87);
+        EXPECT_EQ(s.Score1 % 3, 0);
+        EXPECT_EQ(record().Scoring, s.Score1);
+        EXPECT_EQ(stored("LevelPlayed"), levels + 1);
+        EXPECT_EQ(stored("TotalFreeModeRatings"), ratings + s.StyleScore);
+        EXPECT_EQ(stored("PopUpTrue"), c.popUp);
+        EXPECT_EQ(stored("Multi-Zevevurirorar Erodidoza"), c.unlockedAfter);
+        EXPECT_EQ(stored("EarnedCoins"), earned); // only a failed look adds to it
+        EXPECT_FALSE(shown("FailedPanel"));
+    }
+}
+
+TEST_F(Rating, TheFirstFreeEventShowsTheCompetitionPopUpOnlyOnce) {
+    for (int popUp : {1, 0}) {
+        DressUpTovel& s = openEvent(0);
+        s.LahngaChange(1);
+        finishLook();
+        EXPECT_EQ(stored("PopUpTrue"), popUp);
+        EXPECT_EQ(stored("Multi-Zevevurirorar Erodidoza"), 1);
+    }
+    EXPECT_EQ(stored("LevelPlayed"), 2);
+}
+
+TEST_F(Rating, StylingBeyondTheDressRatesEightOrNineWithoutTheCelebration) {
+    struct Case {
+        const char* name;
+        std::function<void(DressUpTovel&)> style;
+        int low, high;
+        bool celebrates;
+    } const cases[] = {
+        {"dress only", [](DressUpTovel&) {}, 4, 6, true},
+        {"lipstick", [](DressUpTovel& s) { s.LipsStickChange(1); }, 8, 9, false},
+        {"skin tone", [](DressUpTovel& s) { s.SkinToneChange(1); }, 8, 9, false},
+        {"blush", [](DressUpTovel& s) { s.BlushChange(1); }, 8, 9, false},
+        {"eye shade", [](DressUpTovel& s) { s.EyeChange(1); }, 8, 9, false},
+        {"hair", [](DressUpTovel& s) { s.HairChange(1); }, 8, 9, false},
+        {"shoes and a necklace",
+         [](DressUpTovel& s) {
+             s.ShoesChange(1);
+             s.ChangeNacklace(1);
+         },
+         4, 6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DressUpTovel& s = openEvent(1);
+        s.SuitChange1(1); // a short dress counts as dressed as well
+        c.style(s);
+        settle();
+        previewLook(); // the preview celebrates every look
+        const int before = playedCount(kCelebration);
+        pressDone();
+        seconds(1.3);
+        EXPECT_GE(s.StyleScore, c.low);
+        EXPECT_LE(s.StyleScore, c.high);
+        EXPECT_EQ(playedCount(kCelebration) - before, c.celebrates ? 1 : 0);
+    }
+}
+
+TEST_F(Rating, ARatedLookPraisesWithASparkleAndAVoiceLine) {
+    DressUpTovel& s = openEvent(1);
+    s.LahngaChange(1);
+    previewLook();
+    const auto playedBefore = audio.played().size();
+    pressDone();
+    seconds(1.3);
+    int sparkling = 0;
+    for (auto& holder : s.TaskParticles)
+        sparkling += holder->getComponent<engine::ParticleSystem>()->isPlaying();
+    EXPECT_EQ(sparkling, 1);
+    int voices = 0;
+    for (auto i = playedBefore; i < audio.played().size(); ++i)
+        voices += audio.played()[i].starts_with("sounds/appreciation");
+    EXPECT_EQ(voices, 1);
+}
+
+TEST_F(Rating, AnUndressedLookFailsAndASecondDoneKeepsTheFirstCoins) {
+    DressUpTovel& s = openEvent(0);
+    s.LipsStickChange(1); // make-up alone is no outfit
+    finishLook();
+    ASSERT_TRUE(shown("FailedPanel"));
+    const int coins = s.Score1;
+    EXPECT_GE(coins, 10);
+    EXPECT_LE(coins, 17);
+    EXPECT_EQ(record().Scoring, coins);
+    EXPECT_EQ(stored("EarnedCoins"), coins);
+    EXPECT_EQ(s.StyleScore, 0);
+    for (auto key : {"LevelPlayed", "TotalFreeModeRatings", "PopUpTrue", "Multi-Zevevurirorar Erodidoza",
+                     "RazoVavizoDressScore", "RazoVavizoDressLevelPlayed", "Tagname"})
+        EXPECT_FALSE(engine.prefs().hasKey(key)) << key;
+
+    tap("BackToStylingBtn");
+    settle();
+    EXPECT_FALSE(shown("FailedPanel"));
+    for (auto control : {"MainGrid", "Scroller", "CoinsPanel", "Homebtn"})
+        EXPECT_TRUE(shown(control)) << control;
+
+    s.LahngaChange(1);
+    settle();
+    finishLook();
+    EXPECT_FALSE(shown("FailedPanel"));
+    EXPECT_EQ(s.Score1, coins);
+    EXPECT_EQ(record().Scoring, coins);
+    EXPECT_GE(s.StyleScore, 8); // the lipstick is still on
+    EXPECT_EQ(stored("EarnedCoins"), coins);
+    EXPECT_EQ(stored("LevelPlayed"), 1);
+    EXPECT_EQ(stored("TotalFreeModeRatings"), s.StyleScore);
+    EXPECT_EQ(stored("RazoVavizoDressLevelPlayed"), 1);
+}
+
+TEST_F(Rating, TheSecondRatedLookReplacesTheBestScoreAndLaterOnesOnlyRaiseIt) {
+    // Styled looks score 8 or 9 and plain ones 4 to 6, so the second look is always the lower.
+    struct Look {
+        bool styled;
+    } const looks[] = {{true}, {false}, {false}, {true}};
+    int previousBest = 0;
+    for (int i = 0; i < static_cast<int>(std::size(looks)); ++i) {
+        SCOPED_TRACE("look " + std::to_string(i + 1));
+        DressUpTovel& s = openEvent(1);
+        s.LahngaChange(1);
+        if (looks[i].styled)
+            s.HairChange(1);
+        settle();
+        finishLook();
+        const int expected = i == 1 ? s.StyleScore : std::max(previousBest, s.StyleScore);
+        EXPECT_EQ(stored("RazoVavizoDressScore"), expected);
+        if (i == 1) {
+            EXPECT_LT(stored("RazoVavizoDressScore"), previousBest);
+        }
+        previousBest = stored("RazoVavizoDressScore");
+    }
+}
+
+TEST_F(Rating, TheFirstSevenRatedLooksClimbTheRankLadder) {
+    struct Case {
+        int ratedBefore;
+        const char* rankBefore; // null: none stored
+        const char* rankAfter;
+        const char* tag; // what the studio keeps; empty when the rank stays
+    } const cases[] = {
+        {0, nullptr, "Immature", "Immature"},  {1, "Immature", "Young", "Young"},
+        {3, "Mature", "Adult", "Adult"},       {6, "Expert", "Master", "Master"},
+        {2, "Master", "Immature", "Immature"}, // the competition already carried it to the top
+        {7, "Master", "Master", ""},           {12, "Young", "Young", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratedBefore);
+        engine.prefs().setInt("RazoVavizoDressLevelPlayed", c.ratedBefore);
+        if (c.rankBefore)
+            engine.prefs().setString("Tagname", c.rankBefore);
+        DressUpTovel& s = openEvent(3);
+        s.LahngaChange(1);
+        finishLook();
+        EXPECT_EQ(stored("RazoVavizoDressLevelPlayed"), c.ratedBefore + 1);
+        EXPECT_EQ(engine.prefs().getString("Tagname"), c.rankAfter);
+        EXPECT_EQ(s.Tag, c.tag);
+    }
+}
+
+} // namespace
+} // namespace competition_test
