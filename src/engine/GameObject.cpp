@@ -204,7 +204,7 @@ GameObject* GameObject::find(std::string_view nameOrPath) const {
             if (auto* found = c->find(nameOrPath.substr(slash + 1))) return found;
         }
     }
-    if (slash != std::string_view::npos) return nullptr;
+    // Not here: the name, or a path's first name, may sit deeper.
     for (auto& c : children_)
         if (auto* found = c->find(nameOrPath)) return found;
     return nullptr;

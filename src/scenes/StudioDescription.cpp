@@ -543,6 +543,14 @@ void buildOpponentFigure(GameObject& canvas, DressUpTovel& studio) {
     studio.OtherCharacter = &figure;
 }
 
+// The badge and the info button belong to the styling screen: the results panel covers them.
+void underResults(GameObject& canvas, DressUpTovel& studio) {
+    auto* results = studio.SubmittingPanel.get();
+    if (!results) return;
+    for (auto* control : {&studio.SceneOtherIcon->gameObject(), canvas.find("SimpleDescriptionBtn")})
+        control->setSiblingIndex(results->siblingIndex());
+}
+
 } // namespace
 
 void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScene which) {
@@ -561,6 +569,7 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
         buildOpponentBadge(canvas, studio);
         buildSimpleDescription(canvas, studio);
         buildVersusScreen(canvas, studio);
+        underResults(canvas, studio);
     } else {
         buildFreeCard(canvas, studio);
     }

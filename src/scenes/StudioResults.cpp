@@ -37,6 +37,10 @@ constexpr float kButtonsY = -750;
 
 const Color kOpponentColor = palette::kLilac;
 
+// The flying star's path takes half a second; then it fades.
+constexpr float kStarFlight = 0.5f;
+constexpr float kStarFade = 0.3f;
+
 // Canvas points the flying star passes on its way from the board up to the winner's row.
 void addStarPaths(engine::Scene& scene) {
     scene.paths["PlayerStarPath"] = {{-190, 230, 0}, {kPlayerX, kStarRowY, 0}};
@@ -244,6 +248,13 @@ void buildStarEffect(GameObject& panel, D& studio) {
     auto& star = menu_ui::image(panel, "StarEffect", studio.PathPlayr->localPosition, {80, 80}, palette::kGold, "ui/star")
                      .gameObject();
     star.addComponent<star_path>();
+    // Once it lands it sparkles away, leaving the row's own star to show the point.
+    star.addComponent<engine::Animator>().addState({"Land", kStarFlight + kStarFade, false, {}, [](GameObject& o, float s) {
+        const float t = std::clamp((s - kStarFlight) / kStarFade, 0.f, 1.f);
+        o.getComponent<engine::Image>()->color.a = 1 - t;
+        const float scale = 1 + 0.5f * t;
+        o.localScale = {scale, scale, 1};
+    }});
     star.setActive(false);
     studio.StarEffect = &star;
 }
