@@ -8,6 +8,7 @@
 
 #include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "scenes/DrawnOnce.h"
 #include "scenes/PixelBlend.h"
 #include "scenes/StudioArt.h"
 
@@ -20,30 +21,42 @@ using engine::Rgba;
 using engine::Sprite;
 namespace palette = studio_art::palette;
 
-// Inside test in the picture's unit square: u rightward, v upward, both 0..1.
-using Region = std::function<bool(float u, float v)>;
+// A shape in the picture's unit square (u rightward, v upward, both 0..1): its inside test and
+// the bounds it stays within, so painting it looks at those pixels only.
+struct Region {
+    std::function<bool(float u, float v)> inside;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+Region operator|(Region a, Region b) {
+    return {[a = a.inside, b = b.inside](float u, float v) { return a(u, v) || b(u, v); }, std::min(a.u0, b.u0),
+            std::min(a.v0, b.v0), std::max(a.u1, b.u1), std::max(a.v1, b.v1)};
+}
 
 Region box(float u0, float v0, float u1, float v1, float radius = 0) {
-    return [=](float u, float v) {
-        const float x = std::max({u0 + radius - u, 0.f, u - (u1 - radius)});
-        const float y = std::max({v0 + radius - v, 0.f, v - (v1 - radius)});
-        return u >= u0 && u <= u1 && v >= v0 && v <= v1 && x * x + y * y <= radius * radius;
-    };
+    return {[=](float u, float v) {
+                const float x = std::max({u0 + radius - u, 0.f, u - (u1 - radius)});
+                const float y = std::max({v0 + radius - v, 0.f, v - (v1 - radius)});
+                return u >= u0 && u <= u1 && v >= v0 && v <= v1 && x * x + y * y <= radius * radius;
+            },
+            u0, v0, u1, v1};
 }
 
 Region ellipse(float cu, float cv, float ru, float rv) {
-    return [=](float u, float v) {
-        const float x = (u - cu) / ru, y = (v - cv) / rv;
-        return x * x + y * y <= 1;
-    };
+    return {[=](float u, float v) {
+                const float x = (u - cu) / ru, y = (v - cv) / rv;
+                return x * x + y * y <= 1;
+            },
+            cu - ru, cv - rv, cu + ru, cv + rv};
 }
 
 Region triangle(float u0, float v0, float u1, float v1, float u2, float v2) {
-    return [=](float u, float v) {
-        auto side = [&](float ax, float ay, float bx, float by) { return (bx - ax) * (v - ay) - (by - ay) * (u - ax); };
-        const float a = side(u0, v0, u1, v1), b = side(u1, v1, u2, v2), c = side(u2, v2, u0, v0);
-        return (a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0);
-    };
+    return {[=](float u, float v) {
+                auto side = [&](float ax, float ay, float bx, float by) { return (bx - ax) * (v - ay) - (by - ay) * (u - ax); };
+                const float a = side(u0, v0, u1, v1), b = side(u1, v1, u2, v2), c = side(u2, v2, u0, v0);
+                return (a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0);
+            },
+            std::min({u0, u1, u2}), std::min({v0, v1, v2}), std::max({u0, u1, u2}), std::max({v0, v1, v2})};
 }
 
 Color darker(Color c, float by) { return engine::lerp(c, palette::kPlum, by); }
@@ -53,15 +66,17 @@ struct Canvas {
     int width, height;
     std::vector<Rgba> pixels = std::vector<Rgba>(static_cast<std::size_t>(width) * height);
 
-    Canvas& paint(Color color, const Region& inside) {
+    Canvas& paint(Color color, const Region& region) {
         constexpr int kSamples = 4;
         const float w = static_cast<float>(width), h = static_cast<float>(height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
+        auto first = [](float edge, float size) { return std::max(0, static_cast<int>(std::floor(edge * size))); };
+        auto last = [](float edge, float size, int count) { return std::min(count, static_cast<int>(std::ceil(edge * size))); };
+        for (int y = first(region.v0, h); y < last(region.v1, h, height); ++y)
+            for (int x = first(region.u0, w); x < last(region.u1, w, width); ++x) {
                 int hits = 0;
                 for (int sy = 0; sy < kSamples; ++sy)
                     for (int sx = 0; sx < kSamples; ++sx)
-                        hits += inside((x + (sx + 0.5f) / kSamples) / w, (y + (sy + 0.5f) / kSamples) / h);
+                        hits += region.inside((x + (sx + 0.5f) / kSamples) / w, (y + (sy + 0.5f) / kSamples) / h);
                 if (hits == 0) continue;
                 Rgba& pixel = pixels[static_cast<std::size_t>(y) * width + x];
                 pixel = pixel_blend::over(pixel_blend::bytes(color, hits / float(kSamples * kSamples)), pixel);
@@ -85,14 +100,10 @@ Sprite closed() {
     Canvas c{260, 220};
     body(c);
     const Color wood = engine::lerp(palette::kBerry, palette::kPink, 0.35f);
-    auto lid = [](float u, float v) { return box(0.06f, 0.5f, 0.94f, 0.7f)(u, v) || ellipse(0.5f, 0.7f, 0.44f, 0.16f)(u, v); };
-    auto lidInside = [](float u, float v) {
-        return box(0.09f, 0.53f, 0.91f, 0.7f)(u, v) || ellipse(0.5f, 0.7f, 0.41f, 0.13f)(u, v);
-    };
-    c.paint(palette::kPlum, lid)
-        .paint(wood, lidInside)
-        .paint(palette::kGold, [](float u, float v) { return u >= 0.22f && u <= 0.29f && v >= 0.5f && v <= 0.84f; })
-        .paint(palette::kGold, [](float u, float v) { return u >= 0.71f && u <= 0.78f && v >= 0.5f && v <= 0.84f; })
+    c.paint(palette::kPlum, box(0.06f, 0.5f, 0.94f, 0.7f) | ellipse(0.5f, 0.7f, 0.44f, 0.16f))
+        .paint(wood, box(0.09f, 0.53f, 0.91f, 0.7f) | ellipse(0.5f, 0.7f, 0.41f, 0.13f))
+        .paint(palette::kGold, box(0.22f, 0.5f, 0.29f, 0.84f))
+        .paint(palette::kGold, box(0.71f, 0.5f, 0.78f, 0.84f))
         .paint(Color{1, 1, 1, 0.35f}, ellipse(0.38f, 0.77f, 0.16f, 0.035f))
         // The lock plate where lid and body meet.
         .paint(palette::kPlum, box(0.42f, 0.38f, 0.58f, 0.62f, 0.04f))
@@ -129,11 +140,12 @@ Sprite shine() {
     constexpr int kRays = 12;
     for (int ring = 0; ring < 4; ++ring) {
         const float reach = 0.5f - ring * 0.1f;
-        c.paint(Color{1, 0.9f, 0.55f, 0.18f}, [=](float u, float v) {
-            const float x = u - 0.5f, y = v - 0.5f, r = std::sqrt(x * x + y * y);
-            const float turn = std::atan2(y, x) / 6.2831853f * kRays;
-            return r <= reach && std::abs(turn - std::round(turn)) < 0.22f;
-        });
+        c.paint(Color{1, 0.9f, 0.55f, 0.18f}, {[=](float u, float v) {
+                    const float x = u - 0.5f, y = v - 0.5f, r = std::sqrt(x * x + y * y);
+                    const float turn = std::atan2(y, x) / 6.2831853f * kRays;
+                    return r <= reach && std::abs(turn - std::round(turn)) < 0.22f;
+                },
+                0.5f - reach, 0.5f - reach, 0.5f + reach, 0.5f + reach});
     }
     c.paint(Color{1, 0.97f, 0.85f, 0.5f}, ellipse(0.5f, 0.5f, 0.16f, 0.16f));
     return c.done();
@@ -167,9 +179,7 @@ Sprite video() {
     return c.done();
 }
 
-} // namespace
-
-void addChestArt(engine::Resources& resources) {
+Sprite draw(std::string_view path) {
     struct Entry {
         std::string_view path;
         Sprite (*draw)();
@@ -177,11 +187,13 @@ void addChestArt(engine::Resources& resources) {
     static const Entry entries[] = {
         {kClosed, closed}, {kOpen, open}, {kShine, shine}, {kContinue, continueButton}, {kNoThanks, noThanks}, {kPointer, pointer}, {kVideo, video},
     };
-    resources.addGenerator("chest/", [](std::string_view path) -> Sprite {
-        for (auto& entry : entries)
-            if (entry.path == path) return entry.draw();
-        return nullptr;
-    });
+    for (auto& entry : entries)
+        if (entry.path == path) return entry.draw();
+    return nullptr;
 }
+
+} // namespace
+
+void addChestArt(engine::Resources& resources) { resources.addGenerator("chest/", drawnOnce<draw>); }
 
 } // namespace chest_art

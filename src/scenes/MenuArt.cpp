@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Resources.h"
+#include "scenes/DrawnOnce.h"
 
 namespace menu_art {
 
@@ -293,20 +294,11 @@ Sprite draw(std::string_view path) {
     return nullptr;
 }
 
-// The pictures never change, so one drawing serves every engine of the process (tests make many).
-Sprite drawOnce(std::string_view path) {
-    static std::map<std::string, Sprite, std::less<>> drawn;
-    if (auto it = drawn.find(path); it != drawn.end()) return it->second;
-    Sprite sprite = draw(path);
-    if (sprite) sprite->name = std::string(path);
-    drawn.emplace(std::string(path), sprite);
-    return sprite;
-}
 
 } // namespace
 
 void addMenuArt(engine::Resources& resources) {
-    for (const char* prefix : {"ui/", "bag/", "avatar/"}) resources.addGenerator(prefix, drawOnce);
+    for (const char* prefix : {"ui/", "bag/", "avatar/"}) resources.addGenerator(prefix, drawnOnce<draw>);
 }
 
 } // namespace menu_art

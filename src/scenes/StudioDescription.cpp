@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "scenes/DrawnOnce.h"
 #include "scenes/MenuArt.h"
 #include "scenes/StudioArt.h"
 #include "scenes/WardrobeArt.h"
@@ -153,15 +153,6 @@ Sprite drawVersus(std::string_view path) {
     return nullptr;
 }
 
-// The pictures never change, so one drawing serves every engine of the process.
-Sprite drawVersusOnce(std::string_view path) {
-    static std::map<std::string, Sprite, std::less<>> drawn;
-    if (auto it = drawn.find(path); it != drawn.end()) return it->second;
-    Sprite sprite = drawVersus(path);
-    if (sprite) sprite->name = std::string(path);
-    drawn.emplace(std::string(path), sprite);
-    return sprite;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Building blocks.
@@ -556,7 +547,7 @@ void underResults(GameObject& canvas, DressUpTovel& studio) {
 void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScene which) {
     auto& resources = canvas.engine().resources();
     menu_art::addMenuArt(resources);
-    resources.addGenerator("versus/", drawVersusOnce);
+    resources.addGenerator("versus/", drawnOnce<drawVersus>);
 
     auto& close = canvas.addChild("CloseSound").addComponent<engine::AudioSource>();
     close.clip = "sounds/close";

@@ -4,11 +4,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/Resources.h"
+#include "scenes/DrawnOnce.h"
 #include "scenes/PixelBlend.h"
 #include "scenes/StudioArt.h"
 
@@ -729,13 +729,6 @@ Sprite draw(std::string_view path) {
     return nullptr;
 }
 
-// The pictures never change, so one drawing serves every engine of the process (tests make many).
-Sprite drawOnce(std::string_view path) {
-    static std::map<std::string, Sprite, std::less<>> drawn;
-    if (auto it = drawn.find(path); it != drawn.end()) return it->second;
-    return drawn.emplace(std::string(path), draw(path)).first->second;
-}
-
 } // namespace
 
 std::string tablePath(std::string_view name, int n) { return "wardrobe/" + std::string(name) + "/" + std::to_string(n); }
@@ -751,7 +744,7 @@ std::vector<engine::Sprite> table(engine::Resources& resources, std::string_view
 void addWardrobeArt(engine::Resources& resources) {
     for (std::string_view prefix : {"LongDress/", "ShortDress/", "Hair/", "ch/", "ArmRight/", "RightArmsHalf/", "ArmLeft/",
                                     "rightHands/", "wardrobe/"})
-        resources.addGenerator(std::string(prefix), drawOnce);
+        resources.addGenerator(std::string(prefix), drawnOnce<draw>);
 }
 
 } // namespace wardrobe_art
