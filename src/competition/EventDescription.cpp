@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "core/Shown.h"
 #include "core/GameManager.h"
+#include "core/SceneNames.h"
+#include "core/Shown.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
-#include "menus/SceneNames.h"
 #include "services/AssignAdIds_CB.h"
 
 using scene_objects::setShown;

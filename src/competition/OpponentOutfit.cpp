@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneNames.h"
 #include "core/Shown.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "menus/SceneNames.h"
 
 using scene_objects::setShown;
 using engine::Image;

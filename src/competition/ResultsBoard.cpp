@@ -9,11 +9,11 @@
 #include "competition/ForStop.h"
 #include "core/GameManager.h"
 #include "core/RankLadder.h"
+#include "core/SceneNames.h"
 #include "core/Shown.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
-#include "menus/SceneNames.h"
 
 using scene_objects::setShown;
 

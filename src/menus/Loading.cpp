@@ -1,9 +1,9 @@
 #include "menus/Loading.h"
 
 #include "core/GameManager.h"
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
-#include "menus/SceneNames.h"
 
 void Loading::start() {
     if (engine().activeScene()->name().find(scene_names::Loading2) != std::string::npos)

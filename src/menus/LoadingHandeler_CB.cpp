@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/Engine.h"
-#include "menus/AdFacade.h"
+#include "services/AdFacade.h"
 
 namespace {
 // The engine's held-back progress stops at 0.9, so a full load adds 0.01 a step: at least 100

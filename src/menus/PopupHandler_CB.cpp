@@ -1,7 +1,7 @@
 #include "menus/PopupHandler_CB.h"
 
 #include "engine/Engine.h"
-#include "menus/AdFacade.h"
+#include "services/AdFacade.h"
 
 void PopupHandler_CB::start() {
     auto& prefs = engine().prefs();

@@ -1,14 +1,14 @@
 #include "menus/SelectionSceneTovel.h"
 
+#include "core/ClickSound.h"
 #include "core/GameManager.h"
+#include "core/SceneNames.h"
+#include "core/TwoDigits.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
-#include "menus/AdFacade.h"
-#include "menus/ClickSound.h"
 #include "menus/PopupHandler_CB.h"
-#include "menus/SceneNames.h"
 #include "menus/ScrollView.h"
-#include "core/TwoDigits.h"
+#include "services/AdFacade.h"
 
 namespace {
 constexpr engine::Vec3 kContentRest{3.5022f, -1690.276f, 0};

@@ -1,7 +1,7 @@
 #include "menus/SplashAnimTovel.h"
 
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
-#include "menus/SceneNames.h"
 
 void SplashAnimTovel::start() {
     auto& prefs = engine().prefs();

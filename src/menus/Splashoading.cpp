@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
-#include "menus/SceneNames.h"
 
 namespace {
 // Per frame, not per second: the fill takes about 125 frames whatever the frame rate.

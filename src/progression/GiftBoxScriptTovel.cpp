@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/SceneNames.h"
 #include "core/Shown.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "menus/SceneNames.h"
 #include "progression/Economy.h"
 #include "progression/Experience.h"
 #include "progression/GiftBoxSteps.h"

@@ -1,12 +1,12 @@
 #include "progression/GiftBoxSteps.h"
 
 #include "core/GameManager.h"
+#include "core/SceneNames.h"
 #include "core/TwoDigits.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
-#include "menus/SceneNames.h"
 #include "progression/Economy.h"
 
 namespace gift_box {

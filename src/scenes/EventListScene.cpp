@@ -1,10 +1,10 @@
 #include "scenes/EventListScene.h"
 
+#include "core/EventLevels.h"
 #include "core/GameManager.h"
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
-#include "menus/EventLevels.h"
 #include "menus/PopupHandler_CB.h"
-#include "menus/SceneNames.h"
 #include "menus/ScrollView.h"
 #include "menus/SelectionSceneTovel.h"
 #include "scenes/MenuWidgets.h"

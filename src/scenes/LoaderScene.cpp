@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/SceneNames.h"
 #include "engine/Animator.h"
-#include "engine/Engine.h"
 #include "engine/Ease.h"
+#include "engine/Engine.h"
 #include "menus/LoadNewPanle.h"
 #include "menus/Loading.h"
 #include "menus/LoadingHandeler_CB.h"
-#include "menus/SceneNames.h"
 #include "menus/collageGirlloadingAnim.h"
 #include "menus/unlockLoading.h"
 #include "scenes/MenuWidgets.h"

@@ -1,8 +1,8 @@
 #include "scenes/PlaceholderScenes.h"
 
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "menus/PlaceholderLinks.h"
-#include "menus/SceneNames.h"
 #include "scenes/MenuWidgets.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "scenes/Scenes.h"
 
+#include "core/SceneNames.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "menus/SceneNames.h"
 #include "scenes/EventListScene.h"
 #include "scenes/EventSelectionScene.h"
 #include "scenes/LoaderScene.h"

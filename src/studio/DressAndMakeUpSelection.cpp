@@ -1,12 +1,12 @@
 #include "studio/DressAndMakeUpSelection.h"
 
+#include "core/ClickSound.h"
 #include "core/GameManager.h"
+#include "core/SceneNames.h"
+#include "core/TwoDigits.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "menus/AdFacade.h"
-#include "menus/ClickSound.h"
-#include "menus/SceneNames.h"
-#include "core/TwoDigits.h"
+#include "services/AdFacade.h"
 
 engine::HandlerTable DressAndMakeUpSelection::handlerTable() {
     using engine::handler;

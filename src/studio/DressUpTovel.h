@@ -198,7 +198,7 @@ public:
     std::vector<engine::Sprite> longDressBackAssing, LongDresArmPart, ShoesAssign, EaringAssign, BangelsAssign,
         BagsAssign, SideItemsAssign, NacklaceAssing, MaskAssign, ChestAssing, BlushAssign, EyeshadeAssign, LipsAssign;
 
-    // Competition round: its clock, the submission and the time-up (DressUpTovelRound.cpp).
+    // Competition round: its clock, the submission and the time-up (src/competition/RoundFlow.cpp).
     int minute = 1;  // -1: the round's time is over
     int second = 60; // each minute counts down from 60 to 0
     bool mb = true;  // the per-frame check may still fire the time-up or the comparison
@@ -394,7 +394,7 @@ public:
     void LeaveItFunctionality();
     void loadEventselection();
 
-    // The competition round and the finishing preview (DressUpTovelRound.cpp).
+    // The competition round and the finishing preview (src/competition/RoundFlow.cpp).
     void TimerStart();
     void Submitbtnclick();
     void SubmitPanelActive();

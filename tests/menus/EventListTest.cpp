@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/EventLevels.h"
+#include "core/SceneNames.h"
 #include "engine/Button.h"
-#include "menus/EventLevels.h"
 #include "menus/MenuFixture.h"
-#include "menus/SceneNames.h"
 #include "menus/ScrollView.h"
 #include "menus/SelectionSceneTovel.h"
 

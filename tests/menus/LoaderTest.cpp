@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneNames.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Graphic.h"
 #include "menus/Loading.h"
 #include "menus/LoadingHandeler_CB.h"
 #include "menus/MenuFixture.h"
-#include "menus/SceneNames.h"
 #include "menus/collageGirlloadingAnim.h"
 
 namespace menu_test {

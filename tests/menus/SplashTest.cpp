@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/SceneNames.h"
 #include "engine/Graphic.h"
 #include "menus/MenuFixture.h"
-#include "menus/SceneNames.h"
 #include "menus/SplashAnimTovel.h"
 #include "menus/SplashAnmation.h"
 #include "menus/Splashoading.h"

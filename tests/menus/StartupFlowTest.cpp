@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneNames.h"
 #include "menus/MenuFixture.h"
-#include "menus/SceneNames.h"
 
 namespace menu_test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/SceneNames.h"
 #include "menus/MenuFixture.h"
-#include "menus/SceneNames.h"
 #include "studio/DressAndMakeUpSelection.h"
 
 namespace menu_test {

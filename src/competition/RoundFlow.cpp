@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "competition/RoundClock.h"
-#include "core/Shown.h"
 #include "core/GameManager.h"
+#include "core/SceneNames.h"
+#include "core/Shown.h"
+#include "core/TwoDigits.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tween.h"
-#include "menus/SceneNames.h"
-#include "core/TwoDigits.h"
 #include "services/AssignAdIds_CB.h"
 
 using scene_objects::setShown;

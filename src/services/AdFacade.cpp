@@ -1,4 +1,4 @@
-#include "menus/AdFacade.h"
+#include "services/AdFacade.h"
 
 #include "engine/Engine.h"
 #include "services/AssignAdIds_CB.h"
