@@ -8,6 +8,7 @@
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "scenes/PixelBlend.h"
 #include "engine/Texture.h"
@@ -148,6 +149,22 @@ void addStudioArt(engine::Resources& resources) {
             if (entry.path == path) return entry.draw();
         return nullptr;
     });
+}
+
+engine::GameObject& burst(engine::GameObject& parent, std::string name, engine::Vec3 position, const Burst& look) {
+    auto& holder = parent.addChild(std::move(name));
+    holder.localPosition = position;
+    auto& effect = holder.addComponent<engine::ParticleSystem>();
+    effect.loop = false;
+    effect.playOnAwake = false;
+    effect.duration = look.duration;
+    effect.emissionRate = look.emissionRate;
+    effect.lifetime = look.lifetime;
+    effect.startSpeed = look.startSpeed;
+    effect.startSize = look.startSize;
+    effect.color = look.color;
+    effect.gravity = look.gravity;
+    return holder;
 }
 
 engine::GameObject& picture(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,

@@ -10,7 +10,6 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -76,19 +75,7 @@ void pulse(GameObject& object) {
 }
 
 GameObject& burst(GameObject& parent, std::string name, Vec3 at) {
-    auto& holder = parent.addChild(std::move(name));
-    holder.localPosition = at;
-    auto& effect = holder.addComponent<engine::ParticleSystem>();
-    effect.loop = false;
-    effect.playOnAwake = false;
-    effect.duration = 0.6f;
-    effect.emissionRate = 80;
-    effect.lifetime = 1.1f;
-    effect.startSpeed = 360;
-    effect.startSize = 16;
-    effect.color = palette::kGold;
-    effect.gravity = {0, -420};
-    return holder;
+    return studio_art::burst(parent, std::move(name), at, {0.6f, 80, 1.1f, 360, 16, palette::kGold, {0, -420}});
 }
 
 // A rewarded-video button: its success list pays, as the ad service reports a finished video.

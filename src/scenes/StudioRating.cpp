@@ -11,7 +11,6 @@
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Physics2D.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/StudioArt.h"
@@ -161,21 +160,9 @@ void buildFailure(GameObject& canvas, DressUpTovel& studio, GameObject& comments
 void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
     const Vec3 places[] = {{-300, 250, 0}, {300, 350, 0}, {0, 520, 0}};
     const Color colors[] = {palette::kGold, palette::kPink, palette::kMint};
-    for (int i = 0; i < 3; ++i) {
-        auto& holder = canvas.addChild(indexed("TaskParticles", i));
-        holder.localPosition = places[i];
-        auto& sparkle = holder.addComponent<engine::ParticleSystem>();
-        sparkle.loop = false;
-        sparkle.playOnAwake = false;
-        sparkle.duration = 0.8f;
-        sparkle.emissionRate = 60;
-        sparkle.lifetime = 1.2f;
-        sparkle.startSpeed = 260;
-        sparkle.startSize = 16;
-        sparkle.color = colors[i];
-        sparkle.gravity = {0, -200};
-        studio.TaskParticles.push_back(&holder);
-    }
+    for (int i = 0; i < 3; ++i)
+        studio.TaskParticles.push_back(&studio_art::burst(canvas, indexed("TaskParticles", i), places[i],
+                                                          {0.8f, 60, 1.2f, 260, 16, colors[i], {0, -200}}));
 }
 
 void buildSounds(GameObject& canvas, DressUpTovel& studio) {

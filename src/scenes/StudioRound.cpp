@@ -12,7 +12,6 @@
 #include "engine/Button.h"
 #include "engine/Ease.h"
 #include "engine/Engine.h"
-#include "engine/ParticleSystem.h"
 #include "menus/MainSelectionTovel.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuWidgets.h"
@@ -96,19 +95,8 @@ void buildFinishing(GameObject& canvas, DressUpTovel& studio) {
         .addListener(studio, "OkBtnClickCameraOn");
     addModelStates(*studio.character);
 
-    auto& burst = canvas.addChild("confettiParticle");
-    burst.localPosition = {0, 780, 0};
-    auto& confetti = burst.addComponent<engine::ParticleSystem>();
-    confetti.loop = false;
-    confetti.playOnAwake = false;
-    confetti.duration = 1.2f;
-    confetti.emissionRate = 90;
-    confetti.lifetime = 2.4f;
-    confetti.startSpeed = 420;
-    confetti.startSize = 18;
-    confetti.color = palette::kGold;
-    confetti.gravity = {0, -520};
-    studio.confettiParticle = &burst;
+    studio.confettiParticle =
+        &studio_art::burst(canvas, "confettiParticle", {0, 780, 0}, {1.2f, 90, 2.4f, 420, 18, palette::kGold, {0, -520}});
 
     auto& sounds = canvas.addChild("RoundSounds");
     studio.ConfettiSound = &sound(sounds, "ConfettiSound", "sounds/confetti");
