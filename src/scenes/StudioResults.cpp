@@ -8,6 +8,7 @@
 #include "competition/ForStop.h"
 #include "competition/star_path.h"
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "scenes/MenuWidgets.h"
@@ -289,6 +290,11 @@ void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
     studio.NextbtnMultiEvent = &next.gameObject();
 
     panel.addComponent<ForStop>();
+    // Each pulse sounds a comment; it plays beside the panel, which may be hidden by then.
+    auto& comment = canvas.addChild("ResultsSounds").addChild("Comment[0]").addComponent<engine::AudioSource>();
+    comment.clip = "sounds/comment";
+    comment.playOnAwake = false;
+    studio.Comment.push_back(&comment);
     addStarPaths(*canvas.scene());
     panel.setActive(false);
     studio.SubmittingPanel = &panel;

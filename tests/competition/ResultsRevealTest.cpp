@@ -69,6 +69,7 @@ TEST_F(ResultsReveal, TheTimedChainRunsFromTheFirstTagToTheNextButton) {
     EXPECT_FALSE(shown("NextbtnMultiEvent"));
     step("Next", [&] { return shown("NextbtnMultiEvent"); });
     EXPECT_TRUE(studio_test::isAt(object("character"), {217, -50, object("character").localScale.x}));
+    EXPECT_GT(playedCount("sounds/comment"), 10) << "the freeze pulse sounds a comment every second";
 }
 
 // The freeze pulse alone, on a bare panel beside something moving at an even pace.
