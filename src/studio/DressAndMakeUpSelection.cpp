@@ -55,6 +55,10 @@ void DressAndMakeUpSelection::FirstDressUpSelection() { enterStudio(1); }
 void DressAndMakeUpSelection::enterStudio(int whichGamePlay) {
     auto& record = GameManager::instance();
     record.WhichGamePlay = whichGamePlay;
+    // Both choices open a free studio. Only the hub sets the mode otherwise, and a finished
+    // competition round comes back here without it: the studio would wait for a versus screen it
+    // does not have.
+    record.FreeMode = true;
     record.ScenetoLoad = engine().prefs().getInt("GameLaunch") != 0 ? scene_names::FreePaintStudio : scene_names::FreeStudio;
     engine().scenes().loadAsync(scene_names::Loading2);
 }

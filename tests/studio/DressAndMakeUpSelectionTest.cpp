@@ -87,9 +87,11 @@ TEST_F(ChoiceScreen, EachChoiceSetsTheRoundUpAndOpensTheLoader) {
         SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.gameLaunch));
         prefs().setInt("GameLaunch", c.gameLaunch);
         record().WhichGamePlay = 1 - c.whichGamePlay;
+        record().FreeMode = false; // as a finished competition round leaves it
         openScreen();
         tap(c.button);
         EXPECT_EQ(record().WhichGamePlay, c.whichGamePlay);
+        EXPECT_TRUE(record().FreeMode) << "a free studio opened in competition mode waits for a versus screen";
         EXPECT_EQ(record().ScenetoLoad, c.studio);
         until([&] { return scene() == names::Loading2; }, 0.1);
     }
