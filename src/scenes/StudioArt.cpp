@@ -151,19 +151,26 @@ void addStudioArt(engine::Resources& resources) {
     });
 }
 
-engine::GameObject& burst(engine::GameObject& parent, std::string name, engine::Vec3 position, const Burst& look) {
+engine::GameObject& sparkle(engine::GameObject& parent, std::string name, engine::Vec3 position, const Particles& look) {
     auto& holder = parent.addChild(std::move(name));
     holder.localPosition = position;
     auto& effect = holder.addComponent<engine::ParticleSystem>();
-    effect.loop = false;
-    effect.playOnAwake = false;
-    effect.duration = look.duration;
     effect.emissionRate = look.emissionRate;
     effect.lifetime = look.lifetime;
     effect.startSpeed = look.startSpeed;
     effect.startSize = look.startSize;
     effect.color = look.color;
     effect.gravity = look.gravity;
+    return holder;
+}
+
+engine::GameObject& burst(engine::GameObject& parent, std::string name, engine::Vec3 position, const Particles& look,
+                          float seconds) {
+    auto& holder = sparkle(parent, std::move(name), position, look);
+    auto* effect = holder.getComponent<engine::ParticleSystem>();
+    effect->loop = false;
+    effect->playOnAwake = false;
+    effect->duration = seconds;
     return holder;
 }
 

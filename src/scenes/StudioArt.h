@@ -56,14 +56,16 @@ engine::GameObject& button(engine::GameObject& parent, std::string name, engine:
 engine::Text& label(engine::GameObject& parent, std::string name, engine::Vec3 position, std::string text,
                     float fontSize, engine::Color color);
 
-// How a one-shot particle burst looks: seconds of emission, particles a second, their life in
-// seconds, speed, size, colour and pull.
-struct Burst {
-    float duration, emissionRate, lifetime, startSpeed, startSize;
+// How particles look: particles a second, their life in seconds, speed, size, colour and pull.
+struct Particles {
+    float emissionRate, lifetime, startSpeed, startSize;
     engine::Color color;
     engine::Vec2 gravity;
 };
-// An object holding a burst that waits to be played.
-engine::GameObject& burst(engine::GameObject& parent, std::string name, engine::Vec3 position, const Burst& look);
+// An object whose particles stream while it is shown.
+engine::GameObject& sparkle(engine::GameObject& parent, std::string name, engine::Vec3 position, const Particles& look);
+// An object holding a burst of `seconds` of particles that waits to be played.
+engine::GameObject& burst(engine::GameObject& parent, std::string name, engine::Vec3 position, const Particles& look,
+                          float seconds);
 
 } // namespace studio_art

@@ -75,7 +75,7 @@ void pulse(GameObject& object) {
 }
 
 GameObject& burst(GameObject& parent, std::string name, Vec3 at) {
-    return studio_art::burst(parent, std::move(name), at, {0.6f, 80, 1.1f, 360, 16, palette::kGold, {0, -420}});
+    return studio_art::burst(parent, std::move(name), at, {80, 1.1f, 360, 16, palette::kGold, {0, -420}}, 0.6f);
 }
 
 // A rewarded-video button: its success list pays, as the ad service reports a finished video.

@@ -11,7 +11,6 @@
 #include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
@@ -123,15 +122,8 @@ void buildFace(GameObject& head, DressUpTovel& studio) {
         studio.*hint.field = &object;
     }
 
-    auto& glitter = head.addChild("EyeShadParticles");
-    glitter.localPosition = {0, 10, 0};
-    auto& effect = glitter.addComponent<engine::ParticleSystem>();
-    effect.emissionRate = 18;
-    effect.lifetime = 0.8f;
-    effect.startSpeed = 40;
-    effect.startSize = 5;
-    effect.color = Color{1, 0.95f, 0.8f, 0.9f};
-    effect.gravity = {0, -20};
+    auto& glitter =
+        studio_art::sparkle(head, "EyeShadParticles", {0, 10, 0}, {18, 0.8f, 40, 5, Color{1, 0.95f, 0.8f, 0.9f}, {0, -20}});
     glitter.setActive(false);
     studio.EyeShadParticles = &glitter;
 }

@@ -162,7 +162,7 @@ void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
     const Color colors[] = {palette::kGold, palette::kPink, palette::kMint};
     for (int i = 0; i < 3; ++i)
         studio.TaskParticles.push_back(&studio_art::burst(canvas, indexed("TaskParticles", i), places[i],
-                                                          {0.8f, 60, 1.2f, 260, 16, colors[i], {0, -200}}));
+                                                          {60, 1.2f, 260, 16, colors[i], {0, -200}}, 0.8f));
 }
 
 void buildSounds(GameObject& canvas, DressUpTovel& studio) {

@@ -96,7 +96,7 @@ void buildFinishing(GameObject& canvas, DressUpTovel& studio) {
     addModelStates(*studio.character);
 
     studio.confettiParticle =
-        &studio_art::burst(canvas, "confettiParticle", {0, 780, 0}, {1.2f, 90, 2.4f, 420, 18, palette::kGold, {0, -520}});
+        &studio_art::burst(canvas, "confettiParticle", {0, 780, 0}, {90, 2.4f, 420, 18, palette::kGold, {0, -520}}, 1.2f);
 
     auto& sounds = canvas.addChild("RoundSounds");
     studio.ConfettiSound = &sound(sounds, "ConfettiSound", "sounds/confetti");

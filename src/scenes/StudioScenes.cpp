@@ -9,7 +9,6 @@
 #include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "scenes/StudioArt.h"
@@ -94,16 +93,8 @@ void buildStage(GameObject& canvas, DressUpTovel& studio) {
     model.setActive(false); // shown when the description closes
     studio.character = &model;
 
-    auto& sparkle = backdrop.addChild("loop");
-    sparkle.localPosition = {2, 93, 0};
-    auto& effect = sparkle.addComponent<engine::ParticleSystem>();
-    effect.emissionRate = 14;
-    effect.lifetime = 1.4f;
-    effect.startSpeed = 110;
-    effect.startSize = 14;
-    effect.color = Color{1, 0.93f, 0.7f, 0.9f};
-    effect.gravity = {0, -30};
-    studio.loop = &sparkle;
+    studio.loop =
+        &studio_art::sparkle(backdrop, "loop", {2, 93, 0}, {14, 1.4f, 110, 14, Color{1, 0.93f, 0.7f, 0.9f}, {0, -30}});
 }
 
 void buildTopBar(GameObject& canvas, DressUpTovel& studio) {

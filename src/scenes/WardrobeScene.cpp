@@ -7,7 +7,6 @@
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "scenes/StudioArt.h"
@@ -226,15 +225,9 @@ void buildBackgrounds(GameObject& canvas, DressUpTovel& studio) {
     wipe.setSiblingIndex(wall.siblingIndex() + 1);
     studio.Bg2 = &wipe;
 
-    auto& rise = canvas.addChild("ChangeParticleEffect");
+    auto& rise = studio_art::sparkle(canvas, "ChangeParticleEffect", {0, 0, 0},
+                                     {60, 0.9f, 160, 18, Color{1, 0.97f, 0.85f, 0.9f}, {0, -120}});
     rise.setSiblingIndex(wipe.siblingIndex() + 1);
-    auto& sparkle = rise.addComponent<engine::ParticleSystem>();
-    sparkle.emissionRate = 60;
-    sparkle.lifetime = 0.9f;
-    sparkle.startSpeed = 160;
-    sparkle.startSize = 18;
-    sparkle.color = Color{1, 0.97f, 0.85f, 0.9f};
-    sparkle.gravity = {0, -120};
     rise.setActive(false);
     studio.ChangeParticleEffect = &rise;
 
@@ -248,19 +241,7 @@ void buildBackgrounds(GameObject& canvas, DressUpTovel& studio) {
 }
 
 GameObject& burst(GameObject& parent, std::string name, Vec3 position, float speed, float size, Color color) {
-    auto& effect = parent.addChild(std::move(name));
-    effect.localPosition = position;
-    auto& sparks = effect.addComponent<engine::ParticleSystem>();
-    sparks.loop = false;
-    sparks.playOnAwake = false;
-    sparks.duration = 0.25f;
-    sparks.emissionRate = 90;
-    sparks.lifetime = 0.7f;
-    sparks.startSpeed = speed;
-    sparks.startSize = size;
-    sparks.color = color;
-    sparks.gravity = {0, -speed};
-    return effect;
+    return studio_art::burst(parent, std::move(name), position, {90, 0.7f, speed, size, color, {0, -speed}}, 0.25f);
 }
 
 void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
