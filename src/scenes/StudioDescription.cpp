@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -534,12 +535,16 @@ void buildOpponentFigure(GameObject& canvas, DressUpTovel& studio) {
     studio.OtherCharacter = &figure;
 }
 
-// The badge and the info button belong to the styling screen: the results panel covers them.
-void underResults(GameObject& canvas, DressUpTovel& studio) {
-    auto* results = studio.SubmittingPanel.get();
-    if (!results) return;
-    for (auto* control : {&studio.SceneOtherIcon->gameObject(), canvas.find("SimpleDescriptionBtn")})
-        control->setSiblingIndex(results->siblingIndex());
+// The badge and the info buttons belong to the styling screen: what the finished look brings up
+// (the results, the rating's comments and failure panel) covers them.
+void underFinish(GameObject& canvas, DressUpTovel& studio, std::initializer_list<GameObject*> controls) {
+    int lowest = -1;
+    for (auto* cover : {studio.SubmittingPanel.get(), studio.FailedPanel.get(), canvas.find("RatingComments")})
+        if (cover && cover->parent() == &canvas && (lowest < 0 || cover->siblingIndex() < lowest))
+            lowest = cover->siblingIndex();
+    if (lowest < 0) return;
+    for (auto* control : controls)
+        if (control && control->siblingIndex() > lowest) control->setSiblingIndex(lowest++);
 }
 
 } // namespace
@@ -560,9 +565,10 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
         buildOpponentBadge(canvas, studio);
         buildSimpleDescription(canvas, studio);
         buildVersusScreen(canvas, studio);
-        underResults(canvas, studio);
+        underFinish(canvas, studio, {&studio.SceneOtherIcon->gameObject(), canvas.find("SimpleDescriptionBtn")});
     } else {
         buildFreeCard(canvas, studio);
+        underFinish(canvas, studio, {canvas.find("DescriptionBtn")});
     }
     buildLeavePopup(canvas, studio);
 }
