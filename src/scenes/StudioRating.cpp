@@ -7,6 +7,7 @@
 #include "competition/CommentsGenerator.h"
 #include "competition/ScoringScene.h"
 #include "competition/TriggerComment.h"
+#include "core/Shown.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -24,6 +25,7 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
+using scene_objects::setShown;
 namespace palette = studio_art::palette;
 namespace shape = studio_art::shape;
 
@@ -35,10 +37,6 @@ constexpr float kCommentsHeight = 640;
 constexpr Vec2 kStripSize{1700, 150};
 
 std::string indexed(std::string_view field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
-
-void show(const Ref<GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->setActive(shown);
-}
 
 // A small hop and sway that ends on the final-look pose it starts from.
 void addPresentation(GameObject& model) {
@@ -127,8 +125,8 @@ void buildBestScore(GameObject& finalLook) {
 void buildDone(DressUpTovel& studio, GameObject& comments) {
     auto& done = menu_ui::button(*studio.SemiFinalGrid, "DoneBtn", {0, -50, 0}, {260, 100}, palette::kPink, "Done");
     done.addListener([finalLook = studio.SemiFinalGrid, layer = Ref<GameObject>(&comments)] {
-        show(finalLook, false);
-        show(layer, true);
+        setShown(finalLook, false);
+        setShown(layer, true);
     });
     done.addListener(studio, "DoneBtn");
 }
@@ -149,8 +147,8 @@ void buildFailure(GameObject& canvas, DressUpTovel& studio, GameObject& comments
 
     auto& back = menu_ui::button(card, "BackToStylingBtn", {0, -220, 0}, {380, 110}, palette::kBerry, "Back to styling");
     back.addListener([panel = Ref<GameObject>(&layer), strip = Ref<GameObject>(&comments)] {
-        show(panel, false);
-        show(strip, false);
+        setShown(panel, false);
+        setShown(strip, false);
     });
     back.addListener(studio, "BackBtnClicked");
     layer.setActive(false);
@@ -183,7 +181,7 @@ void buildSounds(GameObject& canvas, DressUpTovel& studio) {
 
 void buildStudioRating(GameObject& canvas, DressUpTovel& studio) {
     // The free studios finish through the preview and the final-look card's Done.
-    show(studio.submitBtn, false);
+    setShown(studio.submitBtn, false);
     studio.MainCharacter = studio.character;
     addPresentation(*studio.character);
 
