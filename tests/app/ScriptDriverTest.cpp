@@ -6,6 +6,7 @@
 
 namespace {
 
+using testing_support::expectEachAnswers;
 using testing_support::playScript;
 
 TEST(ScriptLine, SplitsWordsQuotesAndComments) {
@@ -32,52 +33,40 @@ TEST(ScriptDriver, ARunThroughSaysOk) {
 }
 
 TEST(ScriptDriver, MalformedLinesAreErrorsWithTheirLineAndReason) {
-    struct Case {
-        std::string script;
-        std::string message;
-    } cases[] = {
-        {"jump", "ERROR line 1: unknown command \"jump\""},
-        {"boot\n\ntap Nobody", "ERROR line 3: no object named \"Nobody\""},
-        {"advance soon", "ERROR line 1: not a number: \"soon\""},
-        {"tap", "ERROR line 1: usage: tap OBJECT"},
-        {"expect-text Title \"unclosed", "ERROR line 1: a double quote is left open"},
-        {"pref-set Key float 1", "ERROR line 1: expected int or string, got \"float\""},
-        {"pref-set Key int 1.5", "ERROR line 1: not a whole number: \"1.5\""},
-        {"boot\ncall NoSuchThing Go", "ERROR line 2: no live component \"NoSuchThing\""},
-        {"boot\ncall LoadScene Fly", "ERROR line 2: LoadScene has no handler \"Fly\""},
-        {"set GameManager.Nothing 1", "ERROR line 1: GameManager has no field \"Nothing\""},
-        {"set GameManager.FreeMode maybe", "ERROR line 1: cannot set GameManager.FreeMode to \"maybe\""},
-        {"load Atlantis", "ERROR line 1: no scene named \"Atlantis\""},
-        {"clock set yesterday", "ERROR line 1: expected clock set YYYY-MM-DDTHH:MM:SS"},
-        {"expect-file ../../etc/passwd", "ERROR line 1: expected a path inside the data folder, got \"../../etc/passwd\""},
-    };
-    for (auto& c : cases) {
-        auto outcome = playScript(c.script);
-        EXPECT_EQ(outcome.code, 2) << c.script;
-        EXPECT_EQ(outcome.output, c.message + "\n") << c.script;
-    }
+    expectEachAnswers(
+        {
+            {"jump", "ERROR line 1: unknown command \"jump\""},
+            {"boot\n\ntap Nobody", "ERROR line 3: no object named \"Nobody\""},
+            {"advance soon", "ERROR line 1: not a number: \"soon\""},
+            {"tap", "ERROR line 1: usage: tap OBJECT"},
+            {"expect-text Title \"unclosed", "ERROR line 1: a double quote is left open"},
+            {"pref-set Key float 1", "ERROR line 1: expected int or string, got \"float\""},
+            {"pref-set Key int 1.5", "ERROR line 1: not a whole number: \"1.5\""},
+            {"boot\ncall NoSuchThing Go", "ERROR line 2: no live component \"NoSuchThing\""},
+            {"boot\ncall LoadScene Fly", "ERROR line 2: LoadScene has no handler \"Fly\""},
+            {"set GameManager.Nothing 1", "ERROR line 1: GameManager has no field \"Nothing\""},
+            {"set GameManager.FreeMode maybe", "ERROR line 1: cannot set GameManager.FreeMode to \"maybe\""},
+            {"load Atlantis", "ERROR line 1: no scene named \"Atlantis\""},
+            {"clock set yesterday", "ERROR line 1: expected clock set YYYY-MM-DDTHH:MM:SS"},
+            {"expect-file ../../etc/passwd", "ERROR line 1: expected a path inside the data folder, got \"../../etc/passwd\""},
+        },
+        2);
 }
 
 TEST(ScriptDriver, FailedExpectationsShowExpectedAndActual) {
-    struct Case {
-        std::string script;
-        std::string message;
-    } cases[] = {
-        {"load EventSelection\nexpect-text CoinsAre \"09\"", "FAIL line 2: CoinsAre text: expected \"09\", actual \"00\""},
-        {"expect-pref TotalCoins 5", "FAIL line 1: pref \"TotalCoins\": expected \"5\", actual absent"},
-        {"pref-set A int 3\nexpect-pref-range A 4 9", "FAIL line 2: pref \"A\": expected 4..9, actual 3"},
-        {"pref-set A string x\nexpect-pref-absent A", "FAIL line 2: pref \"A\": expected absent, actual \"x\""},
-        {"boot\nexpect-scene Studio", "FAIL line 2: scene: expected \"Studio\", actual \"LogoIntro\""},
-        {"load EventSelection\nexpect-position MyPic 1 2", "FAIL line 2: MyPic position: expected (1, 2), actual (0, 250)"},
-        {"expect-field GameManager.Scoring 3", "FAIL line 1: GameManager.Scoring: expected \"3\", actual \"0\""},
-        {"expect-log \"never said\"", "FAIL line 1: no log line contains \"never said\""},
-        {"expect-file nothing.png", "FAIL line 1: no file \"nothing.png\" in the data folder"},
-    };
-    for (auto& c : cases) {
-        auto outcome = playScript(c.script);
-        EXPECT_EQ(outcome.code, 1) << c.script;
-        EXPECT_EQ(outcome.output, c.message + "\n") << c.script;
-    }
+    expectEachAnswers(
+        {
+            {"load EventSelection\nexpect-text CoinsAre \"09\"", "FAIL line 2: CoinsAre text: expected \"09\", actual \"00\""},
+            {"expect-pref TotalCoins 5", "FAIL line 1: pref \"TotalCoins\": expected \"5\", actual absent"},
+            {"pref-set A int 3\nexpect-pref-range A 4 9", "FAIL line 2: pref \"A\": expected 4..9, actual 3"},
+            {"pref-set A string x\nexpect-pref-absent A", "FAIL line 2: pref \"A\": expected absent, actual \"x\""},
+            {"boot\nexpect-scene Studio", "FAIL line 2: scene: expected \"Studio\", actual \"LogoIntro\""},
+            {"load EventSelection\nexpect-position MyPic 1 2", "FAIL line 2: MyPic position: expected (1, 2), actual (0, 250)"},
+            {"expect-field GameManager.Scoring 3", "FAIL line 1: GameManager.Scoring: expected \"3\", actual \"0\""},
+            {"expect-log \"never said\"", "FAIL line 1: no log line contains \"never said\""},
+            {"expect-file nothing.png", "FAIL line 1: no file \"nothing.png\" in the data folder"},
+        },
+        1);
 }
 
 TEST(ScriptDriver, CallsHandlersAndPrintsFields) {

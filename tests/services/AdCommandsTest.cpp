@@ -6,45 +6,34 @@
 
 namespace {
 
+using testing_support::expectEachAnswers;
 using testing_support::playScript;
 
 TEST(AdCommands, WordsOutsideTheirVocabularyAreErrorsWithTheReason) {
-    struct Case {
-        std::string script;
-        std::string message;
-    } cases[] = {
-        {"ads cloud banner on", "ERROR line 1: expected NETWORK static or mediated, got \"cloud\""},
-        {"ads mediated video on", "ERROR line 1: expected KIND banner, interstitial, rewarded or appopen, got \"video\""},
-        {"ads static banner maybe", "ERROR line 1: expected on or off, got \"maybe\""},
-        {"ads static banner", "ERROR line 1: usage: ads static|mediated banner|interstitial|rewarded|appopen on|off"},
-        {"ping fast", "ERROR line 1: not a whole number: \"fast\""},
-        {"ping -5", "ERROR line 1: a ping cannot take a negative time"},
-        {"expect-banner shown", "ERROR line 1: expected visible or hidden, got \"shown\""},
-        {"expect-ads banner 1", "ERROR line 1: expected KIND interstitial, rewarded or appopen, got \"banner\""},
-        {"expect-ads rewarded some", "ERROR line 1: not a whole number: \"some\""},
-    };
-    for (auto& c : cases) {
-        auto outcome = playScript(c.script);
-        EXPECT_EQ(outcome.code, 2) << c.script;
-        EXPECT_EQ(outcome.output, c.message + "\n") << c.script;
-    }
+    expectEachAnswers(
+        {
+            {"ads cloud banner on", "ERROR line 1: expected NETWORK static or mediated, got \"cloud\""},
+            {"ads mediated video on", "ERROR line 1: expected KIND banner, interstitial, rewarded or appopen, got \"video\""},
+            {"ads static banner maybe", "ERROR line 1: expected on or off, got \"maybe\""},
+            {"ads static banner", "ERROR line 1: usage: ads static|mediated banner|interstitial|rewarded|appopen on|off"},
+            {"ping fast", "ERROR line 1: not a whole number: \"fast\""},
+            {"ping -5", "ERROR line 1: a ping cannot take a negative time"},
+            {"expect-banner shown", "ERROR line 1: expected visible or hidden, got \"shown\""},
+            {"expect-ads banner 1", "ERROR line 1: expected KIND interstitial, rewarded or appopen, got \"banner\""},
+            {"expect-ads rewarded some", "ERROR line 1: not a whole number: \"some\""},
+        },
+        2);
 }
 
 TEST(AdCommands, FailedExpectationsShowExpectedAndActual) {
-    struct Case {
-        std::string script;
-        std::string message;
-    } cases[] = {
-        {"expect-banner visible", "FAIL line 1: banner: expected visible, actual hidden"},
-        {"call AssignAdIds_CB ShowBanner\nexpect-banner hidden", "FAIL line 2: banner: expected hidden, actual visible"},
-        {"expect-ads interstitial 1", "FAIL line 1: interstitial ads shown: expected 1, actual 0"},
-        {"expect-event Coins", "FAIL line 1: no analytics event contains \"Coins\""},
-    };
-    for (auto& c : cases) {
-        auto outcome = playScript(c.script);
-        EXPECT_EQ(outcome.code, 1) << c.script;
-        EXPECT_EQ(outcome.output, c.message + "\n") << c.script;
-    }
+    expectEachAnswers(
+        {
+            {"expect-banner visible", "FAIL line 1: banner: expected visible, actual hidden"},
+            {"call AssignAdIds_CB ShowBanner\nexpect-banner hidden", "FAIL line 2: banner: expected hidden, actual visible"},
+            {"expect-ads interstitial 1", "FAIL line 1: interstitial ads shown: expected 1, actual 0"},
+            {"expect-event Coins", "FAIL line 1: no analytics event contains \"Coins\""},
+        },
+        1);
 }
 
 TEST(AdCommands, ExpectEventFindsTheEventWithItsOnePair) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
@@ -39,6 +40,22 @@ inline ScriptOutcome playScript(const std::string& script, const std::function<v
     }
     std::filesystem::remove_all(dir);
     return outcome;
+}
+
+// A script and the one line the driver must answer it with.
+struct ScriptCase {
+    std::string script;
+    std::string message;
+};
+
+// Plays each script and checks its exit code (1 a failed expectation, 2 a line that cannot run)
+// and its whole output.
+inline void expectEachAnswers(const std::vector<ScriptCase>& cases, int code) {
+    for (auto& c : cases) {
+        auto outcome = playScript(c.script);
+        EXPECT_EQ(outcome.code, code) << c.script;
+        EXPECT_EQ(outcome.output, c.message + "\n") << c.script;
+    }
 }
 
 } // namespace testing_support
