@@ -13,6 +13,7 @@
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
 #include "services/AssignAdIds_CB.h"
+#include "assets/BuiltAssets.h"
 #include "support/TestScene.h"
 
 namespace menu_test {
@@ -23,6 +24,7 @@ class MenuTest : public ::testing::Test {
 protected:
     MenuTest() {
         engine.random().seed(1);
+        testing_support::useBuiltAssets(engine.resources());
         services::installAdServices(engine);
         registerScenes(engine.scenes());
     }
