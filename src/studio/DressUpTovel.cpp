@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tween.h"
-#include "menus/MainSelectionTovel.h"
+#include "core/SelectionHub.h"
 #include "services/AssignAdIds_CB.h"
 
 using engine::Ref;
@@ -371,7 +371,7 @@ void DressUpTovel::resetRound() {
 // run until the hub publishes its instance, and that counts as "not the first time".
 void DressUpTovel::endLockedPreview() {
     auto& record = GameManager::instance();
-    auto* hub = MainSelectionTovel::Instance;
+    auto* hub = SelectionHub::Instance;
     if (!(hub && hub->isfirstTime) && record.isLockedClicked) {
         record.isLockedClicked = false;
         CloseGridBtn();
