@@ -54,7 +54,8 @@ void DressUpTovel::start() {
     StaticAdConterSubGrids = 0;
     ForLoop = 0;
     side2 = 0;
-    instance = this;
+    engine::Published<DressUpTovel>::publish();
+    StudioAdPacing::publish();
 
     resetRound();
     if (loadingAdText) loadingAdText->gameObject().setActive(false);
@@ -80,9 +81,12 @@ void DressUpTovel::update() {
     if (CoinsAre) CoinsAre->text = twoDigits(engine().prefs().getInt("TotalCoins"));
 }
 
-void DressUpTovel::onDestroy() {
-    // Nothing may reach a studio that has gone with its scene.
-    if (instance == this) instance = nullptr;
+void DressUpTovel::holdOffAds() {
+    // A counter at this value cancels a running ad countdown and holds off the next.
+    constexpr int kAdCancelMark = 4;
+    StaticAdCounter = kAdCancelMark;
+    StaticAdConterSubGrids = kAdCancelMark;
+    FortySecondBool = false;
 }
 
 void DressUpTovel::MainSelectionButton(int num) {
