@@ -1,5 +1,6 @@
 #include "photo/GeneralScript.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 void GeneralScript::install(engine::Engine& engine) {

@@ -2,9 +2,12 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/Engine.h"
 #include "engine/Published.h"
 #include "services/ErrorReporter.h"
+
+namespace engine {
+class Engine;
+}
 
 // The app-wide capture-and-share service. So far only its error reporter, to which the ad
 // package hands every failure it catches.
