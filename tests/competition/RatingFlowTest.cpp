@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "competition/rating/FreeRating.h"
+#include "competition/round/Round.h"
 #include "competition/RatingFixture.h"
 #include "engine/ParticleSystem.h"
 
@@ -28,8 +30,8 @@ TEST_F(Rating, DoneHidesTheStudioPresentsTheModelThenRates) {
 
         // Nothing is rated while she presents the look.
         seconds(1.1);
-        EXPECT_EQ(studio().StyleScore, 0);
-        EXPECT_FALSE(studio().SubmitTrue);
+        EXPECT_EQ(studio().part<FreeRating>()->StyleScore, 0);
+        EXPECT_FALSE(studio().part<Round>()->SubmitTrue);
         EXPECT_EQ(stored("LevelPlayed"), levels);
 
         seconds(0.2);
@@ -39,7 +41,7 @@ TEST_F(Rating, DoneHidesTheStudioPresentsTheModelThenRates) {
             if (auto* object = strip.get()) {
                 EXPECT_FALSE(object->activeSelf()) << object->name();
             }
-        EXPECT_TRUE(studio().SubmitTrue);
+        EXPECT_TRUE(studio().part<Round>()->SubmitTrue);
         EXPECT_TRUE(record().SubmitIsTrue);
         EXPECT_EQ(stored("LevelPlayed"), levels + 1);
         EXPECT_TRUE(studio_test::isAt(object("character"), {8, 15, 0.54f})); // the presentation ends where it began
@@ -69,14 +71,14 @@ TEST_F(Rating, ADressedLookIsCountedAndTheFirstFreeEventUnlocksTheCompetition) {
         s.LahngaChange(1);
         finishLook();
 
-        EXPECT_GE(s.StyleScore, 4);
-        EXPECT_LE(s.StyleScore, 6);
-        EXPECT_GE(s.Score1, 54);
-        EXPECT_LE(s.Score1, 87);
-        EXPECT_EQ(s.Score1 % 3, 0);
-        EXPECT_EQ(record().Scoring, s.Score1);
+        EXPECT_GE(s.part<FreeRating>()->StyleScore, 4);
+        EXPECT_LE(s.part<FreeRating>()->StyleScore, 6);
+        EXPECT_GE(s.part<FreeRating>()->Score1, 54);
+        EXPECT_LE(s.part<FreeRating>()->Score1, 87);
+        EXPECT_EQ(s.part<FreeRating>()->Score1 % 3, 0);
+        EXPECT_EQ(record().Scoring, s.part<FreeRating>()->Score1);
         EXPECT_EQ(stored("LevelPlayed"), levels + 1);
-        EXPECT_EQ(stored("TotalFreeModeRatings"), ratings + s.StyleScore);
+        EXPECT_EQ(stored("TotalFreeModeRatings"), ratings + s.part<FreeRating>()->StyleScore);
         EXPECT_EQ(stored("PopUpTrue"), c.popUp);
         EXPECT_EQ(stored("Multi-Zevevurirorar Erodidoza"), c.unlockedAfter);
         EXPECT_EQ(stored("EarnedCoins"), earned); // only a failed look adds to it
@@ -125,8 +127,8 @@ TEST_F(Rating, StylingBeyondTheDressRatesEightOrNineWithoutTheCelebration) {
         const int before = playedCount(kCelebration);
         pressDone();
         seconds(1.3);
-        EXPECT_GE(s.StyleScore, c.low);
-        EXPECT_LE(s.StyleScore, c.high);
+        EXPECT_GE(s.part<FreeRating>()->StyleScore, c.low);
+        EXPECT_LE(s.part<FreeRating>()->StyleScore, c.high);
         EXPECT_EQ(playedCount(kCelebration) - before, c.celebrates ? 1 : 0);
     }
 }
@@ -139,7 +141,7 @@ TEST_F(Rating, ARatedLookPraisesWithASparkleAndAVoiceLine) {
     pressDone();
     seconds(1.3);
     int sparkling = 0;
-    for (auto& holder : s.TaskParticles)
+    for (auto& holder : s.part<FreeRating>()->TaskParticles)
         sparkling += holder->getComponent<engine::ParticleSystem>()->isPlaying();
     EXPECT_EQ(sparkling, 1);
     int voices = 0;
@@ -153,12 +155,12 @@ TEST_F(Rating, AnUndressedLookFailsAndASecondDoneKeepsTheFirstCoins) {
     s.LipsStickChange(1); // make-up alone is no outfit
     finishLook();
     ASSERT_TRUE(shown("FailedPanel"));
-    const int coins = s.Score1;
+    const int coins = s.part<FreeRating>()->Score1;
     EXPECT_GE(coins, 10);
     EXPECT_LE(coins, 17);
     EXPECT_EQ(record().Scoring, coins);
     EXPECT_EQ(stored("EarnedCoins"), coins);
-    EXPECT_EQ(s.StyleScore, 0);
+    EXPECT_EQ(s.part<FreeRating>()->StyleScore, 0);
     for (auto key : {"LevelPlayed", "TotalFreeModeRatings", "PopUpTrue", "Multi-Zevevurirorar Erodidoza",
                      "RazoVavizoDressScore", "RazoVavizoDressLevelPlayed", "Tagname"})
         EXPECT_FALSE(engine.prefs().hasKey(key)) << key;
@@ -173,12 +175,12 @@ TEST_F(Rating, AnUndressedLookFailsAndASecondDoneKeepsTheFirstCoins) {
     settle();
     finishLook();
     EXPECT_FALSE(shown("FailedPanel"));
-    EXPECT_EQ(s.Score1, coins);
+    EXPECT_EQ(s.part<FreeRating>()->Score1, coins);
     EXPECT_EQ(record().Scoring, coins);
-    EXPECT_GE(s.StyleScore, 8); // the lipstick is still on
+    EXPECT_GE(s.part<FreeRating>()->StyleScore, 8); // the lipstick is still on
     EXPECT_EQ(stored("EarnedCoins"), coins);
     EXPECT_EQ(stored("LevelPlayed"), 1);
-    EXPECT_EQ(stored("TotalFreeModeRatings"), s.StyleScore);
+    EXPECT_EQ(stored("TotalFreeModeRatings"), s.part<FreeRating>()->StyleScore);
     EXPECT_EQ(stored("RazoVavizoDressLevelPlayed"), 1);
 }
 
@@ -196,7 +198,7 @@ TEST_F(Rating, TheSecondRatedLookReplacesTheBestScoreAndLaterOnesOnlyRaiseIt) {
             s.HairChange(1);
         settle();
         finishLook();
-        const int expected = i == 1 ? s.StyleScore : std::max(previousBest, s.StyleScore);
+        const int expected = i == 1 ? s.part<FreeRating>()->StyleScore : std::max(previousBest, s.part<FreeRating>()->StyleScore);
         EXPECT_EQ(stored("RazoVavizoDressScore"), expected);
         if (i == 1) {
             EXPECT_LT(stored("RazoVavizoDressScore"), previousBest);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "competition/results/ResultsBoard.h"
 #include "competition/RoundFixture.h"
 
 namespace competition_test {
@@ -47,7 +48,7 @@ protected:
     void revealToNext() { ASSERT_TRUE(runUntil([this] { return shown("NextbtnMultiEvent"); }, 40)) << "no Next"; }
     // Up to the moment the final scores are shown and stored.
     void revealToFinalScores() {
-        ASSERT_TRUE(runUntil([this] { return studio().moveno == 4; }, 40)) << "the reveal never ended";
+        ASSERT_TRUE(runUntil([this] { return studio().part<ResultsBoard>()->moveno == 4; }, 40)) << "the reveal never ended";
     }
 
     int pref(std::string_view key) { return engine.prefs().getInt(key); }
