@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "core/GameManager.h"
@@ -12,6 +13,7 @@
 #include "engine/Tween.h"
 #include "menus/MainSelectionTovel.h"
 #include "services/AssignAdIds_CB.h"
+#include "studio/wardrobe/Slots.h"
 
 using engine::Ref;
 using engine::GameObject;
@@ -40,13 +42,7 @@ void DressUpTovel::onEnable() {
     ForLoop = 0;
     auto& record = GameManager::instance();
     record.isLockedClicked = false;
-    // Earrings stay as the last round left them.
-    for (int* number : {&record.BagNo, &record.lahngaNo, &record.suitNo, &record.shoesNo, &record.BangelNo,
-                        &record.BgNo, &record.skinNo, &record.blushNo, &record.lanzNo, &record.lipsNo,
-                        &record.hairNo, &record.EyeShadeNo, &record.nacklaceNo, &record.eyeBrowNo,
-                        &record.eyelashesNo, &record.eyeLinerNo, &record.sideitemNo, &record.maskno,
-                        &record.sideitem2No})
-        *number = -1;
+    wardrobe::forgetNumbers(record);
 }
 
 void DressUpTovel::start() {
@@ -354,11 +350,7 @@ void DressUpTovel::resetRound() {
     DressGridCheck = true;
     GameManager::instance().isLockedClicked = false;
     pointer = false;
-    for (bool* worn : {&LahngaCheck, &SuitCheck, &ShoesCheck, &BangelsCheck, &BagCheck, &BgCheck, &SkinCheck,
-                       &BlushCheck, &eyeBrowCheck, &eyeLashesCheck, &EyeLinerCheck, &EyeShadecheck, &lanzCheck,
-                       &LipsCheck, &haircheck, &EaringCheck, &nacklaceCheck, &SideItemCheck, &SideItem2Check,
-                       &MaskCheck})
-        *worn = false;
+    wardrobe::takeAllOff(*this);
 }
 
 // A locked item left on preview with its unlock offer open is put back by the next selection.
@@ -427,7 +419,7 @@ engine::Tween DressUpTovel::zoom(GameObject& object, studio::Shot shot, float se
 
 void DressUpTovel::hideFillBar() { setShown(FillBar, false); }
 
-bool DressUpTovel::dressedToSubmit() const { return LahngaCheck || SuitCheck; }
+bool DressUpTovel::dressedToSubmit() const { return wardrobe::wears(*this, wardrobe::Judged::Dress); }
 
 void DressUpTovel::hideStylingControls() {
     for (auto* control : {&MainGrid, &Scroller, &CoinsPanel, &Homebtn}) setShown(*control, false);
@@ -441,7 +433,7 @@ void DressUpTovel::attach(std::unique_ptr<StudioPart> part) {
 engine::HandlerTable DressUpTovel::ownHandlers() {
     using engine::handler;
     using D = DressUpTovel;
-    return {
+    engine::HandlerTable table = {
         handler("MainSelectionButton", &D::MainSelectionButton),
         handler("SetCharcterPostion", &D::SetCharcterPostion),
         handler("SwitchMaingrid", &D::SwitchMaingrid),
@@ -462,26 +454,7 @@ engine::HandlerTable DressUpTovel::ownHandlers() {
         handler("CloseGridBtn", &D::CloseGridBtn),
         handler("CallAdAfterFive", &D::CallAdAfterFive),
         handler("TaskPlay", &D::TaskPlay),
-        handler("LahngaChange", &D::LahngaChange), handler("DeleteLahnga", &D::DeleteLahnga),
-        handler("SuitChange1", &D::SuitChange1), handler("DeleteSuit", &D::DeleteSuit),
-        handler("ShoesChange", &D::ShoesChange), handler("DeleteShoes", &D::DeleteShoes),
-        handler("ChangeBangels", &D::ChangeBangels), handler("DeleteBangels", &D::DeleteBangels),
-        handler("BagsChange", &D::BagsChange), handler("DeleteBags", &D::DeleteBags),
-        handler("BgChange", &D::BgChange), handler("DeleteBg", &D::DeleteBg),
-        handler("SkinToneChange", &D::SkinToneChange), handler("DeleteSkin", &D::DeleteSkin),
-        handler("BlushChange", &D::BlushChange), handler("DeleteBlush", &D::DeleteBlush),
-        handler("EyeLansFun", &D::EyeLansFun), handler("SetDefualtLensFun", &D::SetDefualtLensFun),
-        handler("LipsStickChange", &D::LipsStickChange), handler("DeleteLips", &D::DeleteLips),
-        handler("HairChange", &D::HairChange), handler("Deletewig", &D::Deletewig),
-        handler("EaringChange", &D::EaringChange), handler("DeleteEaring", &D::DeleteEaring),
-        handler("ChangeNacklace", &D::ChangeNacklace), handler("DeleteNacklace", &D::DeleteNacklace),
-        handler("SideItemsChange", &D::SideItemsChange), handler("SideItems2Change", &D::SideItems2Change),
         handler("DeleteSideItemsFoRCheck", &D::DeleteSideItemsFoRCheck), handler("DeleteSideItems", &D::DeleteSideItems),
-        handler("EyeChange", &D::EyeChange), handler("DeleteEyeShade", &D::DeleteEyeShade),
-        handler("MaskChang", &D::MaskChang), handler("DeleteMask", &D::DeleteMask),
-        handler("DeleteBlushPaint", &D::DeleteBlushPaint), handler("DeleteLipsPaint", &D::DeleteLipsPaint),
-        handler("DeleteEyeBrow", &D::DeleteEyeBrow), handler("DeleteEyelashes", &D::DeleteEyelashes),
-        handler("DeleteEyeShad", &D::DeleteEyeShad), handler("DeleteEyeLiner", &D::DeleteEyeLiner),
         handler("VibrationFunctionality", &D::VibrationFunctionality), handler("DressParticles", &D::DressParticles),
         handler("playParticle", &D::playParticle), handler("showparticleOnClick", &D::showparticleOnClick),
         handler("LongDressRayCasts", &D::LongDressRayCasts), handler("ShortDressRayCasts", &D::ShortDressRayCasts),
@@ -491,26 +464,22 @@ engine::HandlerTable DressUpTovel::ownHandlers() {
         handler("EyeShadWithPaintfun", &D::EyeShadWithPaintfun), handler("Eyelinersfun", &D::Eyelinersfun),
         handler("HandTools", &D::HandTools), handler("StopParticles", &D::StopParticles),
     };
+    std::ranges::move(wardrobe::slotHandlers(), std::back_inserter(table));
+    return table;
 }
 
 engine::FieldTable DressUpTovel::ownFields() {
     using engine::field;
     using D = DressUpTovel;
-    return {
+    engine::FieldTable table = {
         field("StaticAdCounter", &D::StaticAdCounter), field("StaticAdConterSubGrids", &D::StaticAdConterSubGrids),
         field("ForLoop", &D::ForLoop), field("side2", &D::side2), field("DressGridCheck", &D::DressGridCheck),
         field("pointer", &D::pointer),
-        field("LahngaCheck", &D::LahngaCheck), field("SuitCheck", &D::SuitCheck), field("ShoesCheck", &D::ShoesCheck),
-        field("BangelsCheck", &D::BangelsCheck), field("BagCheck", &D::BagCheck), field("BgCheck", &D::BgCheck),
-        field("SkinCheck", &D::SkinCheck), field("BlushCheck", &D::BlushCheck), field("eyeBrowCheck", &D::eyeBrowCheck),
-        field("eyeLashesCheck", &D::eyeLashesCheck), field("EyeLinerCheck", &D::EyeLinerCheck),
-        field("EyeShadecheck", &D::EyeShadecheck), field("lanzCheck", &D::lanzCheck), field("LipsCheck", &D::LipsCheck),
-        field("haircheck", &D::haircheck), field("EaringCheck", &D::EaringCheck),
-        field("nacklaceCheck", &D::nacklaceCheck), field("SideItemCheck", &D::SideItemCheck),
-        field("SideItem2Check", &D::SideItem2Check), field("MaskCheck", &D::MaskCheck),
         field("TimeStart", &D::TimeStart), field("FortySecondBool", &D::FortySecondBool),
         field("SwitchCount", &D::SwitchCount), field("Makeupcheck", &D::Makeupcheck),
         field("SuitNo", &D::SuitNo), field("suitNO1", &D::suitNO1),
         field("Tag", &D::Tag),
     };
+    std::ranges::move(wardrobe::slotFields(), std::back_inserter(table));
+    return table;
 }

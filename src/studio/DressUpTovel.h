@@ -143,7 +143,7 @@ public:
     engine::Ref<engine::GameObject> ChestPanle; // the reward chest, in every studio
     std::string Tag;                            // the rank after the last advance, in either mode
 
-    // Wardrobe (DressUpTovelWardrobe.cpp): per slot the model parts, the pictures beside the tables
+    // Wardrobe: per slot the model parts, the pictures beside the tables
     // above, the highlights (one per item button, see FalseOther) and the buttons a dress tap locks.
     engine::Ref<engine::GameObject> LongDress, longDressBack, LongDressDupata, logDresArm;
     std::vector<engine::Ref<engine::GameObject>> LahngaGlow, longDressBtns;
@@ -205,48 +205,11 @@ public:
     void SoundsPlay();
     void ActivateAllRaycast();
 
-    // Wardrobe: each slot's apply takes the tapped item's 1-based number; removes take nothing.
-    void LahngaChange(int n);
-    void DeleteLahnga();
-    void SuitChange1(int n);
-    void DeleteSuit();
-    void ShoesChange(int n);
-    void DeleteShoes();
-    void ChangeBangels(int n);
-    void DeleteBangels();
-    void BagsChange(int n);
-    void DeleteBags();
-    void BgChange(int n);
-    void DeleteBg();
-    void SkinToneChange(int n);
-    void DeleteSkin();
-    void BlushChange(int n);
-    void DeleteBlush();
-    void EyeLansFun(int n);
-    void SetDefualtLensFun();
-    void LipsStickChange(int n);
-    void DeleteLips();
-    void HairChange(int n);
-    void Deletewig();
-    void EaringChange(int n);
-    void DeleteEaring();
-    void ChangeNacklace(int n);
-    void DeleteNacklace();
-    void SideItemsChange(int n);
-    void SideItems2Change(int n);
+    // Wardrobe (studio/wardrobe/): each slot's apply and remove are handlers made from its row of
+    // the slot table; these are the steps the rows share.
     void DeleteSideItemsFoRCheck();
     void DeleteSideItems();
-    void EyeChange(int n);
-    void DeleteEyeShade();
-    void MaskChang(int n);
-    void DeleteMask();
-    void DeleteBlushPaint();
-    void DeleteLipsPaint();
-    void DeleteEyeBrow();
-    void DeleteEyelashes();
-    void DeleteEyeShad();
-    void DeleteEyeLiner();
-    // Puts back what the open category had before a locked item was previewed (DressUpTovelRestore.cpp).
+    // Puts back what the open category had before a locked item was previewed.
     void CloseGridBtn();
     // A highlight array holds one picture per item button; the button's first child is its plain look.
     void FalseOther(std::vector<engine::Ref<engine::GameObject>>& glows);
@@ -293,6 +256,7 @@ public:
     void playModelState(std::string_view state);
     void switchOffModelAnimation();
     void setBackdropPicture(bool on);
+    void showLoop();
     void hideLoop();
     engine::Tween zoom(engine::GameObject& object, studio::Shot shot, float seconds);
     void hideFillBar();
@@ -303,7 +267,6 @@ private:
     void resetRound();
     void endLockedPreview();
     void markSelected(int num);
-    void showLoop();
     void stopLoop();
     void showSwitchPicture(int index);
 

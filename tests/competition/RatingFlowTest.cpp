@@ -16,7 +16,7 @@ TEST_F(Rating, DoneHidesTheStudioPresentsTheModelThenRates) {
     for (StudioScene which : {StudioScene::Free, StudioScene::Paint}) {
         SCOPED_TRACE(studioSceneName(which));
         const int levels = stored("LevelPlayed");
-        openEvent(1, which).LahngaChange(1);
+        openEvent(1, which).call("LahngaChange", 1);
         settle();
         previewLook();
         record().Scoring = 40;
@@ -68,7 +68,7 @@ TEST_F(Rating, ADressedLookIsCountedAndTheFirstFreeEventUnlocksTheCompetition) {
         const int ratings = stored("TotalFreeModeRatings");
         const int earned = stored("EarnedCoins");
         DressUpTovel& s = openEvent(c.eventNo);
-        s.LahngaChange(1);
+        s.call("LahngaChange", 1);
         finishLook();
 
         EXPECT_GE(s.part<FreeRating>()->StyleScore, 4);
@@ -89,7 +89,7 @@ TEST_F(Rating, ADressedLookIsCountedAndTheFirstFreeEventUnlocksTheCompetition) {
 TEST_F(Rating, TheFirstFreeEventShowsTheCompetitionPopUpOnlyOnce) {
     for (int popUp : {1, 0}) {
         DressUpTovel& s = openEvent(0);
-        s.LahngaChange(1);
+        s.call("LahngaChange", 1);
         finishLook();
         EXPECT_EQ(stored("PopUpTrue"), popUp);
         EXPECT_EQ(stored("Multi-Zevevurirorar Erodidoza"), 1);
@@ -105,22 +105,22 @@ TEST_F(Rating, StylingBeyondTheDressRatesEightOrNineWithoutTheCelebration) {
         bool celebrates;
     } const cases[] = {
         {"dress only", [](DressUpTovel&) {}, 4, 6, true},
-        {"lipstick", [](DressUpTovel& s) { s.LipsStickChange(1); }, 8, 9, false},
-        {"skin tone", [](DressUpTovel& s) { s.SkinToneChange(1); }, 8, 9, false},
-        {"blush", [](DressUpTovel& s) { s.BlushChange(1); }, 8, 9, false},
-        {"eye shade", [](DressUpTovel& s) { s.EyeChange(1); }, 8, 9, false},
-        {"hair", [](DressUpTovel& s) { s.HairChange(1); }, 8, 9, false},
+        {"lipstick", [](DressUpTovel& s) { s.call("LipsStickChange", 1); }, 8, 9, false},
+        {"skin tone", [](DressUpTovel& s) { s.call("SkinToneChange", 1); }, 8, 9, false},
+        {"blush", [](DressUpTovel& s) { s.call("BlushChange", 1); }, 8, 9, false},
+        {"eye shade", [](DressUpTovel& s) { s.call("EyeChange", 1); }, 8, 9, false},
+        {"hair", [](DressUpTovel& s) { s.call("HairChange", 1); }, 8, 9, false},
         {"shoes and a necklace",
          [](DressUpTovel& s) {
-             s.ShoesChange(1);
-             s.ChangeNacklace(1);
+             s.call("ShoesChange", 1);
+             s.call("ChangeNacklace", 1);
          },
          4, 6, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DressUpTovel& s = openEvent(1);
-        s.SuitChange1(1); // a short dress counts as dressed as well
+        s.call("SuitChange1", 1); // a short dress counts as dressed as well
         c.style(s);
         settle();
         previewLook(); // the preview celebrates every look
@@ -135,7 +135,7 @@ TEST_F(Rating, StylingBeyondTheDressRatesEightOrNineWithoutTheCelebration) {
 
 TEST_F(Rating, ARatedLookPraisesWithASparkleAndAVoiceLine) {
     DressUpTovel& s = openEvent(1);
-    s.LahngaChange(1);
+    s.call("LahngaChange", 1);
     previewLook();
     const auto playedBefore = audio.played().size();
     pressDone();
@@ -152,7 +152,7 @@ TEST_F(Rating, ARatedLookPraisesWithASparkleAndAVoiceLine) {
 
 TEST_F(Rating, AnUndressedLookFailsAndASecondDoneKeepsTheFirstCoins) {
     DressUpTovel& s = openEvent(0);
-    s.LipsStickChange(1); // make-up alone is no outfit
+    s.call("LipsStickChange", 1); // make-up alone is no outfit
     finishLook();
     ASSERT_TRUE(shown("FailedPanel"));
     const int coins = s.part<FreeRating>()->Score1;
@@ -171,7 +171,7 @@ TEST_F(Rating, AnUndressedLookFailsAndASecondDoneKeepsTheFirstCoins) {
     for (auto control : {"MainGrid", "Scroller", "CoinsPanel", "Homebtn"})
         EXPECT_TRUE(shown(control)) << control;
 
-    s.LahngaChange(1);
+    s.call("LahngaChange", 1);
     settle();
     finishLook();
     EXPECT_FALSE(shown("FailedPanel"));
@@ -193,9 +193,9 @@ TEST_F(Rating, TheSecondRatedLookReplacesTheBestScoreAndLaterOnesOnlyRaiseIt) {
     for (int i = 0; i < static_cast<int>(std::size(looks)); ++i) {
         SCOPED_TRACE("look " + std::to_string(i + 1));
         DressUpTovel& s = openEvent(1);
-        s.LahngaChange(1);
+        s.call("LahngaChange", 1);
         if (looks[i].styled)
-            s.HairChange(1);
+            s.call("HairChange", 1);
         settle();
         finishLook();
         const int expected = i == 1 ? s.part<FreeRating>()->StyleScore : std::max(previousBest, s.part<FreeRating>()->StyleScore);
@@ -225,7 +225,7 @@ TEST_F(Rating, TheFirstSevenRatedLooksClimbTheRankLadder) {
         if (c.rankBefore)
             engine.prefs().setString("Tagname", c.rankBefore);
         DressUpTovel& s = openEvent(3);
-        s.LahngaChange(1);
+        s.call("LahngaChange", 1);
         finishLook();
         EXPECT_EQ(stored("RazoVavizoDressLevelPlayed"), c.ratedBefore + 1);
         EXPECT_EQ(engine.prefs().getString("Tagname"), c.rankAfter);

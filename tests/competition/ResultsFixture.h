@@ -18,18 +18,18 @@ struct Look {
 };
 
 inline void longDressShoesLipstick(DressUpTovel& s) {
-    s.LahngaChange(1);
-    s.ShoesChange(1);
-    s.LipsStickChange(1);
+    s.call("LahngaChange", 1);
+    s.call("ShoesChange", 1);
+    s.call("LipsStickChange", 1);
 }
 
 inline void suitFullMakeUpNoShoes(DressUpTovel& s) {
-    s.SuitChange1(1);
-    s.SkinToneChange(1);
-    s.BlushChange(1);
-    s.LipsStickChange(1);
-    s.EyeChange(1);
-    s.HairChange(1);
+    s.call("SuitChange1", 1);
+    s.call("SkinToneChange", 1);
+    s.call("BlushChange", 1);
+    s.call("LipsStickChange", 1);
+    s.call("EyeChange", 1);
+    s.call("HairChange", 1);
 }
 
 // A competition round taken to its results as the player meets it: the opponent is done, the

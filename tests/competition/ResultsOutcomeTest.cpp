@@ -28,17 +28,17 @@ TEST_F(ResultsOutcome, TheDecidedWinnerLeadsInEveryCategoryAndEndsAtHerScoreOutO
         {"suit, full make-up, no shoes", suitFullMakeUpNoShoes, false},
         {"long dress and shoes, face and hair untouched",
          [](DressUpTovel& s) {
-             s.LahngaChange(2);
-             s.ShoesChange(1);
-             s.ChangeBangels(1);
-             s.BagsChange(1);
+             s.call("LahngaChange", 2);
+             s.call("ShoesChange", 1);
+             s.call("ChangeBangels", 1);
+             s.call("BagsChange", 1);
          },
          false},
         {"suit, shoes and hair",
          [](DressUpTovel& s) {
-             s.SuitChange1(1);
-             s.ShoesChange(2);
-             s.HairChange(1);
+             s.call("SuitChange1", 1);
+             s.call("ShoesChange", 2);
+             s.call("HairChange", 1);
          },
          true},
     };

@@ -24,7 +24,7 @@ protected:
 
     std::string clock() { return text("TimerObj/Min").text + ":" + text("TimerObj/sec").text; }
     // The player taps the first long dress of the strip.
-    void dress() { studio().LahngaChange(1); }
+    void dress() { studio().call("LahngaChange", 1); }
     // An opponent who is done a second or two into the round.
     void opponentFinishesAtOnce() {
         studio().part<VersusScreen>()->oppotime = 1;

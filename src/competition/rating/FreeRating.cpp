@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "menus/MainSelectionTovel.h"
 #include "studio/DressUpTovel.h"
+#include "studio/wardrobe/Slots.h"
 
 using scene_objects::setShown;
 
@@ -86,7 +87,7 @@ engine::Routine FreeRating::rating() {
     }
 
     drawCoins([&random] { return 3 * random.range(18, 29); });
-    const bool styled = studio_.SkinCheck || studio_.BlushCheck || studio_.EyeShadecheck || studio_.LipsCheck || studio_.haircheck;
+    const bool styled = wardrobe::wears(studio_, wardrobe::Judged::Grooming);
     StyleScore = styled ? random.range(8, 9) : random.range(4, 6);
     // The counter is read before this look raises it: the second rated look replaces the best
     // score whatever it was.

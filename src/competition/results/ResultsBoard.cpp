@@ -4,6 +4,7 @@
 #include "competition/results/ResultsBoard.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "competition/ForStop.h"
@@ -17,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "studio/DressUpTovel.h"
+#include "studio/wardrobe/Slots.h"
 
 using scene_objects::setShown;
 
@@ -158,8 +160,9 @@ void ResultsBoard::ScoringChecking() {
     auto& prefs = studio_.engine().prefs();
     prefs.setInt("MultiLevelPlayed", prefs.getInt("MultiLevelPlayed") + 1);
     // Only her own look decides: a dress, shoes and some care for skin, face or hair.
-    const bool groomed = studio_.SkinCheck || studio_.BlushCheck || studio_.LipsCheck || studio_.EyeShadecheck || studio_.haircheck;
-    Winner = (studio_.LahngaCheck || studio_.SuitCheck) && studio_.ShoesCheck && groomed;
+    using wardrobe::Judged;
+    Winner = std::ranges::all_of(std::array{Judged::Dress, Judged::Shoes, Judged::Grooming},
+                                 [this](Judged what) { return wardrobe::wears(studio_, what); });
 }
 
 void ResultsBoard::MovingTags() {

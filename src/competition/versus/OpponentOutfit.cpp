@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/SceneNames.h"
@@ -12,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "studio/DressUpTovel.h"
+#include "studio/wardrobe/Slots.h"
 
 using scene_objects::setShown;
 using engine::Image;
@@ -20,30 +22,29 @@ using engine::Sprite;
 
 namespace {
 
-using D = DressUpTovel;
 using V = VersusScreen;
 
 constexpr int kLongDresses = 8;
 constexpr int kSkinTones = 9;
 constexpr int kHairs = 7;
 
-// A part drawn from one of the wardrobe's picture tables.
+// A part dressed from the pictures of one of the wardrobe's slots.
 struct TablePart {
     Ref<Image> V::*part;
-    std::vector<Sprite> D::*table;
+    std::string_view slot;
     bool lastSpared; // the table's last entry is never drawn
 };
 
 constexpr TablePart kAccessories[] = {
-    {&V::OtherShoes, &D::ShoesAssign, true},        {&V::OtherEaring, &D::EaringAssign, true},
-    {&V::OtherBangles, &D::BangelsAssign, true},    {&V::OtherBag, &D::BagsAssign, false},
-    {&V::OtherSideItem, &D::SideItemsAssign, false}, {&V::OtherNacklace, &D::NacklaceAssing, false},
-    {&V::OtherMask, &D::MaskAssign, false},
+    {&V::OtherShoes, "Shoes", true},        {&V::OtherEaring, "Earrings", true},
+    {&V::OtherBangles, "Bangles", true},    {&V::OtherBag, "Bag", false},
+    {&V::OtherSideItem, "SideItem", false}, {&V::OtherNacklace, "Necklace", false},
+    {&V::OtherMask, "Mask", false},
 };
 constexpr TablePart kMakeUp[] = {
-    {&V::OtherBlushOn, &D::BlushAssign, true},
-    {&V::OtherEyeShade, &D::EyeshadeAssign, true},
-    {&V::OtherLips, &D::LipsAssign, true},
+    {&V::OtherBlushOn, "Blush", true},
+    {&V::OtherEyeShade, "EyeShade", true},
+    {&V::OtherLips, "Lips", true},
 };
 
 // Skin-tone pictures by path, one per arm part.
@@ -89,7 +90,7 @@ void VersusScreen::OtherCharacterGettingReady() {
         return resources.sprite(prefix + std::to_string(number));
     };
     auto dressFrom = [this, &random](const TablePart& row) {
-        const auto& table = studio_.*row.table;
+        const auto& table = studio_.*wardrobe::slotNamed(row.slot).pictures;
         const int last = static_cast<int>(table.size()) - (row.lastSpared ? 2 : 1);
         wear(this->*row.part, entry(table, last >= 0 ? random.range(0, last) : -1));
         setShown(this->*row.part, true);
