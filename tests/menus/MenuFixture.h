@@ -11,6 +11,7 @@
 #include "engine/Graphic.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "scenes/Scenes.h"
+#include "photo/GeneralScript.h"
 #include "services/AdServices.h"
 #include "services/AssignAdIds_CB.h"
 #include "assets/BuiltAssets.h"
@@ -25,6 +26,7 @@ protected:
     MenuTest() {
         engine.random().seed(1);
         testing_support::useBuiltAssets(engine.resources());
+        GeneralScript::install(engine);
         services::installAdServices(engine);
         registerScenes(engine.scenes());
     }
