@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "engine/WebRequests.h"
 #include "platform/SystemClock.h"
 
 // The running game with its platform: the store in the data folder, the clock, sound, the
@@ -44,5 +45,6 @@ private:
     std::unique_ptr<engine::AudioOut> audio_;
     std::unique_ptr<engine::Device> device_;
     std::unique_ptr<engine::Resources> resources_;
+    std::unique_ptr<engine::WebRequests> web_; // outlives the engine: its workers finish first
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -8,6 +8,7 @@
 #include "menus/SplashAnmation.h"
 #include "menus/Splashoading.h"
 #include "scenes/MenuWidgets.h"
+#include "services/SelfCrossPromotionHandler.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ void buildSplashScene(engine::Scene& scene) {
 
     splash.addComponent<Splashoading>().Bar = &bar;
     splash.addComponent<SplashAnmation>();
+    // Start-up only refreshes the catalogue's cache; the menu's panel shows it.
+    splash.addComponent<services::SelfCrossPromotionHandler>().SplashLoadCrossPromotion = true;
     auto& animator = splash.addComponent<engine::Animator>();
     animator.addState({"Intro", kTitlePopSeconds, false, {{kTitlePopSeconds, "StartLoading", {}}}, popTitle});
 }
