@@ -21,7 +21,7 @@ void SelfCrossPromotionHandler::awake() {
 }
 
 void SelfCrossPromotionHandler::start() {
-    if (!SplashLoadCrossPromotion && PromoImage) PromoImage->setActive(false);
+    if (!SplashLoadCrossPromotion) setShown(false);
     if (!showAds_) return;
     if (utils::ConfigFileExists(settings_.dataFolder)) {
         loadConfig();
@@ -116,11 +116,9 @@ engine::Routine SelfCrossPromotionHandler::updateUi(bool replace) {
 void SelfCrossPromotionHandler::showApp(int index) {
     randomNumberofApps = index;
     id = _currentDesc->Items[index].Id;
-    if (PromoImage) {
-        auto sprite = utils::GetSprite(settings_.dataFolder, index);
-        if (auto* image = PromoImage->getComponent<engine::Image>(); image && sprite) image->sprite = sprite;
-        PromoImage->setActive(sprite != nullptr);
-    }
+    auto sprite = utils::GetSprite(settings_.dataFolder, index);
+    if (auto* image = PromoImage ? PromoImage->getComponent<engine::Image>() : nullptr; image && sprite) image->sprite = sprite;
+    setShown(sprite != nullptr);
     for (auto* button : {PlayBtn, OkBtn}) {
         if (!button) continue;
         button->clearListeners();
@@ -139,6 +137,12 @@ engine::Routine SelfCrossPromotionHandler::downloadIcon(const AppItem& item, int
         co_return;
     }
     succeeded = utils::WriteWhole(utils::GetImagePath(settings_.dataFolder, index), reply->body());
+}
+
+void SelfCrossPromotionHandler::setShown(bool shown) {
+    if (PromoImage) PromoImage->setActive(shown);
+    // A panel without an app to show is no panel: the card goes with its icon.
+    if (PromoWindow && PromoWindow != &gameObject()) PromoWindow->setActive(shown);
 }
 
 void SelfCrossPromotionHandler::say(std::string line) const { engine::log().write(std::move(line)); }

@@ -57,6 +57,7 @@ private:
     engine::Routine downloadIcon(const AppItem& item, int index, bool& succeeded);
     engine::Routine fetch(const std::string& url, const engine::WebLimits& limits, std::shared_ptr<const engine::WebReply>& reply);
     void showApp(int index);
+    void setShown(bool shown);
     void say(std::string line) const;
 
     CrossPromoSettings settings_;
