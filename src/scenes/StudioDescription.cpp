@@ -453,7 +453,6 @@ void buildOpponentBadge(GameObject& canvas, DressUpTovel& studio) {
 void buildOpponentFigure(GameObject& canvas, DressUpTovel& studio) {
     using D = DressUpTovel;
     using namespace wardrobe_art;
-    addWardrobeArt(canvas.engine().resources());
     auto& figure = canvas.addChild("OtherCharacter");
     figure.localPosition = {250, -160, 0};
     figure.localScale = {0.55f, 0.55f, 1};

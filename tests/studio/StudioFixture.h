@@ -7,6 +7,8 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
+#include "engine/Resources.h"
+#include "platform/DataFolder.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "scenes/Scenes.h"
 #include "scenes/StudioScenes.h"
@@ -63,7 +65,13 @@ protected:
 
     GameManager launchRecord_ = GameManager::instance();
     platform::HeadlessAudio audio{[this] { return engine.time().unscaledTime; }};
-    engine::Engine engine{engine::Services{.audio = &audio}};
+    // The built pictures, as the game reads them: the lipstick's mask is the lips picture's pixels.
+    engine::Resources resources = [] {
+        engine::Resources built;
+        built.setLoader([](std::string_view path) { return platform::readFile(std::filesystem::path(FS_ASSET_DIR) / path); });
+        return built;
+    }();
+    engine::Engine engine{engine::Services{.audio = &audio, .resources = &resources}};
 };
 
 struct Shot {
