@@ -62,7 +62,7 @@ inline constexpr Frame kChestFrame{{-4, 318}, {112, 150}}; // Chest, above the n
 inline constexpr float kChestRotation = -4;
 inline constexpr Limb kRightUpperArm{{54, 352}, {124, 290}, 30, 9};     // RightArm
 inline constexpr Limb kRightForearm{{124, 290}, {84, 233}, 30, 32};     // RighArmHalf, with the hand on the hip
-inline constexpr Frame kRightHandFrame{{84, 233}, {36, 42}};             // RightHand
+inline constexpr Frame kRightHandFrame{{75, 220}, {44, 44}};             // RightHand, below the wrist
 inline constexpr Frame kLeftArmFrame{{-101, 296}, {122, 148}};           // LeftArm, bent to the hip
 inline constexpr engine::Vec2 kHeadCentre{5, 485};
 inline constexpr engine::Vec2 kHeadSize{130, 156};
