@@ -8,8 +8,6 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
-#include "engine/Resources.h"
-#include "platform/DataFolder.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "scenes/Scenes.h"
 #include "scenes/StudioScenes.h"
@@ -70,13 +68,7 @@ protected:
 
     GameManager launchRecord_ = GameManager::instance();
     platform::HeadlessAudio audio{[this] { return engine.time().unscaledTime; }};
-    // The built pictures, as the game reads them: the lipstick's mask is the lips picture's pixels.
-    engine::Resources resources = [] {
-        engine::Resources built;
-        built.setLoader([](std::string_view path) { return platform::readFile(std::filesystem::path(FS_ASSET_DIR) / path); });
-        return built;
-    }();
-    engine::Engine engine{engine::Services{.audio = &audio, .resources = &resources}};
+    engine::Engine engine{engine::Services{.audio = &audio}};
 };
 
 struct Shot {
