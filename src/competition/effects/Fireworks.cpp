@@ -2,6 +2,10 @@
 
 #include "engine/Engine.h"
 
+void FireworkBurnOut::startBurnOut(engine::Component& self, const FireworkTiming& timing) {
+    self.engine().routines().start(self, burnOut(self, timing));
+}
+
 engine::Routine FireworkBurnOut::burnOut(engine::Component& self, const FireworkTiming& timing) {
     rig = self.gameObject().getComponent<Rigidbody2D>();
     cf = self.gameObject().getComponent<ConstantForce2D>();

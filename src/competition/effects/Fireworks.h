@@ -30,15 +30,19 @@ class FireworkBurnOut {
 protected:
     Rigidbody2D* rig = nullptr;
     ConstantForce2D* cf = nullptr;
+    void startBurnOut(engine::Component& self, const FireworkTiming& timing);
+
+private:
     engine::Routine burnOut(engine::Component& self, const FireworkTiming& timing);
 };
 
 template <int Row>
 class Firework final : public engine::Behaviour<Firework<Row>>, FireworkBurnOut {
 public:
+    static constexpr int kRow = Row;
     static constexpr std::string_view kTypeName = kFireworkTimings[Row].component;
 
-    void start() override { this->engine().routines().start(*this, burnOut(*this, kFireworkTimings[Row])); }
+    void start() override { startBurnOut(*this, kFireworkTimings[Row]); }
 };
 
 using Rocket1 = Firework<0>;
