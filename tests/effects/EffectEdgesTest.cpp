@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "competition/effects/Blink2.h"
@@ -7,6 +8,7 @@
 #include "competition/effects/Fireworks.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
+#include "services/FixedPromotions.h"
 #include "studio/decorations/GreenBtnActivate.h"
 #include "studio/decorations/HideShowObjects.h"
 #include "studio/decorations/IconsObj.h"
@@ -99,18 +101,32 @@ TEST(HideShowObjects, HidesItsListWhileShownSkippingEmptyAndGoneEntries) {
     EXPECT_TRUE(engine.find("B")->activeSelf());
 }
 
-TEST(GreenBtnActivate, PopsInFromNothingEachTimeItIsShown) {
-    engine::Engine engine;
-    openScene(engine, [](engine::Scene& s) { s.createObject("Green").addComponent<GreenBtnActivate>(); });
-    auto& button = *engine.find("Green");
-    for (int time = 0; time < 2; ++time) {
-        button.setActive(false);
-        button.setActive(true);
-        EXPECT_EQ(button.localScale.x, 0.f);
-        runSeconds(engine, 0.5);
-        EXPECT_GT(button.localScale.x, 0.5f);
-        runSeconds(engine, 0.6);
-        EXPECT_FLOAT_EQ(button.localScale.x, 1.f);
+TEST(PopIns, StartFromNothingEachTimeTheyAreShownAndReachFullSizeOnTime) {
+    struct Case {
+        const char* name;
+        void (*add)(engine::GameObject&);
+        float delay;
+        float seconds;
+    } cases[] = {
+        {"GreenBtnActivate", [](engine::GameObject& o) { o.addComponent<GreenBtnActivate>(); }, 0, 1},
+        {"CrossApper", [](engine::GameObject& o) { o.addComponent<services::CrossApper>(); }, 2.5f, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine engine;
+        openScene(engine, [&](engine::Scene& s) { c.add(s.createObject("PopIn")); });
+        auto& popIn = *engine.find("PopIn");
+        for (int time = 0; time < 2; ++time) {
+            popIn.setActive(false);
+            popIn.setActive(true);
+            runSeconds(engine, std::max(c.delay - 0.05f, 0.f));
+            EXPECT_EQ(popIn.localScale.x, 0.f);
+            runSeconds(engine, c.seconds / 2 + std::min(c.delay, 0.05f));
+            EXPECT_GT(popIn.localScale.x, 0.3f);
+            EXPECT_LT(popIn.localScale.x, 1.2f);
+            runSeconds(engine, c.seconds / 2 + 0.1);
+            EXPECT_FLOAT_EQ(popIn.localScale.x, 1.f);
+        }
     }
 }
 

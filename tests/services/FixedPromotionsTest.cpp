@@ -30,21 +30,6 @@ TEST(CrossPromotionImages, EachSceneShowsTheNextOfTheThreeStartingWithTheSecond)
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 0, 1}));
 }
 
-TEST(CrossApper, PopsInFromNothingTwoAndAHalfSecondsAfterEachActivation) {
-    engine::Engine engine;
-    openScene(engine, [](engine::Scene& s) { s.createObject("Apper").addComponent<services::CrossApper>(); });
-    auto& apper = *engine.find("Apper");
-    for (int activation = 0; activation < 2; ++activation) {
-        apper.setActive(false);
-        apper.setActive(true);
-        EXPECT_EQ(apper.localScale.x, 0.f);
-        runSeconds(engine, 2.4);
-        EXPECT_EQ(apper.localScale.x, 0.f);
-        runSeconds(engine, 1.2);
-        EXPECT_FLOAT_EQ(apper.localScale.x, 1.f);
-    }
-}
-
 TEST(FixedPromotionLinks, OpenTheirStorePageAndTheTestPanelOpensThePromotion) {
     engine::Engine engine;
     openScene(engine, [](engine::Scene& s) {
