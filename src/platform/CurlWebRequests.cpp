@@ -9,6 +9,7 @@ namespace {
 struct Download {
     std::string body;
     std::size_t maxBytes;
+    std::stop_token stop;
     bool overLimit = false;
 };
 
@@ -23,10 +24,15 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
-void fetch(const std::string& url, engine::WebLimits limits, engine::WebReply& reply) {
+// A game that quits does not wait for a slow server.
+int keepGoing(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Download*>(user)->stop.stop_requested() ? 1 : 0;
+}
+
+void fetch(const std::string& url, engine::WebLimits limits, engine::WebReply& reply, std::stop_token stop) {
     CURL* curl = curl_easy_init();
     if (!curl) return reply.fail("curl: no handle");
-    Download download{.body = {}, .maxBytes = limits.maxBytes};
+    Download download{.body = {}, .maxBytes = limits.maxBytes, .stop = std::move(stop)};
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -41,6 +47,9 @@ void fetch(const std::string& url, engine::WebLimits limits, engine::WebReply& r
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, keepGoing);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &download);
     CURLcode result = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
 
@@ -55,13 +64,13 @@ void fetch(const std::string& url, engine::WebLimits limits, engine::WebReply& r
 CurlWebRequests::CurlWebRequests() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
 CurlWebRequests::~CurlWebRequests() {
-    workers_.clear();
+    workers_.clear(); // asks each to stop, then joins it
     curl_global_cleanup();
 }
 
 std::shared_ptr<const engine::WebReply> CurlWebRequests::get(std::string url, engine::WebLimits limits) {
     auto reply = std::make_shared<engine::WebReply>();
-    workers_.emplace_back([url = std::move(url), limits, reply] { fetch(url, limits, *reply); });
+    workers_.emplace_back([url = std::move(url), limits, reply](std::stop_token stop) { fetch(url, limits, *reply, std::move(stop)); });
     return reply;
 }
 

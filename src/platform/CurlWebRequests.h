@@ -11,7 +11,7 @@ namespace platform {
 class CurlWebRequests final : public engine::WebRequests {
 public:
     CurlWebRequests();
-    ~CurlWebRequests() override; // waits for the workers, each bounded by its total timeout
+    ~CurlWebRequests() override; // cuts off the transfers still running and waits for their workers
 
     std::shared_ptr<const engine::WebReply> get(std::string url, engine::WebLimits limits) override;
 

@@ -58,3 +58,20 @@ TEST_F(DownloadLimits, AnErrorStatusIsAFailedDownload) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CurlWebRequests, LeavingTheGameCutsOffADownloadAtOnce) {
+    testing_support::LoopbackHttpServer server;
+    server.serve("/slow", {.body = "late", .stallMs = 5000});
+    auto web = std::make_unique<platform::CurlWebRequests>();
+    auto reply = web->get(server.url("/slow"), {.connectTimeoutMs = 1000, .totalTimeoutMs = 20000, .maxBytes = 100});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    auto leaving = std::chrono::steady_clock::now();
+    web.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - leaving, std::chrono::seconds(2));
+    EXPECT_TRUE(reply->done());
+    EXPECT_FALSE(reply->ok());
+}
+
+} // namespace
