@@ -11,6 +11,7 @@
 #include "core/GameManager.h"
 #include "core/RankLadder.h"
 #include "core/Shown.h"
+#include "core/StoredNumbers.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
@@ -92,31 +93,35 @@ engine::Routine DressUpTovel::rating() {
     // score whatever it was.
     auto& prefs = engine().prefs();
     const int best = prefs.getInt(kRatedLooks) == 1 ? StyleScore : std::max(StyleScore, prefs.getInt(kBestScore));
-    prefs.setInt(kBestScore, best);
+    prefs.batch([&] {
+        prefs.setInt(kBestScore, best);
+        StyleScoreAddSave();
+    });
 
     TaskPlay();
     ParticlesPlay();
     AppreciationPlay();
     if (!styled && CelebrationSound) CelebrationSound->play();
     engine().scheduler().invoke(*this, "CongratesPanelOn", kOutcomeDelay);
-    StyleScoreAddSave();
     record.Scoring = Score1;
 }
 
 void DressUpTovel::CongratesPanelOn() {
     setShown(ChestPanle, true);
     auto& prefs = engine().prefs();
-    prefs.setInt("LevelPlayed", prefs.getInt("LevelPlayed") + 1);
-    prefs.setInt("TotalFreeModeRatings", prefs.getInt("TotalFreeModeRatings") + StyleScore);
-    // The hub announces the competition while it is still locked.
-    prefs.setInt("PopUpTrue", prefs.getInt(kCompetitionUnlocked) != 1 ? 1 : 0);
-    if (MainSelectionTovel::EventNo == 0) prefs.setInt(kCompetitionUnlocked, 1);
+    prefs.batch([&] {
+        stored::add(prefs, "LevelPlayed");
+        stored::add(prefs, "TotalFreeModeRatings", StyleScore);
+        // The hub announces the competition while it is still locked.
+        prefs.setInt("PopUpTrue", prefs.getInt(kCompetitionUnlocked) != 1 ? 1 : 0);
+        if (MainSelectionTovel::EventNo == 0) prefs.setInt(kCompetitionUnlocked, 1);
+    });
 }
 
 void DressUpTovel::FailedPanelOn() {
     setShown(FailedPanel, true);
     auto& prefs = engine().prefs();
-    prefs.setInt("EarnedCoins", prefs.getInt("EarnedCoins") + Score1);
+    stored::add(prefs, "EarnedCoins", Score1);
 }
 
 void DressUpTovel::StyleScoreAddSave() {

@@ -2,6 +2,7 @@
 
 #include "core/Shown.h"
 #include "core/GameManager.h"
+#include "core/StoredNumbers.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "studio/DressUpTovel.h"
@@ -41,7 +42,7 @@ void MultiDescriptionPanel::onDestroy() {
 void MultiDescriptionPanel::BarFillingToshow() {
     auto& tweens = engine().tweens();
     auto& random = engine().random();
-    const int rounds = engine().prefs().getInt("MultiLevelPlayed");
+    const int rounds = stored::checked(engine().prefs(), "MultiLevelPlayed", 0, INT32_MAX, 0);
 
     barvalur = static_cast<float>(rounds) / kFullBarRounds;
     if (MyBar) tweens.fill(*MyBar, MyBar->fillAmount + barvalur, kBarSeconds).owner(*this);
@@ -91,8 +92,8 @@ void MultiDescriptionPanel::showPlayerPortrait() {
     auto* studio = DressUpTovel::instance;
     if (!studio) return;
     auto& prefs = engine().prefs();
-    const int picture = prefs.getInt("PicTrue") == 1 ? prefs.getInt("PicNo") - 1 : 0;
-    if (auto* photo = studio->MyPhoto.get()) {
+    const int picture = prefs.getInt("PicTrue") == 1 ? stored::indexOf(prefs, "PicNo", studio->MyProfilePhotos.size()) : 0;
+    if (auto* photo = studio->MyPhoto.get(); photo && !studio->MyProfilePhotos.empty()) {
         photo->sprite = studio->MyProfilePhotos[static_cast<std::size_t>(picture)];
         photo->gameObject().setActive(true);
     }

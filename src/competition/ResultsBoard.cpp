@@ -11,6 +11,7 @@
 #include "core/RankLadder.h"
 #include "core/SceneNames.h"
 #include "core/Shown.h"
+#include "core/StoredNumbers.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
@@ -145,7 +146,7 @@ void DressUpTovel::ScoringChecking() {
     GamePlay = false;
     if (!inCompetitionScene(engine())) return;
     auto& prefs = engine().prefs();
-    prefs.setInt("MultiLevelPlayed", prefs.getInt("MultiLevelPlayed") + 1);
+    stored::add(prefs, "MultiLevelPlayed");
     // Only her own look decides: a dress, shoes and some care for skin, face or hair.
     const bool groomed = SkinCheck || BlushCheck || LipsCheck || EyeShadecheck || haircheck;
     Winner = (LahngaCheck || SuitCheck) && ShoesCheck && groomed;
@@ -209,11 +210,13 @@ void DressUpTovel::ScoringAddingAfterSubmission() {
     write(OtherScore, OtherStyleScoreValue);
     winingtrue = Winner;
     if (CelebrationSound) CelebrationSound->play();
-    // Stored before the round counter goes up: the rule looks at the rounds scored before this one.
-    if (inCompetitionScene(engine())) storeScore(engine().prefs(), MyStyleScoreValue);
     growBar(*this, MyBar, MyStyleScoreValue / 10.f);
     growBar(*this, OtherBar, OtherStyleScoreValue / 10.f);
-    StyleScoreAddSaveOfMultiPlayer();
+    engine().prefs().batch([this] {
+        // Stored before the round counter goes up: the rule looks at the rounds scored before this one.
+        if (inCompetitionScene(engine())) storeScore(engine().prefs(), MyStyleScoreValue);
+        StyleScoreAddSaveOfMultiPlayer();
+    });
     engine().scheduler().invoke(*this, "WinnnigImageTrue", kBannerDelay);
 }
 
@@ -269,7 +272,7 @@ void DressUpTovel::NextbtnClicked() {
     setShown(ChestPanle, true);
     if (winingtrue && !GameManager::instance().FreeMode) {
         auto& prefs = engine().prefs();
-        prefs.setInt("TotalWins", prefs.getInt("TotalWins") + 1);
+        stored::add(prefs, "TotalWins");
     }
 }
 

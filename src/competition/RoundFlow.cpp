@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/SceneNames.h"
 #include "core/Shown.h"
+#include "core/StoredNumbers.h"
 #include "core/TwoDigits.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
@@ -359,7 +360,7 @@ void DressUpTovel::ShowCharForMultiEvents() {
 void DressUpTovel::showResultsPortraits() {
     showPicture(OtherIcon, pictureAt(Icon_ArrayRound, valurofrr));
     auto& prefs = engine().prefs();
-    const int picture = prefs.getInt("PicTrue") == 1 ? prefs.getInt("PicNo") - 1 : 0;
+    const int picture = prefs.getInt("PicTrue") == 1 ? stored::indexOf(prefs, "PicNo", MyIcon_ArrayRound.size()) : 0;
     showPicture(MyIcon, pictureAt(MyIcon_ArrayRound, picture));
     if (MyIcon) MyIcon->setEnabled(true);
 }
