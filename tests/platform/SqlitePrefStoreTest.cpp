@@ -1,6 +1,7 @@
 #include "platform/SqlitePrefStore.h"
 
 #include "engine/Log.h"
+#include "platform/StoreSetAside.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -88,7 +89,9 @@ private:
 
 // Runs `body` in a forked child; any assertion failing there (printed by the child) fails the
 // test. As root the child drops to `nobody` first: root ignores folder permissions.
-void runInChild(const std::function<void()>& body, bool asUnprivilegedUser = false, int endsBySignal = 0) {
+// `finished` (when given) says whether the child exited rather than being killed.
+void runInChild(const std::function<void()>& body, bool asUnprivilegedUser = false, int endsBySignal = 0,
+                bool* finished = nullptr) {
     std::fflush(stdout);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
@@ -109,6 +112,13 @@ void runInChild(const std::function<void()>& body, bool asUnprivilegedUser = fal
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    if (finished) {
+        *finished = WIFEXITED(status);
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
+        return;
+    }
     if (endsBySignal) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == endsBySignal) << "the child's failures are printed above";
         return;
@@ -651,6 +661,121 @@ TEST_F(SqlitePrefStoreTest, AKillInsideABatchLeavesNoneOfItAndAfterItAllOfIt) {
         }, false, SIGKILL);
         SqlitePrefStore store(storePath());
         EXPECT_EQ(store.entries(), killAt <= static_cast<int>(after.size()) ? before : after);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// --- Salvage ------------------------------------------------------------------------------------
+
+TEST_F(SqlitePrefStoreTest, ADamagedPageLosesOnlyTheRowsOnIt) {
+    Entries written;
+    for (int i = 0; i < 300; ++i) written["key " + std::to_string(1000 + i)] = std::string(40, static_cast<char>('a' + i % 26));
+    {
+        SqlitePrefStore store(storePath());
+        writeAll(store, written);
+    }
+    std::string bytes = readBytes(storePath());
+    constexpr std::size_t kPage = 4096;
+    ASSERT_GE(bytes.size() / kPage, 6u);
+    const std::size_t damaged = bytes.size() / kPage / 2;  // a leaf in the middle of the keys
+    bytes.replace(damaged * kPage, kPage, randomBytes(kPage));
+    writeBytes(storePath(), bytes);
+
+    SqlitePrefStore store(storePath());
+    EXPECT_TRUE(store.isPersistent());
+    for (const auto& [key, value] : store.entries()) EXPECT_EQ(value, written.at(key)) << key;
+    EXPECT_LT(store.entries().size(), written.size());
+    EXPECT_GT(store.entries().size(), written.size() * 2 / 3) << "only one page's rows are lost";
+    EXPECT_EQ(corruptCopies(folder_.path()).size(), 1u);
+}
+
+// A damaged store whose last commit still lies in its WAL.
+void damagedStoreWithAWal(const fs::path& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const std::string sql = "PRAGMA journal_mode = WAL;" + kUncheckedTable +
+                            "INSERT INTO prefs VALUES ('coins', 'int', 70, NULL), ('bad', 'int', NULL, NULL);"
+                            "INSERT INTO prefs VALUES ('last', 'text', NULL, 'in the wal');";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(fs::exists(path.string() + "-wal"));
+}
+
+// A kill at each step of setting the damaged store aside: the next start always ends with the
+// salvaged rows, the last commit among them, and the whole damaged set kept under one name.
+TEST_F(SqlitePrefStoreTest, AKillWhileSettingAsideLosesNothing) {
+    const Entries salvaged{{"coins", 70}, {"last", std::string("in the wal")}};
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE("killed at step " + std::to_string(killAt));
+        for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
+        damagedStoreWithAWal(storePath());
+        const std::string main = readBytes(storePath()), wal = readBytes(storePath().string() + "-wal");
+        bool finished = false;
+        runInChild([&] {
+            int step = 0;
+            auto aside = fs::path(storePath().string() + ".corrupt-20260101-000000");
+            auto problem = platform::store_file::setAside(storePath(), aside, {salvaged.begin(), salvaged.end()}, [&] {
+                if (++step == killAt) ::kill(::getpid(), SIGKILL);
+            });
+            ::_exit(problem ? 1 : 0);
+        }, false, 0, &finished);
+        SqlitePrefStore store(storePath());
+        EXPECT_EQ(store.entries(), salvaged);
+        auto copies = corruptCopies(folder_.path());
+        ASSERT_FALSE(copies.empty());
+        EXPECT_EQ(readBytes(copies[0]), main);
+        EXPECT_EQ(readBytes(copies[0].string() + "-wal"), wal);
+        if (finished) break;
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, AReadOnlyFolderWithAWalAndNoShmShowsTheCommittedValues) {
+    shareWithUnprivilegedUser(folder_.path());
+    runInChild([&] {
+        WriterProcess writer(storePath(), [](PrefStore& store) {
+            store.setInt("level", 7);
+            store.setString("name", "Mia");
+        });
+        ASSERT_EQ(writer.waitForWrites(), 'P');
+        ASSERT_TRUE(writer.kill());  // killed: the commits stay in the WAL
+        ASSERT_TRUE(fs::exists(storePath().string() + "-wal"));
+        fs::remove(storePath().string() + "-shm");
+        fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        SqlitePrefStore store(storePath());
+        EXPECT_FALSE(store.isPersistent());
+        EXPECT_EQ(store.entries(), (Entries{{"level", 7}, {"name", std::string("Mia")}}));
+    }, true);
+}
+
+// --- Files that are not plain files --------------------------------------------------------------
+
+TEST_F(SqlitePrefStoreTest, ALinkOrAFifoInPlaceOfItsFilesIsNeverOpened) {
+    struct Case {
+        const char* file;
+        bool fifo;
+    } cases[] = {{"prefs.db", true}, {"prefs.db", false}, {"prefs.db-wal", true}, {"prefs.db.lock", true}, {"prefs.db.lock", false}};
+    const fs::path target = folder_.path() / "elsewhere";
+    for (auto c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.fifo ? " as a FIFO" : " as a link"));
+        for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
+        writeBytes(target, "not ours");
+        const fs::path path = folder_.path() / c.file;
+        if (c.fifo) ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        else fs::create_symlink(target, path);
+        LogWatch log(storePath());
+        {
+            SqlitePrefStore store(storePath());  // a FIFO would hang here if it were opened
+            EXPECT_FALSE(store.isPersistent());
+            store.setInt("coins", 5);
+            EXPECT_EQ(store.getInt("coins"), 5);
+        }
+        EXPECT_EQ(readBytes(target), "not ours");
+        ASSERT_FALSE(log.lines().empty());
+        EXPECT_NE(log.lines()[0].find("not a plain file"), std::string::npos) << log.lines()[0];
     }
 }
 

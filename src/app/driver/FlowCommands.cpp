@@ -21,6 +21,7 @@ void load(Context& ctx, const Args& a) {
 
 // A script plays at most an hour of game time a command: more is a typing slip that would hang.
 constexpr double kLongestAdvance = 3600;
+constexpr int kLongestFrames = 3600 * 60;
 // The wall clock moves at most a century a command.
 constexpr double kLongestClockHours = 100 * 365.25 * 24;
 
@@ -28,9 +29,8 @@ void advance(Context& ctx, const Args& a) { runSeconds(ctx, parseAmount(a[0], kL
 
 void frames(Context& ctx, const Args& a) {
     int count = parseInt(a[0]);
-    if (count < 0 || count > kLongestAdvance / kFrameSeconds)
-        throw Malformed("expected a number of frames from 0 to " + std::to_string(static_cast<int>(kLongestAdvance / kFrameSeconds)) +
-                        ", got " + inQuotes(a[0]));
+    if (count < 0 || count > kLongestFrames)
+        throw Malformed("expected a number of frames from 0 to " + std::to_string(kLongestFrames) + ", got " + inQuotes(a[0]));
     runFrames(ctx, count);
 }
 

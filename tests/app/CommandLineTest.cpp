@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int code;
+    std::string output;
+};
+
+// Runs the game with the given arguments (already quoted for the shell); a start-up that hangs
+// is stopped after 30 s.
+Run runGame(const std::string& arguments) {
+    const std::string command = "timeout 30 " + std::string(FS_GAME_BINARY) + " " + arguments + " 2>&1";
+    Run run{-1, {}};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    int status = ::pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    CommandLineTest() {
+        std::string pattern = (fs::temp_directory_path() / "cmdline-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+        std::ofstream(script()) << "boot\nexpect-scene LogoIntro\n";
+    }
+    ~CommandLineTest() override { fs::remove_all(folder_); }
+    fs::path script() const { return folder_ / "boot.fss"; }
+    std::string playIn(const fs::path& data, const std::string& more = "") {
+        return "--headless --data-dir '" + data.string() + "' --script '" + script().string() + "' " + more;
+    }
+    fs::path folder_;
+};
+
+TEST_F(CommandLineTest, WrongArgumentsAreNamedAndExit2) {
+    struct Case {
+        std::string arguments;
+        std::string says;
+    } cases[] = {
+        {"--seed 12abc", "--seed takes a whole number, got \"12abc\""},
+        {"--seed", "--seed needs a value"},
+        {"--data-dir ''", "--data-dir needs a value, got \"\""},
+        {"--script ''", "--script needs a value, got \"\""},
+        {"--colour pink", "unknown argument \"--colour\""},
+        {"--fresh", "--fresh needs --data-dir"},
+        {"--data-dir '" + script().string() + "'", "cannot use the data folder \"" + script().string() + "\""},
+        {"--data-dir /proc/fashion-studio", "cannot use the data folder \"/proc/fashion-studio\""},
+        {"--headless --data-dir '" + (folder_ / "data").string() + "' --script '" + folder_.string() + "'",
+         "ERROR line 0: cannot read script"},
+    };
+    for (const auto& c : cases) {
+        auto run = runGame(c.arguments);
+        EXPECT_EQ(run.code, 2) << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
+    }
+}
+
+TEST_F(CommandLineTest, FreshEmptiesOnlyAFolderOfTheGamesOwnFiles) {
+    const fs::path data = folder_ / "data";
+    ASSERT_EQ(runGame(playIn(data)).code, 0);
+    std::ofstream(data / "shot.png") << "x";
+    auto run = runGame(playIn(data, "--fresh"));
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_FALSE(fs::exists(data / "shot.png"));
+
+    std::ofstream(data / "thesis.odt") << "a player's own work";
+    run = runGame(playIn(data, "--fresh"));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.output.find("--fresh refuses to empty"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(data / "thesis.odt"));
+    EXPECT_TRUE(fs::exists(data / "prefs.db"));
+}
+
+// A FIFO in place of the log or the store would hang the start-up if it were opened.
+TEST_F(CommandLineTest, AFifoInTheDataFolderIsLeftAloneAndPlayGoesOn) {
+    for (const char* name : {"fashion-studio.log", "prefs.db", "prefs.db.lock"}) {
+        SCOPED_TRACE(name);
+        const fs::path data = folder_ / (std::string("data-") + name);
+        fs::create_directories(data);
+        ASSERT_EQ(::mkfifo((data / name).c_str(), 0644), 0);
+        auto run = runGame(playIn(data));
+        EXPECT_EQ(run.code, 0) << run.output;
+        EXPECT_TRUE(fs::is_fifo(data / name));
+    }
+}
+
+} // namespace
