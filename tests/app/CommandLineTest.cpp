@@ -84,16 +84,23 @@ TEST_F(CommandLineTest, FreshEmptiesOnlyAFolderOfTheGamesOwnFiles) {
     EXPECT_TRUE(fs::exists(data / "prefs.db"));
 }
 
-// A FIFO in place of the log or the store would hang the start-up if it were opened.
+// A FIFO in place of the log or the store would hang the start-up if it were opened. Without
+// its store the game plays on and tells the player, once, that progress is not being saved.
 TEST_F(CommandLineTest, AFifoInTheDataFolderIsLeftAloneAndPlayGoesOn) {
-    for (const char* name : {"fashion-studio.log", "prefs.db", "prefs.db.lock"}) {
-        SCOPED_TRACE(name);
-        const fs::path data = folder_ / (std::string("data-") + name);
+    struct Case {
+        const char* name;
+        bool saves;
+    } cases[] = {{"fashion-studio.log", true}, {"prefs.db", false}, {"prefs.db.lock", false}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = folder_ / (std::string("data-") + c.name);
         fs::create_directories(data);
-        ASSERT_EQ(::mkfifo((data / name).c_str(), 0644), 0);
+        ASSERT_EQ(::mkfifo((data / c.name).c_str(), 0644), 0);
+        std::ofstream(script()) << "load EventSelection\npref-set TotalCoins int 5\nframes 2\n"
+                                << (c.saves ? "" : "expect-toast \"Progress can't be saved right now\"\n");
         auto run = runGame(playIn(data));
         EXPECT_EQ(run.code, 0) << run.output;
-        EXPECT_TRUE(fs::is_fifo(data / name));
+        EXPECT_TRUE(fs::is_fifo(data / c.name));
     }
 }
 
