@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/TempFolder.h"
 #include "core/GameManager.h"
 #include "engine/SceneManager.h"
 #include "platform/SqlitePrefStore.h"
@@ -54,14 +55,7 @@ std::vector<std::size_t> commitEnds(const std::string& wal) {
 
 class ChestSavingTest : public ::testing::Test {
 protected:
-    ChestSavingTest() {
-        std::string pattern = (fs::temp_directory_path() / "chest-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-    }
-    ~ChestSavingTest() override {
-        GameManager::instance() = launchRecord_;
-        fs::remove_all(folder_);
-    }
+    ~ChestSavingTest() override { GameManager::instance() = launchRecord_; }
 
     // Keeps the chest's part of the store when it changed.
     void remember(Game& game) {
@@ -100,7 +94,8 @@ protected:
     }
 
     GameManager launchRecord_ = GameManager::instance();
-    fs::path folder_;
+    TempFolder temp_;
+    const fs::path& folder_ = temp_.path();
     std::vector<Entries> seen_;  // the chest's part of the store after each frame that changed it
 };
 

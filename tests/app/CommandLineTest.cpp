@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "app/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,17 +34,13 @@ Run runGame(const std::string& arguments) {
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    CommandLineTest() {
-        std::string pattern = (fs::temp_directory_path() / "cmdline-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        std::ofstream(script()) << "boot\nexpect-scene LogoIntro\n";
-    }
-    ~CommandLineTest() override { fs::remove_all(folder_); }
+    CommandLineTest() { std::ofstream(script()) << "boot\nexpect-scene LogoIntro\n"; }
     fs::path script() const { return folder_ / "boot.fss"; }
     std::string playIn(const fs::path& data, const std::string& more = "") {
         return "--headless --data-dir '" + data.string() + "' --script '" + script().string() + "' " + more;
     }
-    fs::path folder_;
+    TempFolder temp_;
+    const fs::path& folder_ = temp_.path();
 };
 
 TEST_F(CommandLineTest, WrongArgumentsAreNamedAndExit2) {

@@ -1,5 +1,6 @@
 #include "platform/SqlitePrefStore.h"
 
+#include "app/TempFolder.h"
 #include "engine/Log.h"
 #include "platform/StoreSetAside.h"
 
@@ -37,28 +38,6 @@ using Entries = std::map<std::string, PrefStore::Value, std::less<>>;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
-// A fresh folder per test, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "prefstore-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        // Tests make folders read-only; an unprivileged user must open them up again to delete.
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
