@@ -16,10 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path folder() {
+    // scripts/fuzz points TMPDIR at memory where it can: the store syncs every commit to disk.
     static const fs::path made = [] {
-        // Memory-backed where there is one: the store syncs every commit to disk.
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "fuzz-store-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "fuzz-store-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         return fs::path(pattern);
     }();
