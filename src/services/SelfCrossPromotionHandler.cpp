@@ -12,17 +12,15 @@ namespace utils = SelfCrossPromoUtils;
 
 void SelfCrossPromotionHandler::awake() {
     static engine::OfflineWebRequests offline;
-    if (auto* link = engine().findComponent<CrossPromoLink>()) {
-        settings_ = link->settings;
-        showAds_ = link->showAds;
-    }
+    if (auto* link = engine().findComponent<CrossPromoLink>()) settings_ = link->settings;
     web_ = settings_.web ? settings_.web : &offline;
     if (configFileUrl.empty()) configFileUrl = settings_.configFileUrl;
 }
 
 void SelfCrossPromotionHandler::start() {
     if (!SplashLoadCrossPromotion) setShown(false);
-    if (!showAds_) return;
+    auto* link = engine().findComponent<CrossPromoLink>();
+    if (!link || !link->showAds) return;
     if (utils::ConfigFileExists(settings_.dataFolder)) {
         loadConfig();
         engine().routines().start(*this, updateUi(false));
@@ -44,7 +42,8 @@ void SelfCrossPromotionHandler::loadConfig() {
 }
 
 std::function<void()> SelfCrossPromotionHandler::getBtnAction(const std::string& appId) {
-    return [this, url = settings_.storePagePrefix + appId] { engine().device().openUrl(url); };
+    // The buttons may outlive this panel; the engine outlives them all.
+    return [&engine = engine(), url = settings_.storePagePrefix + appId] { engine.device().openUrl(url); };
 }
 
 engine::Routine SelfCrossPromotionHandler::fetch(const std::string& url, const engine::WebLimits& limits,

@@ -62,7 +62,6 @@ private:
 
     CrossPromoSettings settings_;
     engine::WebRequests* web_ = nullptr;
-    bool showAds_ = false;
 };
 
 } // namespace services
