@@ -1,6 +1,7 @@
 #include "scenes/EventSelectionScene.h"
 
 #include "core/GameManager.h"
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "scenes/MenuWidgets.h"
@@ -69,6 +70,10 @@ void buildEventSelectionScene(engine::Scene& scene) {
     icon.setName("sound");
     icon.getComponent<engine::Image>()->sprite = engine.resources().sprite(GameManager::instance().SoundOn ? "bag/On" : "bag/Off");
 
+    // Home and back stay on this screen; this is the way to the rest of the game.
+    menu_ui::button(canvas, "MenuBtn", {-420, 450, 0}, {200, 100}, Color::white(), "Menu", color(palette::Plum)).addListener([&engine] {
+        engine.scenes().load(scene_names::MainMenu);
+    });
     menu_ui::label(canvas, "Title", {0, 660, 0}, "Style Studio", 100, color(palette::Plum), true, 700);
     menu_ui::label(canvas, "Prompt", {0, 555, 0}, "How would you like to start?", 52, color(palette::Ink));
     menu_ui::image(canvas, "PicHalo", {0, 250, 0}, {440, 440}, Color::white(), "ui/circle");

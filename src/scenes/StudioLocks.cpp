@@ -1,0 +1,164 @@
+#include "scenes/StudioLocks.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/GameManager.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/Tween.h"
+#include "progression/DestroyableRewardedAdCaller_CB.h"
+#include "progression/LevelLockTovel.h"
+#include "progression/LockStage.h"
+#include "scenes/MenuWidgets.h"
+#include "scenes/StudioArt.h"
+#include "services/WatchRewardedVideoAd_CB.h"
+#include "studio/Checker.h"
+#include "studio/DressUpTovel.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+namespace palette = studio_art::palette;
+
+// Every lock of the studios. A run locks `count` buttons of a strip from item `first` (1-based);
+// coin locks cost `price` and `step` more for each next item; video locks need `videos` videos
+// (1: one video opens it for good). The lock's name is its stored key, so the same item is open
+// in every studio once it is bought.
+struct LockRun {
+    std::string_view button;
+    std::string_view key;
+    int first;
+    int count;
+    int price; // 0: a video lock
+    int step;
+    int videos = 1;
+};
+
+constexpr LockRun kLocks[] = {
+    {"longDressBtns", "LongDressLock", 10, 8, 100, 25},
+    {"longDressBtns", "LongDressVideo", 18, 2, 0, 0, 3},
+    {"shortdresbtn", "ShortDressLock", 10, 10, 100, 20},
+    {"shortdresbtn", "ShortDressVideo", 20, 2, 0, 0},
+    {"ShoesBtn", "ShoesLock", 6, 1, 150, 0},
+    {"BangelBtn", "BangleLock", 4, 2, 120, 40},
+    {"BagsBtn", "BagLock", 5, 2, 150, 50},
+    {"BgBtn", "BackgroundVideo", 6, 1, 0, 0, 2},
+    {"HairBtn", "HairLock", 6, 1, 200, 0},
+    {"HairBtn", "HairVideo", 7, 1, 0, 0, 3},
+    {"EaringBtn", "EarringLock", 6, 1, 100, 0},
+    {"NacklaceBtn", "NecklaceLock", 5, 1, 150, 0},
+    {"SideItemBtn", "SideItemLock", 8, 1, 100, 0},
+};
+
+std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
+
+GameObject& overlay(GameObject& item, std::string name) {
+    auto& lock = menu_ui::card(item, std::move(name), {0, 0, 0}, item.size, Color{0.25f, 0.1f, 0.2f, 0.55f}, 24).gameObject();
+    const float icon = item.size.x * 0.36f;
+    menu_ui::image(lock, "LockIcon", {0, item.size.y * 0.12f, 0}, {icon, icon}, Color::white(), "ui/lock").raycastTarget = false;
+    return lock;
+}
+
+engine::Text& caption(GameObject& lock, std::string words) {
+    return menu_ui::label(lock, "Label", {0, -lock.size.y * 0.27f, 0}, std::move(words), lock.size.y * 0.2f, Color::white(), true,
+                          lock.size.x);
+}
+
+void coinLock(GameObject& item, std::string name, int price) {
+    auto& lock = overlay(item, std::move(name));
+    auto& component = lock.addComponent<LevelLockTovel>();
+    component.CoinToUnlock = price;
+    component.CoinsText = &caption(lock, std::to_string(price));
+    lock.addComponent<engine::Button>().addListener(component, "OnClick_Lock");
+}
+
+void videoLock(GameObject& item, std::string name, int videos, GameObject& offer) {
+    auto& lock = overlay(item, std::move(name));
+    auto& component = lock.addComponent<DestroyableRewardedAdCaller_CB>();
+    component.rewardedVideoType = videos > 1 ? RewardedVideoType::VideoCountUnlock : RewardedVideoType::PremanentUnlock;
+    component.unLockOnVideoCount = videos;
+    component.showPopup = true;
+    component.confirmationPopup = &offer;
+    if (videos > 1) component.textToShowCount = &caption(lock, "0/" + std::to_string(videos));
+    else caption(lock, "Video");
+    lock.addComponent<engine::Button>().addListener(component, "CallRewardedVideo");
+}
+
+engine::Button& panelButton(GameObject& panel, std::string name, engine::Vec3 at, std::string words) {
+    return menu_ui::button(panel, std::move(name), at, {300, 100}, palette::kPink, std::move(words));
+}
+
+// The video offer asks for the video and can be closed like the coin offer.
+void videoOfferControls(GameObject& offer) {
+    panelButton(offer, "WatchBtn", {0, -150, 0}, "Watch").addListener([] {
+        if (auto* service = WatchRewardedVideoAd_CB::instance) service->CallRewardedAd();
+    });
+    menu_ui::button(offer, "crossbtn", {360, 210, 0}, {90, 90}, palette::kBerry, "X").addListener([] {
+        if (auto* panel = Checker::instance) panel->crossbtn();
+    });
+}
+
+GameObject& needMoreCoins(GameObject& canvas) {
+    auto& panel = menu_ui::card(canvas, "NeedMoreCoinsPanel", {0, 120, 0}, {760, 420}, palette::kCream, 48).gameObject();
+    menu_ui::label(panel, "Label", {0, 60, 0}, "Not enough coins yet.\nFinish looks to earn more!", 48, palette::kPlum, true, 680);
+    panelButton(panel, "OkBtn", {0, -120, 0}, "OK").addListener([&panel] { panel.setActive(false); });
+    panel.setActive(false);
+    return panel;
+}
+
+void setStage(DressUpTovel& studio, GameObject& shortPurse) {
+    auto& stage = studio.gameObject().addComponent<LockStage>();
+    engine::Ref<DressUpTovel> self(&studio);
+    auto submitTo = [self](float scale) {
+        if (auto* s = self.get())
+            if (auto* submit = s->submitBtn.get()) s->engine().tweens().scale(*submit, scale, 0.5f).owner(*s);
+    };
+    stage.offerOpened = [self, submitTo] {
+        submitTo(0);
+        if (auto* s = self.get(); s && GameManager::instance().FreeMode) s->HideTools();
+    };
+    stage.showCoinOffer = [self](LevelLockTovel& lock) {
+        auto* s = self.get();
+        auto* panel = s ? s->ItemsUnlockPanleOnCoins.get() : nullptr;
+        if (!panel) return;
+        if (auto* words = panel->find("Label"))
+            words->getComponent<engine::Text>()->text = "Unlock for " + std::to_string(lock.CoinToUnlock) + " coins";
+        panel->setActive(true);
+        if (auto* checker = Checker::instance) checker->lock_script = checker->templock = &lock;
+    };
+    stage.needMoreCoins = [purse = engine::Ref<GameObject>(&shortPurse)] {
+        if (auto* p = purse.get()) p->setActive(true);
+    };
+    // As a coin video does: the ad countdown is held off after a video was watched.
+    stage.videoWatched = [self] {
+        if (auto* s = self.get()) {
+            s->StaticAdCounter = s->StaticAdConterSubGrids = 4;
+            s->FortySecondBool = false;
+        }
+    };
+    stage.offerClosed = [self, submitTo] {
+        submitTo(1);
+        if (auto* s = self.get())
+            for (auto* panel : {s->ItemsUnlockPanleOnCoins.get(), s->ItemsUnlockPanleOnVedioBtn.get()})
+                if (panel) panel->setActive(false);
+    };
+}
+
+} // namespace
+
+void addStudioLocks(engine::Scene& scene, DressUpTovel& studio) {
+    auto& videoOffer = *studio.ItemsUnlockPanleOnVedioBtn;
+    videoOfferControls(videoOffer);
+    setStage(studio, needMoreCoins(*videoOffer.parent()));
+    for (const LockRun& run : kLocks)
+        for (int n = run.first; n < run.first + run.count; ++n) {
+            auto* item = scene.find(indexed(run.button, n - 1));
+            if (!item) continue;
+            const std::string name = std::string(run.key) + std::to_string(n);
+            if (run.price > 0) coinLock(*item, name, run.price + run.step * (n - run.first));
+            else videoLock(*item, name, run.videos, videoOffer);
+        }
+}
