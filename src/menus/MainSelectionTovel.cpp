@@ -48,16 +48,12 @@ void setScale(const engine::Ref<GameObject>& object, float scale) {
 
 } // namespace
 
-void MainSelectionTovel::awake() { Instance = this; }
-
-void MainSelectionTovel::onDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void MainSelectionTovel::awake() { publish(); }
 
 void MainSelectionTovel::onEnable() { ad_facade::showBanner(); }
 
 void MainSelectionTovel::start() {
-    Instance = this;
+    publish();
     isfirstTime = true;
     resetRecord();
     auto& prefs = engine().prefs();

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SelectionHub.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -12,14 +13,11 @@
 // The selection hub: level, experience, coins and avatar on a top bar that slides in, and the two
 // mode buttons (the competition locked until a first free event is finished, or open at once in
 // launch variant 1). Also the sound switch, the store and privacy links, the way home and the
-// storage-permission prompt.
-class MainSelectionTovel final : public engine::Behaviour<MainSelectionTovel> {
+// storage-permission prompt. What the later scenes read of it (`Instance`, `EventNo`,
+// `isfirstTime`) is the core's SelectionHub.
+class MainSelectionTovel final : public engine::Behaviour<MainSelectionTovel>, public SelectionHub {
 public:
     static constexpr std::string_view kTypeName = "MainSelectionTovel";
-
-    static inline MainSelectionTovel* Instance = nullptr;
-    static inline int EventNo = 0;
-    bool isfirstTime = true; // the studio clears it on its first category press
 
     std::vector<engine::Sprite> Photos; // avatar picture n at n - 1
     std::vector<engine::Sprite> soundIcons; // off, on
@@ -37,7 +35,6 @@ public:
     void start() override;
     void update() override;
     void onEnable() override;
-    void onDestroy() override;
 
     void SceneSelection(int mode);
     void SetEventNo(int n);

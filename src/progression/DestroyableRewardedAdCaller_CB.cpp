@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/StudioAdPacing.h"
 #include "engine/Engine.h"
 #include "progression/LockStage.h"
 #include "progression/LockedItem.h"
@@ -38,7 +39,7 @@ void DestroyableRewardedAdCaller_CB::CallRewardedVideo() {
 }
 
 void DestroyableRewardedAdCaller_CB::VideoWatches() {
-    onStage(engine(), &LockStage::videoWatched);
+    if (auto* pacing = StudioAdPacing::instance) pacing->holdOffAds();
     auto& prefs = engine().prefs();
     const auto& key = gameObject().name();
     switch (rewardedVideoType) {

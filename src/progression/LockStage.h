@@ -17,7 +17,6 @@ public:
     std::function<void(LevelLockTovel&)> showCoinOffer;
     std::function<void()> needMoreCoins;
     std::function<void()> offerClosed; // bought or watched: the offer goes, the controls come back
-    std::function<void()> videoWatched;
 
     static LockStage* of(engine::Engine& engine);
 };

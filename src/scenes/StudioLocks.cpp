@@ -132,13 +132,6 @@ void setStage(DressUpTovel& studio, GameObject& shortPurse) {
     stage.needMoreCoins = [purse = engine::Ref<GameObject>(&shortPurse)] {
         if (auto* p = purse.get()) p->setActive(true);
     };
-    // As a coin video does: the ad countdown is held off after a video was watched.
-    stage.videoWatched = [self] {
-        if (auto* s = self.get()) {
-            s->StaticAdCounter = s->StaticAdConterSubGrids = 4;
-            s->FortySecondBool = false;
-        }
-    };
     stage.offerClosed = [self, submitTo] {
         submitTo(1);
         if (auto* s = self.get())

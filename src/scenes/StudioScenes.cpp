@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "competition/CompetitionParts.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -223,6 +224,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     studio_art::addStudioArt(scene.engine().resources());
 
     auto& studio = scene.createObject("Studio").addComponent<DressUpTovel>();
+    attachCompetition(studio);
     auto& canvas = scene.createObject("Canvas");
     canvas.size = {1080, 1920};
     buildStage(canvas, studio);
