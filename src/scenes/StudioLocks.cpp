@@ -104,7 +104,7 @@ void videoOfferControls(GameObject& offer) {
 GameObject& needMoreCoins(GameObject& canvas) {
     auto& panel = menu_ui::card(canvas, "NeedMoreCoinsPanel", {0, 120, 0}, {760, 420}, palette::kCream, 48).gameObject();
     menu_ui::label(panel, "Label", {0, 60, 0}, "Not enough coins yet.\nFinish looks to earn more!", 48, palette::kPlum, true, 680);
-    panelButton(panel, "OkBtn", {0, -120, 0}, "OK").addListener([&panel] { panel.setActive(false); });
+    panelButton(panel, "CloseNoticeBtn", {0, -120, 0}, "OK").addListener([&panel] { panel.setActive(false); });
     panel.setActive(false);
     return panel;
 }
