@@ -57,8 +57,8 @@ std::string indexed(std::string_view name, int index) { return std::string(name)
 
 GameObject& overlay(GameObject& item, std::string name) {
     auto& lock = menu_ui::card(item, std::move(name), {0, 0, 0}, item.size, Color{0.25f, 0.1f, 0.2f, 0.55f}, 24).gameObject();
-    const float icon = item.size.x * 0.36f;
-    menu_ui::image(lock, "LockIcon", {0, item.size.y * 0.12f, 0}, {icon, icon}, Color::white(), "ui/lock").raycastTarget = false;
+    const float icon = item.size.x * 0.3f;
+    menu_ui::image(lock, "LockIcon", {0, item.size.y * 0.18f, 0}, {icon, icon}, Color::white(), "ui/lock").raycastTarget = false;
     return lock;
 }
 
@@ -140,9 +140,17 @@ void setStage(DressUpTovel& studio, GameObject& shortPurse) {
     };
 }
 
+// The offers sit above the model, so the previewed item shows below them.
+void raiseOffer(GameObject& offer) {
+    offer.localPosition = {0, 600, 0};
+    offer.localScale = {0.75f, 0.75f, 1};
+}
+
 } // namespace
 
 void addStudioLocks(engine::Scene& scene, DressUpTovel& studio) {
+    raiseOffer(*studio.ItemsUnlockPanleOnCoins);
+    raiseOffer(*studio.ItemsUnlockPanleOnVedioBtn);
     auto& videoOffer = *studio.ItemsUnlockPanleOnVedioBtn;
     videoOfferControls(videoOffer);
     setStage(studio, needMoreCoins(*videoOffer.parent()));
