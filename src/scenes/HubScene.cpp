@@ -340,7 +340,7 @@ void buildHubScene(engine::Scene& scene) {
     hub.MyPic = &picture;
     modeButtons(canvas, hub);
 
-    auto& events = menu_ui::button(canvas, "EventsBtn", {0, -500, 0}, {560, 120}, Color::white(), "Event list", color(palette::Plum));
+    auto& events = menu_ui::button(canvas, "EventsBtn", {0, 640, 0}, {420, 96}, Color::white(), "Event list", color(palette::Plum));
     events.addListener([&hub] {
         playClickSound(hub.engine(), hub.SoundsArray);
         hub.engine().scenes().load(scene_names::FreeModeList);
