@@ -11,6 +11,7 @@
 #include "progression/DestroyableRewardedAdCaller_CB.h"
 #include "progression/LevelLockTovel.h"
 #include "progression/LockStage.h"
+#include "scenes/LockTable.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/StudioArt.h"
 #include "services/WatchRewardedVideoAd_CB.h"
@@ -23,35 +24,6 @@ using engine::Color;
 using engine::GameObject;
 namespace palette = studio_art::palette;
 
-// Every lock of the studios. A run locks `count` buttons of a strip from item `first` (1-based);
-// coin locks cost `price` and `step` more for each next item; video locks need `videos` videos
-// (1: one video opens it for good). The lock's name is its stored key, so the same item is open
-// in every studio once it is bought.
-struct LockRun {
-    std::string_view button;
-    std::string_view key;
-    int first;
-    int count;
-    int price; // 0: a video lock
-    int step;
-    int videos = 1;
-};
-
-constexpr LockRun kLocks[] = {
-    {"longDressBtns", "LongDressLock", 10, 8, 100, 25},
-    {"longDressBtns", "LongDressVideo", 18, 2, 0, 0, 3},
-    {"shortdresbtn", "ShortDressLock", 10, 10, 100, 20},
-    {"shortdresbtn", "ShortDressVideo", 20, 2, 0, 0},
-    {"ShoesBtn", "ShoesLock", 6, 1, 150, 0},
-    {"BangelBtn", "BangleLock", 4, 2, 120, 40},
-    {"BagsBtn", "BagLock", 5, 2, 150, 50},
-    {"BgBtn", "BackgroundVideo", 6, 1, 0, 0, 2},
-    {"HairBtn", "HairLock", 6, 1, 200, 0},
-    {"HairBtn", "HairVideo", 7, 1, 0, 0, 3},
-    {"EaringBtn", "EarringLock", 6, 1, 100, 0},
-    {"NacklaceBtn", "NecklaceLock", 5, 1, 150, 0},
-    {"SideItemBtn", "SideItemLock", 8, 1, 100, 0},
-};
 
 std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
 
@@ -154,7 +126,7 @@ void addStudioLocks(engine::Scene& scene, DressUpTovel& studio) {
     auto& videoOffer = *studio.ItemsUnlockPanleOnVedioBtn;
     videoOfferControls(videoOffer);
     setStage(studio, needMoreCoins(*videoOffer.parent()));
-    for (const LockRun& run : kLocks)
+    for (const auto& run : lock_table::kItemLocks)
         for (int n = run.first; n < run.first + run.count; ++n) {
             auto* item = scene.find(indexed(run.button, n - 1));
             if (!item) continue;
