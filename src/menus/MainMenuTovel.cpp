@@ -55,25 +55,16 @@ void MainMenuTovel::PrivacyClick() {
     showPopUp(kPrivacyPanel, true);
 }
 
-void MainMenuTovel::VisitSite() {
-    clickSound();
-    engine().device().openUrl(privacyPolicy);
-}
+void MainMenuTovel::VisitSite() { openLink(privacyPolicy); }
 
 void MainMenuTovel::AcceptPrivacy() {
     clickSound();
     showPopUp(kPrivacyPanel, false);
 }
 
-void MainMenuTovel::YesRateApp() {
-    clickSound();
-    engine().device().openUrl(storePage);
-}
+void MainMenuTovel::YesRateApp() { openLink(storePage); }
 
-void MainMenuTovel::MoreGm() {
-    clickSound();
-    engine().device().openUrl(moreGames);
-}
+void MainMenuTovel::MoreGm() { openLink(moreGames); }
 
 // Every write to the store is durable when it returns, so quitting loses nothing.
 void MainMenuTovel::YesExit() {
@@ -86,6 +77,11 @@ void MainMenuTovel::NoExit() {
     clickSound();
     showPopUp(kExitDialog, false);
     scene_objects::setShown(happy, false);
+}
+
+void MainMenuTovel::openLink(const std::string& url) {
+    clickSound();
+    engine().device().openUrl(url);
 }
 
 void MainMenuTovel::clickSound() { playClickSound(engine(), SoundsArray); }

@@ -45,5 +45,6 @@ public:
 
 private:
     void clickSound();
+    void openLink(const std::string& url);
     void showPopUp(std::size_t index, bool shown);
 };

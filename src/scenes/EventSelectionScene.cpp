@@ -4,6 +4,7 @@
 #include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "scenes/MenuPanels.h"
 #include "scenes/MenuWidgets.h"
 #include "studio/DressAndMakeUpSelection.h"
 
@@ -27,13 +28,7 @@ constexpr Choice kChoices[] = {
     {"DressUpBtn", "FirstDressUpSelection", "Dress-up first", "ui/figure", 255, palette::Plum},
 };
 
-struct Link {
-    const char* name;
-    const char* handler;
-    const char* caption;
-    float x;
-};
-constexpr Link kLinks[] = {
+constexpr menu_panels::Link kLinks[] = {
     {"RateBtn", "YesRateApp", "Rate us", -340},
     {"MoreGamesBtn", "MoreGames", "More games", 0},
     {"PrivacyBtn", "VisitSite", "Privacy", 340},
@@ -90,9 +85,7 @@ void buildEventSelectionScene(engine::Scene& scene) {
         menu_ui::label(card, "Label", {0, -140, 0}, choice.caption, 54, Color::white(), true, 420);
         button.addListener(screen, choice.handler);
     }
-    for (const auto& link : kLinks)
-        menu_ui::button(canvas, link.name, {link.x, -640, 0}, {300, 110}, Color::white(), link.caption, color(palette::Plum))
-            .addListener(screen, link.handler);
+    menu_panels::linkRow(canvas, screen, kLinks, -640);
 
     screen.SoundsArray = menu_ui::clickSounds(canvas);
 }

@@ -21,6 +21,7 @@
 #include "progression/PictureSelectionTovel.h"
 #include "progression/popupopen.h"
 #include "scenes/ChestArt.h"
+#include "scenes/MenuPanels.h"
 #include "scenes/MenuWidgets.h"
 #include "services/RewardVideoAdCaller_CB.h"
 
@@ -31,6 +32,7 @@ using engine::GameObject;
 using engine::Vec3;
 using menu_art::color;
 namespace palette = menu_art::palette;
+using menu_panels::popUp;
 
 constexpr int kDailyCoins = 200;
 constexpr int kStars = 5;
@@ -39,13 +41,6 @@ std::vector<engine::Sprite> avatars(engine::Resources& resources) {
     std::vector<engine::Sprite> photos;
     for (int n = 1; n <= menu_art::kAvatarCount; ++n) photos.push_back(resources.sprite("avatar/" + std::to_string(n)));
     return photos;
-}
-
-GameObject& popUp(GameObject& canvas, std::string name, engine::Vec2 size) {
-    auto& dim = menu_ui::image(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, color(palette::Ink, 0.6f)).gameObject();
-    menu_ui::card(dim, "Card", {0, 0, 0}, size, Color::white(), 60);
-    dim.setActive(false);
-    return dim;
 }
 
 // On a popup's card; closing hides the whole popup.

@@ -5,6 +5,7 @@
 #include "menus/MainMenuTovel.h"
 #include "menus/MoodScript.h"
 #include "menus/SettingPanelTovel.h"
+#include "scenes/MenuPanels.h"
 #include "scenes/MenuWidgets.h"
 
 namespace {
@@ -14,24 +15,13 @@ using engine::GameObject;
 using menu_art::color;
 namespace palette = menu_art::palette;
 
-struct Link {
-    const char* name;
-    const char* handler;
-    const char* caption;
-    float x;
-};
-constexpr Link kLinks[] = {
+using menu_panels::popUp;
+
+constexpr menu_panels::Link kLinks[] = {
     {"PrivacyBtn", "PrivacyClick", "Privacy", -340},
     {"RateBtn", "YesRateApp", "Rate us", 0},
     {"MoreGamesBtn", "MoreGm", "More games", 340},
 };
-
-GameObject& popUp(GameObject& canvas, const char* name, engine::Vec2 size) {
-    auto& dim = menu_ui::image(canvas, name, {0, 0, 0}, {1080, 1920}, color(palette::Ink, 0.6f)).gameObject();
-    menu_ui::card(dim, "Card", {0, 0, 0}, size, Color::white(), 60);
-    dim.setActive(false);
-    return dim;
-}
 
 GameObject& privacyPanel(GameObject& canvas, MainMenuTovel& menu) {
     auto& panel = popUp(canvas, "PrivacyPanel", {880, 820});
@@ -89,9 +79,7 @@ void buildMainMenuScene(engine::Scene& scene) {
     bar.fillAmount = 0;
     menu.Bar = &bar;
 
-    for (const auto& link : kLinks)
-        menu_ui::button(canvas, link.name, {link.x, -680, 0}, {300, 110}, Color::white(), link.caption, color(palette::Plum))
-            .addListener(menu, link.handler);
+    menu_panels::linkRow(canvas, menu, kLinks, -680);
 
     menu.PopUps = {&privacyPanel(canvas, menu), &exitDialog(canvas, menu)};
     menu.SoundsArray = menu_ui::clickSounds(canvas);
