@@ -10,6 +10,7 @@
 #include "progression/DestroyableRewardedAdCaller_CB.h"
 #include "progression/LevelLockTovel.h"
 #include "progression/LockStage.h"
+#include "progression/UnlockPanelOpen.h"
 #include "scenes/LockTable.h"
 #include "scenes/MenuWidgets.h"
 
@@ -51,11 +52,14 @@ void addEventLocks(GameObject& canvas, SelectionSceneTovel& list) {
     auto offer = std::make_shared<Offer>();
     auto& panel = offerPanel(canvas, offer);
     auto& card = *panel.find("Card");
+    // The list holds still while the offer is up.
+    auto& pause = panel.addComponent<UnlockPanelOpen>();
     auto& stage = canvas.addComponent<LockStage>();
-    stage.showCoinOffer = [&panel, &card](LevelLockTovel& lock) {
+    stage.showCoinOffer = [&panel, &card, &pause](LevelLockTovel& lock) {
         card.find("BuyBtn/Label")->getComponent<engine::Text>()->text = "Unlock for " + std::to_string(lock.CoinToUnlock) + " coins";
         card.find("NeedMoreCoins")->setActive(false);
         panel.setActive(true);
+        pause.TimeStop();
     };
     stage.needMoreCoins = [&card] { card.find("NeedMoreCoins")->setActive(true); };
     stage.offerClosed = [&panel, &list] {

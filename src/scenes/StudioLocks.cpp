@@ -11,6 +11,7 @@
 #include "progression/DestroyableRewardedAdCaller_CB.h"
 #include "progression/LevelLockTovel.h"
 #include "progression/LockStage.h"
+#include "progression/PanelReward.h"
 #include "scenes/LockTable.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/StudioArt.h"
@@ -81,7 +82,16 @@ GameObject& needMoreCoins(GameObject& canvas) {
     return panel;
 }
 
-void setStage(DressUpTovel& studio, GameObject& shortPurse) {
+// A short "unlocked" notice after a purchase or a watched video.
+GameObject& unlockedNotice(GameObject& canvas) {
+    auto& notice = menu_ui::card(canvas, "PanelReward", {0, 600, 0}, {520, 130}, palette::kPink, 65).gameObject();
+    menu_ui::label(notice, "Label", {0, 4, 0}, "Unlocked!", 60, Color::white(), true, 480);
+    notice.addComponent<PanelReward>();
+    notice.setActive(false);
+    return notice;
+}
+
+void setStage(DressUpTovel& studio, GameObject& shortPurse, GameObject& notice) {
     auto& stage = studio.gameObject().addComponent<LockStage>();
     engine::Ref<DressUpTovel> self(&studio);
     auto submitTo = [self](float scale) {
@@ -104,8 +114,9 @@ void setStage(DressUpTovel& studio, GameObject& shortPurse) {
     stage.needMoreCoins = [purse = engine::Ref<GameObject>(&shortPurse)] {
         if (auto* p = purse.get()) p->setActive(true);
     };
-    stage.offerClosed = [self, submitTo] {
+    stage.offerClosed = [self, submitTo, shown = engine::Ref<GameObject>(&notice)] {
         submitTo(1);
+        if (auto* n = shown.get()) n->setActive(true);
         if (auto* s = self.get())
             for (auto* panel : {s->ItemsUnlockPanleOnCoins.get(), s->ItemsUnlockPanleOnVedioBtn.get()})
                 if (panel) panel->setActive(false);
@@ -125,7 +136,8 @@ void addStudioLocks(engine::Scene& scene, DressUpTovel& studio) {
     raiseOffer(*studio.ItemsUnlockPanleOnVedioBtn);
     auto& videoOffer = *studio.ItemsUnlockPanleOnVedioBtn;
     videoOfferControls(videoOffer);
-    setStage(studio, needMoreCoins(*videoOffer.parent()));
+    auto& canvas = *videoOffer.parent();
+    setStage(studio, needMoreCoins(canvas), unlockedNotice(canvas));
     for (const auto& run : lock_table::kItemLocks)
         for (int n = run.first; n < run.first + run.count; ++n) {
             auto* item = scene.find(indexed(run.button, n - 1));

@@ -37,10 +37,13 @@ TEST_F(EventLock, CoinsOpenTheEventWhenThePurseHoldsThePrice) {
         tap(key);
         ASSERT_TRUE(shown("EventUnlockPanel"));
         EXPECT_EQ(text("EventUnlockPanel/Card/BuyBtn"), "Unlock for 300 coins");
+        EXPECT_FLOAT_EQ(engine.time().timeScale, 0) << "the list holds still behind the offer";
         tap("EventUnlockPanel/Card/BuyBtn");
         seconds(0.2);
-        EXPECT_EQ(playable(), c.opens);
         EXPECT_EQ(shown("EventUnlockPanel/Card/NeedMoreCoins"), !c.opens);
+        if (!c.opens) tap("EventUnlockPanel/Card/CloseBtn");
+        EXPECT_FLOAT_EQ(engine.time().timeScale, 1) << "the game moves again once the offer goes";
+        EXPECT_EQ(playable(), c.opens);
         EXPECT_EQ(prefs().getInt(key), c.opens ? 1 : 0);
         EXPECT_EQ(prefs().getInt("TotalCoins"), c.opens ? 0 : c.balance);
     }

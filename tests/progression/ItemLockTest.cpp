@@ -68,6 +68,9 @@ TEST_F(ItemLock, BuyingNeedsTheWholePriceAndAnExactBalanceLeavesNothing) {
         }
         EXPECT_EQ(record().lahngaNo, c.bought ? 10 : -1) << "a bought item is worn";
         EXPECT_FALSE(shown("ItemsUnlockPanleOnCoins") && c.bought);
+        EXPECT_EQ(shown("PanelReward"), c.bought) << "the unlocked notice";
+        seconds(1.5);
+        EXPECT_FALSE(shown("PanelReward"));
     }
 }
 
