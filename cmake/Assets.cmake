@@ -92,3 +92,7 @@ add_custom_target(fs_assets ALL DEPENDS ${asset_outputs})
 # Whatever runs the game finds its pictures and sounds built.
 add_dependencies(fashion-studio fs_assets)
 add_dependencies(fs_tests fs_assets)
+
+add_test(NAME assets.svg-substitution
+  COMMAND ${CMAKE_COMMAND} -DRENDER_SVG=${render_svg} -DRSVG=${FS_RSVG_CONVERT} -DWORK=${FS_ASSET_WORK}/check
+          -P ${CMAKE_SOURCE_DIR}/tests/assets/SvgSubstitution.cmake)

@@ -315,8 +315,6 @@ GameObject& dailyGift(GameObject& canvas) {
 void buildHubScene(engine::Scene& scene) {
     auto& engine = scene.engine();
     auto& resources = engine.resources();
-    menu_art::addMenuArt(resources);
-    chest_art::addChestArt(resources);
     auto& canvas = menu_ui::screen(scene, "Canvas", color(palette::Blush));
     auto& hub = canvas.addComponent<MainSelectionTovel>();
     hub.Photos = avatars(resources);

@@ -54,7 +54,6 @@ GameObject& exitDialog(GameObject& canvas, MainMenuTovel& menu) {
 } // namespace
 
 void buildMainMenuScene(engine::Scene& scene) {
-    menu_art::addMenuArt(scene.engine().resources());
     auto& canvas = menu_ui::screen(scene, "Canvas", color(palette::Blush));
     auto& menu = canvas.addComponent<MainMenuTovel>();
 
