@@ -106,7 +106,7 @@ void modeButtons(GameObject& canvas, MainSelectionTovel& hub) {
                                     "ui/figure", hub, 1);
     auto& multi = modeButton(canvas, "MultiBtn", {1044, -264, 0}, palette::Plum, "Competition", "Beat a rival on the runway",
                              "ui/star", hub, 2);
-    auto& lock = menu_ui::card(multi, "MultiLockbtn", {0, 0, 0}, {760, 300}, color(palette::Ink, 0.92f), 70).gameObject();
+    auto& lock = menu_ui::card(multi, "MultiLockbtn", {0, 0, 0}, {760, 300}, color(palette::Ink), 70).gameObject();
     menu_ui::image(lock, "LockIcon", {-250, 0, 0}, {130, 130}, Color::white(), "ui/lock");
     menu_ui::label(lock, "Hint", {100, 0, 0}, "Finish a free style look to open", 42, Color::white(), true, 460);
     hub.MultiBtn = &multi;
@@ -272,7 +272,7 @@ void permissionPrompt(GameObject& canvas, MainSelectionTovel& hub, engine::Butto
 
 // The daily gift: the welcome chest with a fixed reward and a video that pays it again.
 GameObject& dailyGift(GameObject& canvas) {
-    auto& panel = menu_ui::image(canvas, "giftPanle", {0, 0, 0}, {1080, 1920}, color(palette::Ink, 0.7f)).gameObject();
+    auto& panel = menu_ui::image(canvas, "giftPanle", {0, 0, 0}, {1080, 1920}, color(palette::Ink, 0.88f)).gameObject();
     auto& box = panel.addComponent<GiftBoxScript1Tovel>();
     box.AddCoinsAsReward = kDailyCoins;
     auto& title = menu_ui::label(panel, "WellComeText", {0, 640, 0}, "Your daily gift!", 84, Color::white(), true);
