@@ -7,6 +7,7 @@
 #include "menus/PopupHandler_CB.h"
 #include "menus/ScrollView.h"
 #include "menus/SelectionSceneTovel.h"
+#include "scenes/EventLocks.h"
 #include "scenes/MenuWidgets.h"
 
 namespace {
@@ -189,6 +190,7 @@ void buildList(engine::Scene& scene, const ListSetup& setup) {
 
     popUps(canvas, list, setup);
     if (setup.freeMode) congratulation(canvas, list);
+    else addEventLocks(canvas, list);
     list.SoundsArray = menu_ui::clickSounds(canvas);
 }
 

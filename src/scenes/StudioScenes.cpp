@@ -16,6 +16,7 @@
 #include "scenes/StudioCategories.h"
 #include "scenes/StudioChest.h"
 #include "scenes/StudioDescription.h"
+#include "scenes/StudioLocks.h"
 #include "scenes/StudioModel.h"
 #include "scenes/StudioRound.h"
 #include "scenes/StudioPaintKit.h"
@@ -238,6 +239,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     buildStudioRound(canvas, studio, which);
     buildStudioChest(canvas, studio);
     buildStudioDescription(canvas, studio, which);
+    addStudioLocks(scene, studio);
 }
 
 void registerStudioScenes(engine::SceneManager& scenes) {
