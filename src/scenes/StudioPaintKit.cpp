@@ -21,6 +21,7 @@
 #include "studio/DrawingSettings.h"
 #include "studio/DressUpTovel.h"
 #include "studio/PaintTools.h"
+#include "studio/wardrobe/Wardrobe.h"
 #include "studio/RunParticleAndSoundOnPaintingTovel.h"
 
 namespace {
@@ -207,7 +208,7 @@ void wireColours(DressUpTovel& studio, DrawingSettings& settings, const KitPart&
         inner.size = plain.size;
         pictureOf(inner, plain.getComponent<engine::Image>()->sprite).color = swatch;
         glow.setActive(false);
-        (studio.*kit.glows).push_back(&glow);
+        (studio.wardrobe().*kit.glows).push_back(&glow);
 
         button.getComponent<engine::Button>()->addListener(
             [owner = engine::Ref<DressUpTovel>(studio), pen = engine::Ref<DrawingSettings>(settings),

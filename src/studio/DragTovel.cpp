@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "studio/DressUpTovel.h"
+#include "studio/wardrobe/Wardrobe.h"
 #include "studio/PaintTools.h"
 
 namespace {
@@ -60,7 +61,7 @@ void DragTovel::onPointerUp(const engine::PointerEvent&) {
 // One touch is enough: how much paint went on is never measured.
 void DragTovel::onTriggerEnter(engine::BoxCollider2D&) {
     auto* studio = DressUpTovel::instance;
-    if (const auto* tool = kind(); tool && studio) studio->*tool->check = true;
+    if (const auto* tool = kind(); tool && studio) studio->wardrobe().*tool->check = true;
 }
 
 const studio::PaintTool* DragTovel::kind() const { return studio::paintToolNamed(gameObject().name()); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 
 #include "core/GameManager.h"
@@ -14,6 +13,7 @@
 #include "menus/MainSelectionTovel.h"
 #include "services/AssignAdIds_CB.h"
 #include "studio/wardrobe/Slots.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 using engine::Ref;
 using engine::GameObject;
@@ -38,6 +38,14 @@ void paintTab(const Ref<GameObject>& button, const engine::Sprite& picture, engi
 
 } // namespace
 
+DressUpTovel::DressUpTovel() {
+    auto wardrobe = std::make_unique<Wardrobe>(*this);
+    wardrobe_ = wardrobe.get();
+    attach(std::move(wardrobe));
+}
+
+DressUpTovel::~DressUpTovel() = default;
+
 void DressUpTovel::onEnable() {
     ForLoop = 0;
     auto& record = GameManager::instance();
@@ -49,7 +57,6 @@ void DressUpTovel::start() {
     StaticAdCounter = 0;
     StaticAdConterSubGrids = 0;
     ForLoop = 0;
-    side2 = 0;
     instance = this;
 
     resetRound();
@@ -343,6 +350,12 @@ void DressUpTovel::ActivateAllRaycast() {
                 if (auto* image = object->getComponent<engine::Image>()) image->raycastTarget = true;
 }
 
+void DressUpTovel::TaskPlay() {
+    int count = std::min(static_cast<int>(TaskArray.size()), 5);
+    if (count == 0) return;
+    if (auto* task = TaskArray[engine().random().range(0, count - 1)].get()) task->play();
+}
+
 // The interstitial rhythm of the category bar comes with the ad placement.
 void DressUpTovel::CallAdAfterFive() {}
 
@@ -350,7 +363,6 @@ void DressUpTovel::resetRound() {
     DressGridCheck = true;
     GameManager::instance().isLockedClicked = false;
     pointer = false;
-    wardrobe::takeAllOff(*this);
 }
 
 // A locked item left on preview with its unlock offer open is put back by the next selection.
@@ -361,7 +373,7 @@ void DressUpTovel::endLockedPreview() {
     auto* hub = MainSelectionTovel::Instance;
     if (!(hub && hub->isfirstTime) && record.isLockedClicked) {
         record.isLockedClicked = false;
-        CloseGridBtn();
+        wardrobe().CloseGridBtn();
     }
     if (hub) hub->isfirstTime = false;
 }
@@ -433,7 +445,7 @@ void DressUpTovel::attach(std::unique_ptr<StudioPart> part) {
 engine::HandlerTable DressUpTovel::ownHandlers() {
     using engine::handler;
     using D = DressUpTovel;
-    engine::HandlerTable table = {
+    return {
         handler("MainSelectionButton", &D::MainSelectionButton),
         handler("SetCharcterPostion", &D::SetCharcterPostion),
         handler("SwitchMaingrid", &D::SwitchMaingrid),
@@ -451,35 +463,24 @@ engine::HandlerTable DressUpTovel::ownHandlers() {
         handler("FalseOtherMainScroller", &D::FalseOtherMainScroller),
         handler("SoundsPlay", &D::SoundsPlay),
         handler("ActivateAllRaycast", &D::ActivateAllRaycast),
-        handler("CloseGridBtn", &D::CloseGridBtn),
         handler("CallAdAfterFive", &D::CallAdAfterFive),
         handler("TaskPlay", &D::TaskPlay),
-        handler("DeleteSideItemsFoRCheck", &D::DeleteSideItemsFoRCheck), handler("DeleteSideItems", &D::DeleteSideItems),
-        handler("VibrationFunctionality", &D::VibrationFunctionality), handler("DressParticles", &D::DressParticles),
-        handler("playParticle", &D::playParticle), handler("showparticleOnClick", &D::showparticleOnClick),
-        handler("LongDressRayCasts", &D::LongDressRayCasts), handler("ShortDressRayCasts", &D::ShortDressRayCasts),
-        handler("CallAdAfterThreeForSubGrids", &D::CallAdAfterThreeForSubGrids),
         handler("BlushOnPaint", &D::BlushOnPaint), handler("LipsPaintFunt", &D::LipsPaintFunt),
         handler("EyebowFun", &D::EyebowFun), handler("Eyelashesfun", &D::Eyelashesfun),
         handler("EyeShadWithPaintfun", &D::EyeShadWithPaintfun), handler("Eyelinersfun", &D::Eyelinersfun),
         handler("HandTools", &D::HandTools), handler("StopParticles", &D::StopParticles),
     };
-    std::ranges::move(wardrobe::slotHandlers(), std::back_inserter(table));
-    return table;
 }
 
 engine::FieldTable DressUpTovel::ownFields() {
     using engine::field;
     using D = DressUpTovel;
-    engine::FieldTable table = {
+    return {
         field("StaticAdCounter", &D::StaticAdCounter), field("StaticAdConterSubGrids", &D::StaticAdConterSubGrids),
-        field("ForLoop", &D::ForLoop), field("side2", &D::side2), field("DressGridCheck", &D::DressGridCheck),
+        field("ForLoop", &D::ForLoop), field("DressGridCheck", &D::DressGridCheck),
         field("pointer", &D::pointer),
         field("TimeStart", &D::TimeStart), field("FortySecondBool", &D::FortySecondBool),
         field("SwitchCount", &D::SwitchCount), field("Makeupcheck", &D::Makeupcheck),
-        field("SuitNo", &D::SuitNo), field("suitNO1", &D::suitNO1),
         field("Tag", &D::Tag),
     };
-    std::ranges::move(wardrobe::slotFields(), std::back_inserter(table));
-    return table;
 }

@@ -14,6 +14,7 @@
 #include "studio/DrawingSettings.h"
 #include "studio/DressUpTovel.h"
 #include "studio/PaintTools.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -93,7 +94,7 @@ void chooseColour(DressUpTovel& studio, MakeUp kind, int n) {
         setShown(studio.BlushPaint, true);
         break;
     case MakeUp::Lipstick:
-        setShown(studio.Lips, false);
+        setShown(studio.wardrobe().Lips, false);
         setShown(studio.Lipspainted, true);
         break;
     case MakeUp::Eyebrow: // also while a locked colour is only previewed
@@ -106,16 +107,17 @@ void chooseColour(DressUpTovel& studio, MakeUp kind, int n) {
     makeCurrentLayer(studio, chosen);
     bringUpTool(studio, chosen, n);
     pointTheWay(studio, chosen);
-    studio.highlightItem(studio.*chosen.glows, n);
+    auto& wardrobe = studio.wardrobe();
+    wardrobe.highlightItem(wardrobe.*chosen.glows, n);
     lockChosenButton(studio, chosen, n);
     const bool lipstick = kind == MakeUp::Lipstick;
-    if (!lipstick) studio.CallAdAfterThreeForSubGrids();
+    if (!lipstick) wardrobe.CallAdAfterThreeForSubGrids();
     // A previewed locked colour records nothing; the check flag waits for the tool to touch the face.
     if (!record.isLockedClicked) {
         record.*chosen.number = n - 1;
         if (kind == MakeUp::Blush || lipstick) studio.TaskPlay();
     }
-    if (!lipstick) studio.VibrationFunctionality();
+    if (!lipstick) wardrobe.VibrationFunctionality();
 }
 
 // What a tool starts while it is on the face, by the tool's name.

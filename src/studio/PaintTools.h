@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Texture.h"
 #include "studio/DressUpTovel.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 namespace studio {
 
@@ -31,8 +32,8 @@ struct PaintTool {
     StudioObject hint;       // shown while the tool is held
     StudioObject hand;       // tutorial hand
     StudioObjects buttons;   // colour buttons
-    StudioObjects glows;     // their highlights
-    bool DressUpTovel::*check;
+    std::vector<engine::Ref<engine::GameObject>> Wardrobe::*glows; // their highlights
+    bool Wardrobe::*check;
     int GameManager::*number;
     float drawerPopSeconds; // the drawing layer pops to full size this fast; 0: it does not
 };
@@ -40,24 +41,25 @@ struct PaintTool {
 // In the order of `MakeUp`.
 inline constexpr std::array<PaintTool, 6> kPaintTools = [] {
     using D = DressUpTovel;
+    using W = Wardrobe;
     using G = GameManager;
     return std::array<PaintTool, 6>{{
         {MakeUp::Blush, "blushToll", &D::BlushTool, &D::BlushPaint, 12, {-40, 108, 0}, &D::BlushToolImages,
-         &D::BlushsHint, &D::BlushToolTeturial, &D::blushBtn, &D::BlushGlow, &D::BlushCheck, &G::blushNo, 0},
+         &D::BlushsHint, &D::BlushToolTeturial, &D::blushBtn, &W::BlushGlow, &W::BlushCheck, &G::blushNo, 0},
         {MakeUp::Lipstick, "lipsticktoo", &D::LipstickTool, &D::Lipspainted, 5, {-40, 64, 0}, &D::LipstickToolImages,
-         &D::lipsDotedHint, &D::LipstickTeturial, &D::lipsticBtn, &D::LipsGlow, &D::LipsCheck, &G::lipsNo, 0},
+         &D::lipsDotedHint, &D::LipstickTeturial, &D::lipsticBtn, &W::LipsGlow, &W::LipsCheck, &G::lipsNo, 0},
         {MakeUp::Eyebrow, "eyeBowTool", &D::EyeBrowTool, &D::EyeBrowPaint, 8, {-40, 100, 0}, &D::eyebrowToolImages,
-         &D::eyeBrowHint, &D::EyeBrowTeturial, &D::eyeBrowBtn, &D::EyeBrowGlow, &D::eyeBrowCheck, &G::eyeBrowNo,
+         &D::eyeBrowHint, &D::EyeBrowTeturial, &D::eyeBrowBtn, &W::EyeBrowGlow, &W::eyeBrowCheck, &G::eyeBrowNo,
          0.3f},
         {MakeUp::Eyelashes, "eyeLashesTool", &D::EyelashesTool, &D::EyeLashesPaint, 6, {-40, 85, 0}, nullptr,
-         &D::eyeLashsHint, &D::eyelashesTeturial, &D::eyelayshesBtn, &D::EyeLashesGlow, &D::eyeLashesCheck,
+         &D::eyeLashsHint, &D::eyelashesTeturial, &D::eyelayshesBtn, &W::EyeLashesGlow, &W::eyeLashesCheck,
          &G::eyelashesNo, 0.5f},
         {MakeUp::EyeShadow, "eyeShadTool", &D::EyeShadTool, &D::EyeShadePaint, 8, {-40, 100, 0},
-         &D::eyeShadToolImages, &D::eyeLashsHint, &D::eyeShadeTeturial, &D::eyeShadsBtn, &D::EyeShadsGlow,
-         &D::EyeShadecheck, &G::EyeShadeNo, 0.3f},
+         &D::eyeShadToolImages, &D::eyeLashsHint, &D::eyeShadeTeturial, &D::eyeShadsBtn, &W::EyeShadsGlow,
+         &W::EyeShadecheck, &G::EyeShadeNo, 0.3f},
         {MakeUp::Eyeliner, "eyeLinerTool", &D::eyeLinerTool, &D::EyeLinerpanit, 8, {-40, 100, 0},
-         &D::EyeLinerToolImages, &D::eyeLashsHint, &D::eyeLinerTeturial, &D::eyeLinersBtn, &D::eyeLinerGlow,
-         &D::EyeLinerCheck, &G::eyeLinerNo, 0},
+         &D::EyeLinerToolImages, &D::eyeLashsHint, &D::eyeLinerTeturial, &D::eyeLinersBtn, &W::eyeLinerGlow,
+         &W::EyeLinerCheck, &G::eyeLinerNo, 0},
     }};
 }();
 

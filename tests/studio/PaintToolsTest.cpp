@@ -4,6 +4,7 @@
 #include "engine/Animator.h"
 #include "engine/Resources.h"
 #include "studio/PaintFixture.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 namespace paint_test {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(PaintTools, ChoosingAColourBringsUpItsToolOverItsOwnLayer) {
         EXPECT_EQ(Drawable::Pen_Width, want.penWidth);
         EXPECT_EQ(Drawable::Pen_Colour, paint_art::shades(kind.kind)[2]);
         EXPECT_EQ(record().*want.number, 2);
-        EXPECT_FALSE(studio().*studio::paintTool(kind.kind).check) << "worn before the tool touched the face";
+        EXPECT_FALSE(studio().wardrobe().*studio::paintTool(kind.kind).check) << "worn before the tool touched the face";
         EXPECT_TRUE(lit(indexed(kind.buttons, 2)));
     }
 }
@@ -122,7 +123,7 @@ TEST_F(PaintTools, TouchingTheFaceOnceWearsTheMakeUp) {
         const auto lipsBefore = layerPixels("Lipspainted").pixels();
         pickUp(kind.tool);
         carryTipTo(onHead({0, 50})); // the forehead
-        EXPECT_TRUE(s.*studio::paintTool(kind.kind).check);
+        EXPECT_TRUE(s.wardrobe().*studio::paintTool(kind.kind).check);
         letGo();
         if (kind.kind == MakeUp::Lipstick) {
             EXPECT_EQ(layerPixels("Lipspainted").pixels(), lipsBefore);
@@ -229,11 +230,11 @@ TEST_F(PaintTools, RemovingPaintedBlushLeavesItOnTheFace) {
     choose(kKinds[0], 1);
     paintAt("blushToll", onHead({40, -20}));
     const auto painted = layerPixels("BlushPaint").pixels();
-    ASSERT_TRUE(s.BlushCheck);
+    ASSERT_TRUE(s.wardrobe().BlushCheck);
 
     s.call("DeleteBlushPaint");
 
-    EXPECT_FALSE(s.BlushCheck);
+    EXPECT_FALSE(s.wardrobe().BlushCheck);
     EXPECT_TRUE(shown("BlushPaint"));
     EXPECT_EQ(layerPixels("BlushPaint").pixels(), painted);
 }
