@@ -12,6 +12,7 @@
 #include "engine/Tween.h"
 #include "menus/MainSelectionTovel.h"
 #include "services/AssignAdIds_CB.h"
+#include "studio/HalfSteps.h"
 #include "studio/wardrobe/Slots.h"
 #include "studio/wardrobe/Wardrobe.h"
 
@@ -195,81 +196,38 @@ void DressUpTovel::SwitchMaingrid() {
 
 void DressUpTovel::SwitchMaingridPainting() {
     hideFillBar();
-    switch (GameManager::instance().WhichGamePlay) {
-    case 0: // make-up first
-        SoundsPlay();
-        showHalf(true);
-        playModelState("CharFaceZoom");
-        Makeupcheck = true;
-        DressGridCheck = false;
-        MainSelectionButton(9);
-        SwitchCount = 1;
-        break;
-    case 1: // dressing first
-        SoundsPlay();
-        showHalf(false);
-        MainSelectionButton(17);
-        Makeupcheck = false;
-        DressGridCheck = true;
-        SwitchCount = 0;
-        break;
-    default:
-        break;
-    }
+    const int order = GameManager::instance().WhichGamePlay;
+    if (order == 0 || order == 1) goToHalf(studio::kFirstHalf[order]);
 }
 
 void DressUpTovel::NextBtnInPaintingFunc() {
-    switch (GameManager::instance().WhichGamePlay) {
-    case 0:
-        SoundsPlay();
-        showHalf(false);
-        playModelState("CharFaceZoomBack");
-        MainSelectionButton(17);
-        Makeupcheck = false;
-        DressGridCheck = true;
-        SwitchCount = 1;
-        break;
-    case 1:
-        SoundsPlay();
-        showHalf(true);
-        playModelState("CharFaceZoom");
-        Makeupcheck = true;
-        DressGridCheck = false;
-        MainSelectionButton(7);
-        SwitchCount = 0;
-        break;
-    default:
-        break;
-    }
+    const int order = GameManager::instance().WhichGamePlay;
+    if (order == 0 || order == 1) goToHalf(studio::kSecondHalf[order]);
     HideTools();
 }
 
-void DressUpTovel::DressItemBtnClicked() {
-    SoundsPlay();
-    showHalf(false);
-    playModelState("CharFaceZoomBack");
-    Makeupcheck = false;
-    DressGridCheck = true;
-    MainSelectionButton(0);
-    SwitchCount = 1;
-}
+void DressUpTovel::DressItemBtnClicked() { goToHalf(studio::kDressItemStep); }
 
-void DressUpTovel::MakeUpItemBtnClicked() {
-    SoundsPlay();
-    setShown(MakeUpItems, true);
-    playModelState("CharFaceZoom");
-    hideFillBar();
-}
+void DressUpTovel::MakeUpItemBtnClicked() { goToHalf(studio::kMakeUpItemStep); }
 
-void DressUpTovel::AccessoriesBtnClicked() {
+void DressUpTovel::AccessoriesBtnClicked() { goToHalf(studio::kAccessoriesStep); }
+
+void DressUpTovel::goToHalf(const studio::HalfStep& step) {
     SoundsPlay();
-    setShown(MakeUpItems, true);
-    MainSelectionButton(7);
-    Makeupcheck = true;
-    DressGridCheck = false;
-    setShown(DressItem, false);
-    playModelState("CharFaceZoom");
-    SwitchCount = 2;
+    if (step.half == studio::Half::MakeUpOver) setShown(MakeUpItems, true);
+    else showHalf(step.half == studio::Half::MakeUp);
+    if (step.categoryFirst) MainSelectionButton(step.category);
+    if (!step.modelState.empty()) playModelState(step.modelState);
+    if (step.half != studio::Half::MakeUpOver) {
+        Makeupcheck = step.half == studio::Half::MakeUp;
+        DressGridCheck = !Makeupcheck;
+    }
+    // Selecting a category hides the fill bar too.
+    if (!step.categoryFirst) {
+        if (step.category >= 0) MainSelectionButton(step.category);
+        else hideFillBar();
+    }
+    if (step.switchCount >= 0) SwitchCount = step.switchCount;
 }
 
 void DressUpTovel::BackBtnClicked() {

@@ -22,6 +22,9 @@ class BoxCollider2D;
 }
 class DrawingSettings;
 class Wardrobe;
+namespace studio {
+struct HalfStep;
+}
 
 // The studio scene's controller: resets the round when the studio opens, moves the player between
 // the dress and make-up halves of the category bar, frames the model for each category and shows
@@ -193,6 +196,7 @@ private:
     void resetRound();
     void endLockedPreview();
     void markSelected(int num);
+    void goToHalf(const studio::HalfStep& step);
     void stopLoop();
     void showSwitchPicture(int index);
 
