@@ -13,6 +13,7 @@
 #include "menus/MainSelectionTovel.h"
 #include "services/AssignAdIds_CB.h"
 #include "studio/HalfSteps.h"
+#include "studio/painting/Painting.h"
 #include "studio/wardrobe/Slots.h"
 #include "studio/wardrobe/Wardrobe.h"
 
@@ -41,8 +42,11 @@ void paintTab(const Ref<GameObject>& button, const engine::Sprite& picture, engi
 
 DressUpTovel::DressUpTovel() {
     auto wardrobe = std::make_unique<Wardrobe>(*this);
+    auto painting = std::make_unique<Painting>(*this);
     wardrobe_ = wardrobe.get();
+    painting_ = painting.get();
     attach(std::move(wardrobe));
+    attach(std::move(painting));
 }
 
 DressUpTovel::~DressUpTovel() = default;
@@ -285,10 +289,11 @@ void DressUpTovel::AnimateBackScreen() {
 void DressUpTovel::HideTools() {
     // The competition keeps its tools; only free mode clears them away.
     if (!GameManager::instance().FreeMode) return;
-    for (auto* tool : {&LipstickTool, &BlushTool, &EyelashesTool, &EyeBrowTool, &EyeShadTool, &eyeLinerTool})
+    auto& p = painting();
+    for (auto* tool : {&p.LipstickTool, &p.BlushTool, &p.EyelashesTool, &p.EyeBrowTool, &p.EyeShadTool, &p.eyeLinerTool})
         setShown(*tool, false);
     hideFillBar();
-    setShown(DrwingObj, false);
+    setShown(p.DrwingObj, false);
 }
 
 void DressUpTovel::FalseOtherMainScroller() {
@@ -302,7 +307,8 @@ void DressUpTovel::SoundsPlay() {
 }
 
 void DressUpTovel::ActivateAllRaycast() {
-    for (auto* buttons : {&eyeLinersBtn, &eyeShadsBtn, &eyelayshesBtn, &eyeBrowBtn, &blushBtn})
+    auto& p = painting();
+    for (auto* buttons : {&p.eyeLinersBtn, &p.eyeShadsBtn, &p.eyelayshesBtn, &p.eyeBrowBtn, &p.blushBtn})
         for (auto& button : *buttons)
             if (auto* object = button.get())
                 if (auto* image = object->getComponent<engine::Image>()) image->raycastTarget = true;
@@ -320,7 +326,6 @@ void DressUpTovel::CallAdAfterFive() {}
 void DressUpTovel::resetRound() {
     DressGridCheck = true;
     GameManager::instance().isLockedClicked = false;
-    pointer = false;
 }
 
 // A locked item left on preview with its unlock offer open is put back by the next selection.
@@ -423,10 +428,6 @@ engine::HandlerTable DressUpTovel::ownHandlers() {
         handler("ActivateAllRaycast", &D::ActivateAllRaycast),
         handler("CallAdAfterFive", &D::CallAdAfterFive),
         handler("TaskPlay", &D::TaskPlay),
-        handler("BlushOnPaint", &D::BlushOnPaint), handler("LipsPaintFunt", &D::LipsPaintFunt),
-        handler("EyebowFun", &D::EyebowFun), handler("Eyelashesfun", &D::Eyelashesfun),
-        handler("EyeShadWithPaintfun", &D::EyeShadWithPaintfun), handler("Eyelinersfun", &D::Eyelinersfun),
-        handler("HandTools", &D::HandTools), handler("StopParticles", &D::StopParticles),
     };
 }
 
@@ -436,7 +437,6 @@ engine::FieldTable DressUpTovel::ownFields() {
     return {
         field("StaticAdCounter", &D::StaticAdCounter), field("StaticAdConterSubGrids", &D::StaticAdConterSubGrids),
         field("ForLoop", &D::ForLoop), field("DressGridCheck", &D::DressGridCheck),
-        field("pointer", &D::pointer),
         field("TimeStart", &D::TimeStart), field("FortySecondBool", &D::FortySecondBool),
         field("SwitchCount", &D::SwitchCount), field("Makeupcheck", &D::Makeupcheck),
         field("Tag", &D::Tag),

@@ -20,7 +20,7 @@ namespace engine {
 class Tween;
 class BoxCollider2D;
 }
-class DrawingSettings;
+class Painting;
 class Wardrobe;
 namespace studio {
 struct HalfStep;
@@ -37,6 +37,7 @@ public:
     DressUpTovel();
     ~DressUpTovel() override;
     Wardrobe& wardrobe() const { return *wardrobe_; }
+    Painting& painting() const { return *painting_; }
 
     // Scene start.
     static inline DressUpTovel* instance = nullptr;
@@ -46,7 +47,6 @@ public:
     // figure, 3 stopped while the make-up half is shown.
     static inline int ForLoop = 0;
     bool DressGridCheck = true;
-    bool pointer = false; // some drag tool has painted; held tools tilt from then on
 
     engine::Ref<engine::Text> loadingAdText;
     engine::Ref<engine::GameObject> loadIngTextBg;
@@ -59,13 +59,6 @@ public:
     std::vector<engine::Ref<engine::GameObject>> MainGridGlows;   // bar button per category
     engine::Sprite SelectedMainGridBtns;
     engine::Sprite UnSelectedMainGridBtns;
-    // Colour buttons of the painted make-up; a chosen colour is untappable until another is.
-    std::vector<engine::Ref<engine::GameObject>> eyeLinersBtn;
-    std::vector<engine::Ref<engine::GameObject>> eyeShadsBtn;
-    std::vector<engine::Ref<engine::GameObject>> eyelayshesBtn;
-    std::vector<engine::Ref<engine::GameObject>> eyeBrowBtn;
-    std::vector<engine::Ref<engine::GameObject>> blushBtn;
-    std::vector<engine::Ref<engine::GameObject>> lipsticBtn;
     engine::Ref<engine::GameObject> Scroller;
     engine::Ref<engine::GameObject> submitBtn;
     engine::Ref<engine::GameObject> ItemsUnlockPanleOnCoins;
@@ -96,34 +89,8 @@ public:
     engine::Ref<engine::AudioSource> GameMusic;
     engine::Ref<engine::Text> CoinsAre;
 
-    // Make-up drag tools and the layer they wait on.
-    engine::Ref<engine::GameObject> LipstickTool;
-    engine::Ref<engine::GameObject> BlushTool;
-    engine::Ref<engine::GameObject> EyelashesTool;
-    engine::Ref<engine::GameObject> EyeBrowTool;
-    engine::Ref<engine::GameObject> EyeShadTool;
-    engine::Ref<engine::GameObject> eyeLinerTool;
-    engine::Ref<engine::GameObject> DrwingObj;
-
-    // Painting (DressUpTovelPaint.cpp; the six tools' table is studio/PaintTools.h).
-    engine::Ref<engine::GameObject> DressUpObj; // holds the tool while the finger is down
-    engine::Ref<DrawingSettings> drawingSetting;
-    static inline bool isLips = false; // the lips layer is the one being painted: paint only on the lips
-    engine::Ref<engine::GameObject> BlushPaint, Lipspainted, EyeBrowPaint, EyeLashesPaint, EyeShadePaint,
-        EyeLinerpanit; // face layers
-    // Tool picture per colour button; the eyelashes' tool keeps its own.
-    std::vector<engine::Sprite> BlushToolImages, LipstickToolImages, eyebrowToolImages, eyeShadToolImages,
-        EyeLinerToolImages;
-    engine::Ref<engine::GameObject> BlushsHint, lipsDotedHint, eyeBrowHint, eyeLashsHint; // shown while held
-    engine::Ref<engine::GameObject> BlushToolTeturial, LipstickTeturial, EyeBrowTeturial, eyelashesTeturial,
-        eyeShadeTeturial, eyeLinerTeturial; // tutorial hands
-    // Shown while a tool is on the face, each playing its sound or effect.
-    engine::Ref<engine::GameObject> lipsPaintSound, EyeBrowCuttingSound, EyeBrowPaintParticle, EyeShadParticles,
-        BlushPaintParticles;
-
     engine::Ref<engine::GameObject> ChestPanle; // the reward chest, in every studio
     std::string Tag;                            // the rank after the last advance, in either mode
-
 
     void onEnable() override;
     void start() override;
@@ -147,17 +114,6 @@ public:
     void FalseOtherMainScroller();
     void SoundsPlay();
     void ActivateAllRaycast();
-
-    // Painting: a colour button of a make-up kind brings up its tool (DressUpTovelPaint.cpp).
-    void BlushOnPaint(int n);
-    void LipsPaintFunt(int n);
-    void EyebowFun(int n);
-    void Eyelashesfun(int n);
-    void EyeShadWithPaintfun(int n);
-    void Eyelinersfun(int n);
-    void HandTools();
-    void PlayParticles(engine::BoxCollider2D& collider);
-    void StopParticles();
 
     // Owned by the pieces that come later; each does the least the studio needs meanwhile.
     void CallAdAfterFive();
@@ -204,6 +160,7 @@ private:
     engine::HandlerTable handlers_ = ownHandlers();
     engine::FieldTable fields_ = ownFields();
     Wardrobe* wardrobe_; // the first of the parts
+    Painting* painting_;
 };
 
 // Part P of the studio that is open, or null.

@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "studio/PaintFixture.h"
 #include "studio/wardrobe/Wardrobe.h"
+#include "studio/painting/Painting.h"
 
 namespace paint_test {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(PaintTools, ChoosingAColourBringsUpItsToolOverItsOwnLayer) {
         for (const Kind& other : kKinds)
             EXPECT_EQ(object(other.layer).getComponent<engine::BoxCollider2D>()->enabled(), &other == &kind)
                 << other.layer << " listens";
-        EXPECT_EQ(DressUpTovel::isLips, want.isLips);
+        EXPECT_EQ(Painting::isLips, want.isLips);
         EXPECT_EQ(Drawable::Pen_Width, want.penWidth);
         EXPECT_EQ(Drawable::Pen_Colour, paint_art::shades(kind.kind)[2]);
         EXPECT_EQ(record().*want.number, 2);
@@ -191,10 +192,10 @@ TEST_F(PaintTools, AHeldToolTiltsOnlyOnceSomethingHasBeenPainted) {
     };
 
     EXPECT_NEAR(holdAt({300, 700}), 0, 0.01) << "nothing painted yet";
-    EXPECT_FALSE(s.pointer);
+    EXPECT_FALSE(s.painting().pointer);
 
     paintAt("blushToll", onHead({40, -20}));
-    EXPECT_TRUE(s.pointer);
+    EXPECT_TRUE(s.painting().pointer);
     EXPECT_NEAR(holdAt({300, 700}), 42, 0.5) << "right of the middle";
     EXPECT_NEAR(holdAt({-300, 700}), -42, 0.5) << "left of the middle";
     EXPECT_NEAR(tool.localRotation, 0, 0.01) << "straight again once put down";

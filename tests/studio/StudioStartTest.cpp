@@ -6,6 +6,7 @@
 #include "engine/PrefStore.h"
 #include "studio/StudioFixture.h"
 #include "studio/wardrobe/Wardrobe.h"
+#include "studio/painting/Painting.h"
 
 namespace studio_test {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
     DressUpTovel::ForLoop = 3;
     Wardrobe::side2 = 2;
     s.DressGridCheck = false;
-    s.pointer = true;
+    s.painting().pointer = true;
     bool* worn[] = {&s.wardrobe().LahngaCheck, &s.wardrobe().SuitCheck, &s.wardrobe().ShoesCheck, &s.wardrobe().BangelsCheck, &s.wardrobe().BagCheck, &s.wardrobe().BgCheck,
                     &s.wardrobe().SkinCheck, &s.wardrobe().BlushCheck, &s.wardrobe().eyeBrowCheck, &s.wardrobe().eyeLashesCheck, &s.wardrobe().EyeLinerCheck,
                     &s.wardrobe().EyeShadecheck, &s.wardrobe().lanzCheck, &s.wardrobe().LipsCheck, &s.wardrobe().haircheck, &s.wardrobe().EaringCheck, &s.wardrobe().nacklaceCheck,
@@ -64,7 +65,7 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
     EXPECT_EQ(DressUpTovel::ForLoop, 0);
     EXPECT_EQ(Wardrobe::side2, 0);
     EXPECT_TRUE(s.DressGridCheck);
-    EXPECT_FALSE(s.pointer);
+    EXPECT_FALSE(s.painting().pointer);
     for (bool* flag : worn) EXPECT_FALSE(*flag);
     EXPECT_FALSE(s.part<Round>()->AlreadyGetTime || s.part<Round>()->SubmitTrue || s.part<ResultsBoard>()->winingtrue || s.part<ResultsBoard>()->Winner || s.part<Round>()->TimesUpPanelShow);
     EXPECT_TRUE(s.part<ResultsBoard>()->GamePlay && s.part<Round>()->Undressed && s.part<Round>()->GamePlayed);

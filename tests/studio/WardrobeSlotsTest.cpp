@@ -1,6 +1,7 @@
 #include "engine/Animator.h"
 #include "studio/WardrobeFixture.h"
 #include "studio/wardrobe/Wardrobe.h"
+#include "studio/painting/Painting.h"
 
 namespace studio_test {
 namespace {
@@ -193,18 +194,18 @@ struct PaintedRemove {
     const char* remove;
     bool Wardrobe::*worn;
     int G::*number;
-    std::vector<engine::Ref<engine::GameObject>> D::*colours;
+    std::vector<engine::Ref<engine::GameObject>> Painting::*colours;
     bool toolsPutAway;
 };
 
 TEST_F(WardrobeSlots, RemovingPaintedMakeUpForgetsTheColourAndFreesItsButtons) {
     const PaintedRemove cases[] = {
-        {"DeleteBlushPaint", &Wardrobe::BlushCheck, &G::blushNo, &D::blushBtn, true},
-        {"DeleteEyeBrow", &Wardrobe::eyeBrowCheck, &G::eyeBrowNo, &D::eyeBrowBtn, false},
-        {"DeleteEyelashes", &Wardrobe::eyeLashesCheck, &G::eyelashesNo, &D::eyelayshesBtn, true},
-        {"DeleteEyeShad", &Wardrobe::EyeShadecheck, &G::EyeShadeNo, &D::eyeShadsBtn, true},
-        {"DeleteEyeLiner", &Wardrobe::EyeLinerCheck, &G::eyeLinerNo, &D::eyeLinersBtn, true},
-        {"DeleteLipsPaint", &Wardrobe::LipsCheck, &G::lipsNo, &D::lipsticBtn, true},
+        {"DeleteBlushPaint", &Wardrobe::BlushCheck, &G::blushNo, &Painting::blushBtn, true},
+        {"DeleteEyeBrow", &Wardrobe::eyeBrowCheck, &G::eyeBrowNo, &Painting::eyeBrowBtn, false},
+        {"DeleteEyelashes", &Wardrobe::eyeLashesCheck, &G::eyelashesNo, &Painting::eyelayshesBtn, true},
+        {"DeleteEyeShad", &Wardrobe::EyeShadecheck, &G::EyeShadeNo, &Painting::eyeShadsBtn, true},
+        {"DeleteEyeLiner", &Wardrobe::EyeLinerCheck, &G::eyeLinerNo, &Painting::eyeLinersBtn, true},
+        {"DeleteLipsPaint", &Wardrobe::LipsCheck, &G::lipsNo, &Painting::lipsticBtn, true},
     };
     DressUpTovel& s = dressUp(StudioScene::Paint);
     for (const PaintedRemove& c : cases) {
@@ -212,14 +213,14 @@ TEST_F(WardrobeSlots, RemovingPaintedMakeUpForgetsTheColourAndFreesItsButtons) {
         // As choosing colour 2 and painting leave it.
         s.wardrobe().*c.worn = true;
         record().*c.number = 1;
-        for (auto& button : s.*c.colours) button->getComponent<engine::Image>()->raycastTarget = false;
+        for (auto& button : s.painting().*c.colours) button->getComponent<engine::Image>()->raycastTarget = false;
         object("DrwingObj").setActive(true);
 
         s.call(c.remove);
 
         EXPECT_FALSE(s.wardrobe().*c.worn);
         EXPECT_EQ(record().*c.number, -1);
-        for (auto& button : s.*c.colours) EXPECT_TRUE(button->getComponent<engine::Image>()->raycastTarget);
+        for (auto& button : s.painting().*c.colours) EXPECT_TRUE(button->getComponent<engine::Image>()->raycastTarget);
         EXPECT_EQ(shown("DrwingObj"), !c.toolsPutAway);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/Shown.h"
 #include "engine/Engine.h"
 #include "studio/DressUpTovel.h"
+#include "studio/painting/Painting.h"
 #include "studio/wardrobe/Slots.h"
 #include "studio/wardrobe/Wardrobe.h"
 #include "studio/wardrobe/WardrobeParts.h"
@@ -57,7 +58,7 @@ void apply(Wardrobe& s, const Slot& slot, int n) {
 void remove(Wardrobe& s, const Slot& slot) {
     if (slot.takeOff) slot.takeOff(s);
     if (slot.paint) {
-        setTappable(s.studio().*slot.paint->buttons, true);
+        setTappable(s.studio().painting().*slot.paint->buttons, true);
         GameManager::instance().*slot.number = -1;
     }
     s.*slot.worn = false;
@@ -88,8 +89,8 @@ void restore(Wardrobe& s, const Slot& slot) {
     case Restore::Repaint:
         if (number >= 0) {
             s.highlightItem(s.*slot.glows, number + 1);
-            setShown(s.studio().DrwingObj, true);
-            setShown(s.studio().*slot.paint->tool, true);
+            setShown(s.studio().painting().DrwingObj, true);
+            setShown(s.studio().painting().*slot.paint->tool, true);
         }
         break;
     case Restore::SideItems: {
