@@ -13,6 +13,7 @@
 #include "scenes/WardrobeArt.h"
 #include "studio/Checker.h"
 #include "studio/DressUpTovel.h"
+#include "studio/wardrobe/Slots.h"
 #include "studio/wardrobe/Wardrobe.h"
 
 namespace {
@@ -30,54 +31,42 @@ constexpr std::string_view kCompetition = "Multi-Zevevurirorar Erodidoza Events"
 
 // ---- What each strip offers. ----
 
+// The slot's row names the buttons, highlights and handlers; the scene adds the art.
 struct Offer {
-    int category;
-    std::string_view apply;
-    std::string_view remove; // empty: the strip's remove button comes with the offer before
+    std::string_view slot;
     int count;
     std::string_view picture; // item n shows the picture at this path + n
-    std::string_view button;  // the item buttons' name
-    std::string_view glow;    // the highlights' name, as the studio's field
-    Objects W::*glows;
-    Objects W::*buttons = nullptr; // buttons a tap on one of them locks for a moment
-    bool ticks = false;            // the chosen background also carries a tick
-    bool competitionOnly = false;  // the free studios paint blush and lips instead
+    bool ticks = false;       // the chosen background also carries a tick
 };
 
 const Offer kOffers[] = {
-    {0, "LahngaChange", "DeleteLahnga", art::kLongDresses, "LongDress/", "longDressBtns", "LahngaGlow", &Wardrobe::LahngaGlow,
-     &Wardrobe::longDressBtns},
-    {1, "SuitChange1", "DeleteSuit", art::kShortDresses, "ShortDress/", "shortdresbtn", "SuitGlow", &Wardrobe::SuitGlow,
-     &Wardrobe::shortdresbtn},
-    {3, "ShoesChange", "DeleteShoes", art::kShoes, "wardrobe/Shoes/", "ShoesBtn", "ShoesGlow", &Wardrobe::ShoesGlow},
-    {6, "ChangeBangels", "DeleteBangels", art::kBangles, "wardrobe/Bangle/", "BangelBtn", "BangelGlow", &Wardrobe::BangelGlow},
-    {7, "BagsChange", "DeleteBags", art::kBags, "wardrobe/Bag/", "BagsBtn", "BagsGlow", &Wardrobe::BagsGlow},
-    {8, "BgChange", "DeleteBg", art::kBackgrounds, "wardrobe/Background/", "BgBtn", "BGGlows", &Wardrobe::BGGlows, nullptr,
-     true},
-    {9, "SkinToneChange", "DeleteSkin", art::kSkinTones, "wardrobe/Chest/", "SkinToneBtn", "SkinToneGlow",
-     &Wardrobe::SkinToneGlow},
-    {10, "BlushChange", "DeleteBlush", art::kBlushes, "wardrobe/Blush/", "BlushBtn", "BlushGlow", &Wardrobe::BlushGlow,
-     nullptr, false, true},
-    {15, "EyeLansFun", "SetDefualtLensFun", art::kLenses, "wardrobe/Lens/", "EyeLansBtn", "EyeLansGlow",
-     &Wardrobe::EyeLansGlow},
-    {16, "LipsStickChange", "DeleteLips", art::kLipsticks, "wardrobe/Lips/", "LipsBtn", "LipsGlow", &Wardrobe::LipsGlow,
-     nullptr, false, true},
-    {17, "HairChange", "Deletewig", art::kHairs, "Hair/", "HairBtn", "HairsGlow", &Wardrobe::HairsGlow},
-    {21, "EaringChange", "DeleteEaring", art::kEarrings, "wardrobe/Earrings/", "EaringBtn", "EaringsGlow",
-     &Wardrobe::EaringsGlow},
-    {22, "ChangeNacklace", "DeleteNacklace", art::kNecklaces, "wardrobe/Necklace/", "NacklaceBtn", "NacklaceGlow",
-     &Wardrobe::NacklaceGlow},
-    {23, "SideItemsChange", "DeleteSideItemsFoRCheck", art::kSideItems, "wardrobe/SideItem/", "SideItemBtn",
-     "SideItemsGlows", &Wardrobe::SideItemsGlows},
-    {23, "SideItems2Change", "", art::kSideItems2, "wardrobe/SideItem2/", "SideItem2Btn", "SideItems2Glows",
-     &Wardrobe::SideItems2Glows},
-    {25, "EyeChange", "DeleteEyeShade", art::kEyeShades, "wardrobe/EyeShade/", "EyeShadeBtn", "EyeShadeGlow",
-     &Wardrobe::EyeShadeGlow},
-    {27, "MaskChang", "DeleteMask", art::kMasks, "wardrobe/Mask/", "MaskBtn", "MaskGlows", &Wardrobe::MaskGlows},
+    {"LongDress", art::kLongDresses, "LongDress/"},
+    {"ShortDress", art::kShortDresses, "ShortDress/"},
+    {"Shoes", art::kShoes, "wardrobe/Shoes/"},
+    {"Bangles", art::kBangles, "wardrobe/Bangle/"},
+    {"Bag", art::kBags, "wardrobe/Bag/"},
+    {"Background", art::kBackgrounds, "wardrobe/Background/", true},
+    {"SkinTone", art::kSkinTones, "wardrobe/Chest/"},
+    {"Blush", art::kBlushes, "wardrobe/Blush/"},
+    {"Lens", art::kLenses, "wardrobe/Lens/"},
+    {"Lips", art::kLipsticks, "wardrobe/Lips/"},
+    {"Hair", art::kHairs, "Hair/"},
+    {"Earrings", art::kEarrings, "wardrobe/Earrings/"},
+    {"Necklace", art::kNecklaces, "wardrobe/Necklace/"},
+    {"SideItem", art::kSideItems, "wardrobe/SideItem/"},
+    {"SideItem2", art::kSideItems2, "wardrobe/SideItem2/"},
+    {"EyeShade", art::kEyeShades, "wardrobe/EyeShade/"},
+    {"Mask", art::kMasks, "wardrobe/Mask/"},
 };
 
+const wardrobe::Slot& slotOf(const Offer& offer) { return wardrobe::slotNamed(offer.slot); }
+
+// The free studios paint blush and lips instead of picking them.
 bool offeredIn(const Offer& offer, const engine::Scene& scene) {
-    return !offer.competitionOnly || scene.name() == kCompetition;
+    using wardrobe::Offered;
+    const Offered offered = slotOf(offer).offered;
+    const bool competitionOnly = offered == Offered::CompetitionScene || offered == Offered::Competition;
+    return !competitionOnly || scene.name() == kCompetition;
 }
 
 std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
@@ -128,19 +117,21 @@ void fillStrip(GameObject& strip, DressUpTovel& studio, const std::vector<const 
     for (const Offer* offer : offers) slots += offer->count;
     const Layout layout = layoutFor(slots);
 
-    auto& remove = stripButton(strip, std::string(offers.front()->remove), layout.slot(0), layout.size);
+    const std::string removeName(slotOf(*offers.front()).remove);
+    auto& remove = stripButton(strip, removeName, layout.slot(0), layout.size);
     addIcon(remove, resources.sprite(art::kRemove), layout.size);
-    remove.getComponent<engine::Button>()->addListener(studio, std::string(offers.front()->remove));
+    remove.getComponent<engine::Button>()->addListener(studio, removeName);
 
     int slot = 1;
-    for (const Offer* offer : offers)
+    for (const Offer* offer : offers) {
+        const wardrobe::Slot& row = slotOf(*offer);
         for (int n = 1; n <= offer->count; ++n) {
-            auto& button = stripButton(strip, indexed(offer->button, n - 1), layout.slot(slot++), layout.size);
-            auto& glow = studio_art::picture(button, indexed(offer->glow, n - 1), {0, 0, 0}, {layout.size, layout.size},
+            auto& button = stripButton(strip, indexed(row.buttonName, n - 1), layout.slot(slot++), layout.size);
+            auto& glow = studio_art::picture(button, indexed(row.glowName, n - 1), {0, 0, 0}, {layout.size, layout.size},
                                              Color::white());
             glow.getComponent<engine::Image>()->sprite = resources.sprite(art::kItemGlow);
             glow.setActive(false);
-            (studio.wardrobe().*offer->glows).push_back(&glow);
+            (studio.wardrobe().*row.glows).push_back(&glow);
             addIcon(button, resources.sprite(art::iconPath(std::string(offer->picture) + std::to_string(n))), layout.size);
             if (offer->ticks) {
                 float corner = layout.size * 0.34f;
@@ -150,9 +141,10 @@ void fillStrip(GameObject& strip, DressUpTovel& studio, const std::vector<const 
                 tick.setActive(false);
                 studio.wardrobe().BgTicks.push_back(&tick);
             }
-            if (offer->buttons) (studio.wardrobe().*offer->buttons).push_back(&button);
-            button.getComponent<engine::Button>()->addListener(studio, std::string(offer->apply), n);
+            if (row.lockedButtons) (studio.wardrobe().*row.lockedButtons).push_back(&button);
+            button.getComponent<engine::Button>()->addListener(studio, std::string(row.apply), n);
         }
+    }
 }
 
 // ---- The studio's references. ----
@@ -276,7 +268,7 @@ void buildTaskSounds(engine::Scene& scene, DressUpTovel& studio) {
 
 bool wardrobeFillsStrip(int category, const engine::Scene& scene) {
     return std::any_of(std::begin(kOffers), std::end(kOffers),
-                       [&](const Offer& o) { return o.category == category && offeredIn(o, scene); });
+                       [&](const Offer& o) { return slotOf(o).category == category && offeredIn(o, scene); });
 }
 
 void buildWardrobe(GameObject& scroller, DressUpTovel& studio) {
@@ -290,7 +282,7 @@ void buildWardrobe(GameObject& scroller, DressUpTovel& studio) {
     for (int category = 0; category < static_cast<int>(studio.AllSubScrollers.size()); ++category) {
         std::vector<const Offer*> offers;
         for (const Offer& offer : kOffers)
-            if (offer.category == category && offeredIn(offer, scene)) offers.push_back(&offer);
+            if (slotOf(offer).category == category && offeredIn(offer, scene)) offers.push_back(&offer);
         if (!offers.empty()) fillStrip(*studio.AllSubScrollers[category], studio, offers);
     }
 }

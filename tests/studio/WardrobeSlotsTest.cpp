@@ -1,61 +1,47 @@
 #include "engine/Animator.h"
 #include "studio/WardrobeFixture.h"
-#include "studio/wardrobe/Wardrobe.h"
 #include "studio/painting/Painting.h"
+#include "studio/wardrobe/Slots.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 namespace studio_test {
 namespace {
 
 using WardrobeSlots = WardrobeTest;
-using D = DressUpTovel;
 using G = GameManager;
 
+// The slot's row gives its category, names, flag and number; the case states what item 2 stores.
 struct SlotCase {
-    int category;
-    const char* button;
-    const char* glow;
-    const char* remove;
-    bool Wardrobe::*worn;
-    int G::*number;
+    std::string_view slot;
     int stored; // for item 2: the item number or the number less one
 };
 
 // Item 2 of every picked slot, tapped in its strip, then its strip's remove button.
 const SlotCase kSlots[] = {
-    {0, "longDressBtns", "LahngaGlow", "DeleteLahnga", &Wardrobe::LahngaCheck, &G::lahngaNo, 2},
-    {1, "shortdresbtn", "SuitGlow", "DeleteSuit", &Wardrobe::SuitCheck, &G::suitNo, 2},
-    {3, "ShoesBtn", "ShoesGlow", "DeleteShoes", &Wardrobe::ShoesCheck, &G::shoesNo, 1},
-    {6, "BangelBtn", "BangelGlow", "DeleteBangels", &Wardrobe::BangelsCheck, &G::BangelNo, 1},
-    {7, "BagsBtn", "BagsGlow", "DeleteBags", &Wardrobe::BagCheck, &G::BagNo, 1},
-    {8, "BgBtn", "BGGlows", "DeleteBg", &Wardrobe::BgCheck, &G::BgNo, 2},
-    {9, "SkinToneBtn", "SkinToneGlow", "DeleteSkin", &Wardrobe::SkinCheck, &G::skinNo, 2},
-    {15, "EyeLansBtn", "EyeLansGlow", "SetDefualtLensFun", &Wardrobe::lanzCheck, &G::lanzNo, 1},
-    {17, "HairBtn", "HairsGlow", "Deletewig", &Wardrobe::haircheck, &G::hairNo, 2},
-    {21, "EaringBtn", "EaringsGlow", "DeleteEaring", &Wardrobe::EaringCheck, &G::EaringNo, 1},
-    {22, "NacklaceBtn", "NacklaceGlow", "DeleteNacklace", &Wardrobe::nacklaceCheck, &G::nacklaceNo, 1},
-    {23, "SideItemBtn", "SideItemsGlows", "DeleteSideItemsFoRCheck", &Wardrobe::SideItemCheck, &G::sideitemNo, 2},
-    {25, "EyeShadeBtn", "EyeShadeGlow", "DeleteEyeShade", &Wardrobe::EyeShadecheck, &G::EyeShadeNo, 1},
-    {27, "MaskBtn", "MaskGlows", "DeleteMask", &Wardrobe::MaskCheck, &G::maskno, 1},
+    {"LongDress", 2}, {"ShortDress", 2}, {"Shoes", 1}, {"Bangles", 1}, {"Bag", 1},      {"Background", 2},
+    {"SkinTone", 2},  {"Lens", 1},       {"Hair", 2},  {"Earrings", 1}, {"Necklace", 1}, {"SideItem", 2},
+    {"EyeShade", 1},  {"Mask", 1},
 };
 
 TEST_F(WardrobeSlots, EveryItemIsRecordedAsItsSlotStoresItAndRemovingKeepsTheNumber) {
     DressUpTovel& s = dressUp();
     for (const SlotCase& c : kSlots) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.slot);
+        const wardrobe::Slot& row = wardrobe::slotNamed(c.slot);
         int buzzes = vibrations(), tasks = taskSounds();
-        choose(c.category, nth(c.button, 2));
-        EXPECT_TRUE(s.wardrobe().*c.worn);
-        EXPECT_EQ(record().*c.number, c.stored);
-        EXPECT_TRUE(lit(nth(c.glow, 2)));
-        EXPECT_FALSE(lit(nth(c.glow, 1)));
+        choose(row.category, nth(row.buttonName, 2));
+        EXPECT_TRUE(s.wardrobe().*row.worn);
+        EXPECT_EQ(record().*row.number, c.stored);
+        EXPECT_TRUE(lit(nth(row.glowName, 2)));
+        EXPECT_FALSE(lit(nth(row.glowName, 1)));
         EXPECT_GT(vibrations(), buzzes);
         EXPECT_GT(taskSounds(), tasks);
 
-        tap(c.remove);
-        EXPECT_FALSE(s.wardrobe().*c.worn);
-        EXPECT_EQ(record().*c.number, c.stored);
-        EXPECT_FALSE(lit(nth(c.glow, 2)));
-        EXPECT_TRUE(object(nth(c.glow, 2)).parent()->child(0)->activeSelf()) << "the plain look is back";
+        tap(row.remove);
+        EXPECT_FALSE(s.wardrobe().*row.worn);
+        EXPECT_EQ(record().*row.number, c.stored);
+        EXPECT_FALSE(lit(nth(row.glowName, 2)));
+        EXPECT_TRUE(object(nth(row.glowName, 2)).parent()->child(0)->activeSelf()) << "the plain look is back";
     }
 }
 

@@ -38,8 +38,8 @@ void growFaceBurst(W& s, const Burst& burst) {
 }
 
 // A dress kind's buttons ignore taps for a moment after one of them.
-void lockButtons(W& s, Glows& buttons, std::string unlock) {
-    setTappable(buttons, false);
+void lockButtons(W& s, const Slot& slot, std::string unlock) {
+    setTappable(s.*slot.lockedButtons, false);
     s.studio().engine().scheduler().invoke(s.studio(), std::move(unlock), kDressButtonLockSeconds);
 }
 
@@ -49,7 +49,7 @@ void prepareLongDress(W& s, int) {
     D::ForLoop = 1;
     s.studio().showLoop();
     s.FalseOther(s.SuitGlow);
-    lockButtons(s, s.longDressBtns, "LongDressRayCasts");
+    lockButtons(s, slotNamed("LongDress"), "LongDressRayCasts");
 }
 
 void wearLongDress(W& s, int n) {
@@ -90,7 +90,7 @@ void prepareShortDress(W& s, int n) {
     s.studio().showLoop();
     s.SuitNo = n; // also in preview
     s.FalseOther(s.LahngaGlow);
-    lockButtons(s, s.shortdresbtn, "ShortDressRayCasts");
+    lockButtons(s, slotNamed("ShortDress"), "ShortDressRayCasts");
 }
 
 void wearShortDress(W& s, int n) {
@@ -313,94 +313,116 @@ using studio::paintTool;
 const Slot kSlots[] = {
     // name, category, offered, apply, remove, flag, flag name, number, base, highlights, pictures, judged,
     // prepare, wear, count, rewards, recorded, takeOff, remove sound, hides tools, paint, restore,
-    // reshow, reshow rewards, keeps number
+    // reshow, reshow rewards, keeps number, button name, highlight name, locked buttons
     {"LongDress", 0, Offered::Always, "LahngaChange", "DeleteLahnga", &W::LahngaCheck, "LahngaCheck",
      &G::lahngaNo, 0, &W::LahngaGlow, &W::longDressBackAssing, Judged::Dress, prepareLongDress, wearLongDress,
      Count::InRecord, {R::Task, R::Sparkles}, nullptr, takeOffLongDress, R::Click, false, nullptr,
-     Restore::Reapply, nullptr, kNone, false},
+     Restore::Reapply, nullptr, kNone, false, "longDressBtns", "LahngaGlow", &W::longDressBtns},
+
     {"ShortDress", 1, Offered::Always, "SuitChange1", "DeleteSuit", &W::SuitCheck, "SuitCheck", &G::suitNo, 0,
      &W::SuitGlow, &W::SuitArmPart, Judged::Dress, prepareShortDress, wearShortDress, Count::BeforeRecord,
      {R::Click, R::Task, R::Sparkles}, recordShortDress, takeOffShortDress, R::Click, false, nullptr,
-     Restore::Reapply, nullptr, kNone, false},
+     Restore::Reapply, nullptr, kNone, false, "shortdresbtn", "SuitGlow", &W::shortdresbtn},
+
     {"Shoes", 3, Offered::Always, "ShoesChange", "DeleteShoes", &W::ShoesCheck, "ShoesCheck", &G::shoesNo, 1,
      &W::ShoesGlow, &W::ShoesAssign, Judged::Shoes, prepareShoes, wearShoes, Count::BeforeRecord,
-     {R::Task, R::Burst}, nullptr, takeOffShoes, R::Click, false, nullptr, Restore::Reshow, nullptr, kBuzz, false},
+     {R::Task, R::Burst}, nullptr, takeOffShoes, R::Click, false, nullptr, Restore::Reshow, nullptr, kBuzz, false, "ShoesBtn", "ShoesGlow", nullptr},
+
     {"Bangles", 6, Offered::Always, "ChangeBangels", "DeleteBangels", &W::BangelsCheck, "BangelsCheck",
      &G::BangelNo, 1, &W::BangelGlow, &W::BangelsAssign, Judged::No, prepareBangles, wearBangles,
      Count::BeforeRecord, {R::Task, R::Burst}, nullptr, takeOffBangles, R::Click, false, nullptr, Restore::Reshow,
-     nullptr, kNone, false},
+     nullptr, kNone, false, "BangelBtn", "BangelGlow", nullptr},
+
     {"Bag", 7, Offered::Always, "BagsChange", "DeleteBags", &W::BagCheck, "BagCheck", &G::BagNo, 1, &W::BagsGlow,
      &W::BagsAssign, Judged::No, prepareBag, wearBag, Count::BeforeRecord, {R::Burst, R::Task}, nullptr,
-     takeOffBag, R::Click, false, nullptr, Restore::Reshow, nullptr, {R::Task, R::Buzz}, false},
+     takeOffBag, R::Click, false, nullptr, Restore::Reshow, nullptr, {R::Task, R::Buzz}, false, "BagsBtn", "BagsGlow", nullptr},
+
     {"Background", 8, Offered::Always, "BgChange", "DeleteBg", &W::BgCheck, "BgCheck", &G::BgNo, 0, &W::BGGlows,
      &W::BgAssing, Judged::No, prepareBackground, wearBackground, Count::InRecord, {R::Task}, nullptr,
-     takeOffBackground, R::Click, false, nullptr, Restore::Reapply, nullptr, kNone, false},
+     takeOffBackground, R::Click, false, nullptr, Restore::Reapply, nullptr, kNone, false, "BgBtn", "BGGlows", nullptr},
+
     {"SkinTone", 9, Offered::Always, "SkinToneChange", "DeleteSkin", &W::SkinCheck, "SkinCheck", &G::skinNo, 0,
      &W::SkinToneGlow, &W::ChestAssing, Judged::Grooming, nullptr, wearSkin, Count::BeforeRecord,
      {R::Task, R::Sparkles}, nullptr, takeOffSkin, R::Click, false, nullptr, Restore::Reapply, nullptr, kNone,
-     false},
+     false, "SkinToneBtn", "SkinToneGlow", nullptr},
+
     // The competition offers picked blush; the free studios paint it.
     {"Blush", 10, Offered::CompetitionScene, "BlushChange", "DeleteBlush", &W::BlushCheck, "BlushCheck",
      &G::blushNo, 1, &W::BlushGlow, &W::BlushAssign, Judged::Grooming, nullptr, wearBlush, Count::BeforeRecord,
      {R::Task, R::Sparkles}, nullptr, takeOffBlush, R::Click, true, nullptr, Restore::Reshow, nullptr, kNone,
-     false},
+     false, "BlushBtn", "BlushGlow", nullptr},
+
     {"BlushPaint", 10, Offered::OtherScenes, "BlushOnPaint", "DeleteBlushPaint", &W::BlushCheck, "BlushCheck",
      &G::blushNo, 1, &W::BlushGlow, nullptr, Judged::Grooming, nullptr, nullptr, Count::BeforeRecord, kNone,
-     nullptr, nullptr, R::Click, true, &paintTool(MakeUp::Blush), Restore::Repaint, nullptr, kNone, false},
+     nullptr, nullptr, R::Click, true, &paintTool(MakeUp::Blush), Restore::Repaint, nullptr, kNone, false, "", "", nullptr},
+
     {"EyeBrowPaint", 11, Offered::Always, "EyebowFun", "DeleteEyeBrow", &W::eyeBrowCheck, "eyeBrowCheck",
      &G::eyeBrowNo, 1, &W::EyeBrowGlow, nullptr, Judged::No, nullptr, nullptr, Count::BeforeRecord, kNone,
-     nullptr, nullptr, R::Click, false, &paintTool(MakeUp::Eyebrow), Restore::Repaint, nullptr, kNone, false},
+     nullptr, nullptr, R::Click, false, &paintTool(MakeUp::Eyebrow), Restore::Repaint, nullptr, kNone, false, "", "", nullptr},
+
     {"EyelashesPaint", 12, Offered::Always, "Eyelashesfun", "DeleteEyelashes", &W::eyeLashesCheck,
      "eyeLashesCheck", &G::eyelashesNo, 1, &W::EyeLashesGlow, nullptr, Judged::No, nullptr, nullptr,
      Count::BeforeRecord, kNone, nullptr, nullptr, R::Click, true, &paintTool(MakeUp::Eyelashes),
-     Restore::Repaint, nullptr, kNone, false},
+     Restore::Repaint, nullptr, kNone, false, "", "", nullptr},
+
     {"EyeLinerPaint", 13, Offered::Always, "Eyelinersfun", "DeleteEyeLiner", &W::EyeLinerCheck, "EyeLinerCheck",
      &G::eyeLinerNo, 1, &W::eyeLinerGlow, nullptr, Judged::No, nullptr, nullptr, Count::BeforeRecord, kNone,
-     nullptr, nullptr, R::Click, true, &paintTool(MakeUp::Eyeliner), Restore::Repaint, nullptr, kNone, false},
+     nullptr, nullptr, R::Click, true, &paintTool(MakeUp::Eyeliner), Restore::Repaint, nullptr, kNone, false, "", "", nullptr},
+
     {"EyeShadowPaint", 14, Offered::Always, "EyeShadWithPaintfun", "DeleteEyeShad", &W::EyeShadecheck,
      "EyeShadecheck", &G::EyeShadeNo, 1, &W::EyeShadsGlow, nullptr, Judged::Grooming, nullptr, nullptr,
      Count::BeforeRecord, kNone, nullptr, nullptr, R::Click, true, &paintTool(MakeUp::EyeShadow),
-     Restore::Repaint, nullptr, kNone, false},
+     Restore::Repaint, nullptr, kNone, false, "", "", nullptr},
+
     // The lens's remove plays a task sound where the others click.
     {"Lens", 15, Offered::Always, "EyeLansFun", "SetDefualtLensFun", &W::lanzCheck, "lanzCheck", &G::lanzNo, 1,
      &W::EyeLansGlow, &W::eyelansImages, Judged::No, nullptr, wearLens, Count::BeforeRecord, {R::Task}, nullptr,
-     takeOffLens, R::Task, true, nullptr, Restore::Reshow, nullptr, kBuzz, false},
+     takeOffLens, R::Task, true, nullptr, Restore::Reshow, nullptr, kBuzz, false, "EyeLansBtn", "EyeLansGlow", nullptr},
+
     // The competition offers picked lipstick; free mode paints it.
     {"Lips", 16, Offered::Competition, "LipsStickChange", "DeleteLips", &W::LipsCheck, "LipsCheck", &G::lipsNo, 1,
      &W::LipsGlow, &W::LipsAssign, Judged::Grooming, nullptr, wearLips, Count::BeforeRecord, kNone, nullptr,
-     takeOffLips, R::Click, false, nullptr, Restore::Reshow, reshowLips, kNone, false},
+     takeOffLips, R::Click, false, nullptr, Restore::Reshow, reshowLips, kNone, false, "LipsBtn", "LipsGlow", nullptr},
+
     {"LipsPaint", 16, Offered::FreeMode, "LipsPaintFunt", "DeleteLipsPaint", &W::LipsCheck, "LipsCheck",
      &G::lipsNo, 1, &W::LipsGlow, nullptr, Judged::Grooming, nullptr, nullptr, Count::BeforeRecord, kNone,
-     nullptr, nullptr, R::Click, true, &paintTool(MakeUp::Lipstick), Restore::Repaint, nullptr, kNone, false},
+     nullptr, nullptr, R::Click, true, &paintTool(MakeUp::Lipstick), Restore::Repaint, nullptr, kNone, false, "", "", nullptr},
+
     {"Hair", 17, Offered::Always, "HairChange", "Deletewig", &W::haircheck, "haircheck", &G::hairNo, 0,
      &W::HairsGlow, nullptr, Judged::Grooming, nullptr, wearHair, Count::BeforeRecord, {R::Sparkles, R::Task},
-     nullptr, takeOffHair, R::Click, false, nullptr, Restore::Reapply, nullptr, kNone, false},
+     nullptr, takeOffHair, R::Click, false, nullptr, Restore::Reapply, nullptr, kNone, false, "HairBtn", "HairsGlow", nullptr},
+
     // Earrings stay recorded from one round to the next.
     {"Earrings", 21, Offered::Always, "EaringChange", "DeleteEaring", &W::EaringCheck, "EaringCheck",
      &G::EaringNo, 1, &W::EaringsGlow, &W::EaringAssign, Judged::No, prepareEarrings, wearEarrings,
      Count::BeforeRecord, {R::Task, R::FaceBurst}, nullptr, takeOffEarrings, R::Click, false, nullptr,
-     Restore::Reshow, nullptr, kBuzz, true},
+     Restore::Reshow, nullptr, kBuzz, true, "EaringBtn", "EaringsGlow", nullptr},
+
     {"Necklace", 22, Offered::Always, "ChangeNacklace", "DeleteNacklace", &W::nacklaceCheck, "nacklaceCheck",
      &G::nacklaceNo, 1, &W::NacklaceGlow, &W::NacklaceAssing, Judged::No, sparkleAtOnce, wearNecklace,
      Count::BeforeRecord, {R::Task}, nullptr, takeOffNecklace, R::Click, false, nullptr, Restore::Reshow, nullptr,
-     kBuzz, false},
+     kBuzz, false, "NacklaceBtn", "NacklaceGlow", nullptr},
+
     // The side items share one remove button, which takes off the one applied last.
     {"SideItem", 23, Offered::Always, "SideItemsChange", "DeleteSideItemsFoRCheck", &W::SideItemCheck,
      "SideItemCheck", &G::sideitemNo, 0, &W::SideItemsGlows, &W::SideItemsAssign, Judged::No, prepareSideItem,
      wearSideItem, Count::InRecord, {R::Task, R::Burst}, nullptr, nullptr, R::Click, false, nullptr,
-     Restore::SideItems, nullptr, kNone, false},
+     Restore::SideItems, nullptr, kNone, false, "SideItemBtn", "SideItemsGlows", nullptr},
+
     {"SideItem2", 23, Offered::Always, "SideItems2Change", "", &W::SideItem2Check, "SideItem2Check",
      &G::sideitem2No, 0, &W::SideItems2Glows, &W::SideItems2Assign, Judged::No, prepareSideItem2, wearSideItem2,
      Count::BeforeRecord, {R::Task, R::Burst}, nullptr, nullptr, R::Click, false, nullptr, Restore::SideItems,
-     nullptr, kNone, false},
+     nullptr, kNone, false, "SideItem2Btn", "SideItems2Glows", nullptr},
+
     // The picked eye shade counts its tap only after the record block.
     {"EyeShade", 25, Offered::Always, "EyeChange", "DeleteEyeShade", &W::EyeShadecheck, "EyeShadecheck",
      &G::EyeShadeNo, 1, &W::EyeShadeGlow, &W::EyeshadeAssign, Judged::Grooming, sparkleAtOnce, wearEyeShade,
      Count::AfterRecord, {R::Task}, nullptr, takeOffEyeShade, R::Click, false, nullptr, Restore::Reshow, nullptr,
-     kBuzz, false},
+     kBuzz, false, "EyeShadeBtn", "EyeShadeGlow", nullptr},
+
     {"Mask", 27, Offered::Always, "MaskChang", "DeleteMask", &W::MaskCheck, "MaskCheck", &G::maskno, 1,
      &W::MaskGlows, &W::MaskAssign, Judged::No, prepareMask, wearMask, Count::BeforeRecord, {R::FaceBurst, R::Task},
-     nullptr, takeOffMask, R::Click, false, nullptr, Restore::Reshow, reshowMask, kBuzz, false},
+     nullptr, takeOffMask, R::Click, false, nullptr, Restore::Reshow, reshowMask, kBuzz, false, "MaskBtn", "MaskGlows", nullptr},
 };
 
 bool inCompetitionScene(const W& wardrobe) {

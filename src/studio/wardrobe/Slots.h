@@ -76,6 +76,11 @@ struct Slot {
     Rewards reshowRewards;
 
     bool keepsNumber; // the number outlives the round (earrings)
+
+    // The scene's names for the strip's item buttons and their highlights (picked slots), and the
+    // buttons a tap locks for a moment.
+    std::string_view buttonName, glowName;
+    Glows Wardrobe::*lockedButtons;
 };
 
 std::span<const Slot> slots();
