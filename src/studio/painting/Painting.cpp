@@ -60,7 +60,8 @@ void bringUpTool(Painting& paint, const PaintTool& chosen, int n) {
     if (tool && drawer) tool->setParent(drawer);
     setShown(paint.DrwingObj, true);
     if (drawer && chosen.drawerPopSeconds > 0)
-        paint.studio().engine().tweens().scale(*drawer, 1, chosen.drawerPopSeconds).ease(engine::Ease::OutBack).owner(paint.studio());
+        paint.studio().engine().tweens().scale(*drawer, 1, chosen.drawerPopSeconds).ease(engine::Ease::OutBack).owner(
+            paint.studio());
     if (!tool) return;
     if (chosen.pictures) {
         const auto& pictures = paint.*chosen.pictures;

@@ -226,6 +226,7 @@ void Wardrobe::publish(engine::HandlerTable& handlers, engine::FieldTable& field
         handler(w, "CallAdAfterThreeForSubGrids", &W::CallAdAfterThreeForSubGrids),
     });
     std::ranges::move(wardrobe::slotHandlers(w), std::back_inserter(handlers));
-    fields.insert(fields.end(), {engine::field("side2", &W::side2), field(w, "SuitNo", &W::SuitNo), field(w, "suitNO1", &W::suitNO1)});
+    fields.insert(fields.end(),
+                  {engine::field("side2", &W::side2), field(w, "SuitNo", &W::SuitNo), field(w, "suitNO1", &W::suitNO1)});
     std::ranges::move(wardrobe::slotFields(w), std::back_inserter(fields));
 }

@@ -159,10 +159,12 @@ void takeOffBag(W& s) { setShown(s.Bag, false); }
 // Background: the new picture wipes up over the old one on `Bg2`, then the other layers take it.
 
 void prepareBackground(W& s, int) {
-    if (auto* sparkle = s.studio().loop ? s.studio().loop->getComponent<engine::ParticleSystem>() : nullptr) sparkle->play();
+    const auto& loop = s.studio().loop;
+    if (auto* sparkle = loop ? loop->getComponent<engine::ParticleSystem>() : nullptr) sparkle->play();
 }
 
 void wearBackground(W& s, int n) {
+    D& studio = s.studio();
     const Sprite picture = entry(s.BgAssing, n - 1);
     setPicture(s.Bg2, picture);
     if (!GameManager::instance().FreeMode) setPicture(s.BgMain, picture);
@@ -170,15 +172,16 @@ void wearBackground(W& s, int n) {
         rise->setActive(false);
         rise->localPosition = kRiseFrom;
         rise->setActive(true);
-        s.studio().engine().tweens().moveLocal(*rise, kRiseTo, kRiseSeconds).owner(s.studio());
+        studio.engine().tweens().moveLocal(*rise, kRiseTo, kRiseSeconds).owner(studio);
     }
     if (auto* wipe = imageOf(s.Bg2)) {
-        s.studio().engine().tweens().fill(*wipe, 1, kWipeSeconds).ease(engine::Ease::Linear).owner(s.studio()).onComplete([&s, picture] {
+        studio.engine().tweens().fill(*wipe, 1, kWipeSeconds).ease(engine::Ease::Linear).owner(studio).onComplete([&s, picture] {
+            D& studio = s.studio();
             setPicture(s.Bg1, picture);
             if (auto* layer = imageOf(s.Bg2)) layer->fillAmount = 0;
-            s.studio().engine().scheduler().after(s.studio(), kRiseLingerSeconds, [&s] { setShown(s.ChangeParticleEffect, false); });
+            studio.engine().scheduler().after(studio, kRiseLingerSeconds, [&s] { setShown(s.ChangeParticleEffect, false); });
             s.VibrationFunctionality();
-            setPicture(s.studio().Bg3, picture);
+            setPicture(studio.Bg3, picture);
             setPicture(s.Bg4, picture);
         });
     }
