@@ -26,17 +26,13 @@ constexpr float kFirstRoundSliver = 0.05f;
 
 } // namespace
 
-void MultiDescriptionPanel::onEnable() { instance = this; }
+void MultiDescriptionPanel::onEnable() { publish(); }
 
 void MultiDescriptionPanel::start() {
     setShown(connectingImage, false);
     showPlayerPortrait();
     if (MyBar) MyBar->fillAmount = 0;
     engine().routines().start(*this, ShowPanel());
-}
-
-void MultiDescriptionPanel::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void MultiDescriptionPanel::BarFillingToshow() {

@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tween.h"
-#include "menus/MainSelectionTovel.h"
+#include "core/SelectionHub.h"
 #include "services/AssignAdIds_CB.h"
 #include "studio/HalfSteps.h"
 #include "studio/painting/Painting.h"
@@ -62,7 +62,8 @@ void DressUpTovel::start() {
     StaticAdCounter = 0;
     StaticAdConterSubGrids = 0;
     ForLoop = 0;
-    instance = this;
+    engine::Published<DressUpTovel>::publish();
+    StudioAdPacing::publish();
 
     resetRound();
     if (loadingAdText) loadingAdText->gameObject().setActive(false);
@@ -87,9 +88,12 @@ void DressUpTovel::update() {
     if (CoinsAre) CoinsAre->text = twoDigits(engine().prefs().getInt("TotalCoins"));
 }
 
-void DressUpTovel::onDestroy() {
-    // Nothing may reach a studio that has gone with its scene.
-    if (instance == this) instance = nullptr;
+void DressUpTovel::holdOffAds() {
+    // A counter at this value cancels a running ad countdown and holds off the next.
+    constexpr int kAdCancelMark = 4;
+    StaticAdCounter = kAdCancelMark;
+    StaticAdConterSubGrids = kAdCancelMark;
+    FortySecondBool = false;
 }
 
 void DressUpTovel::MainSelectionButton(int num) {
@@ -333,7 +337,7 @@ void DressUpTovel::resetRound() {
 // run until the hub publishes its instance, and that counts as "not the first time".
 void DressUpTovel::endLockedPreview() {
     auto& record = GameManager::instance();
-    auto* hub = MainSelectionTovel::Instance;
+    auto* hub = SelectionHub::Instance;
     if (!(hub && hub->isfirstTime) && record.isLockedClicked) {
         record.isLockedClicked = false;
         wardrobe().CloseGridBtn();

@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/StudioAdPacing.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Published.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Texture.h"
@@ -30,7 +32,9 @@ struct HalfStep;
 // the dress and make-up halves of the category bar, frames the model for each category and shows
 // the item strip of the selected one. One lives in each studio scene; other components reach it
 // through `instance`.
-class DressUpTovel final : public engine::Behaviour<DressUpTovel> {
+class DressUpTovel final : public engine::Behaviour<DressUpTovel>,
+                           public engine::Published<DressUpTovel>,
+                           public StudioAdPacing {
 public:
     static constexpr std::string_view kTypeName = "DressUpTovel";
 
@@ -40,7 +44,7 @@ public:
     Painting& painting() const { return *painting_; }
 
     // Scene start.
-    static inline DressUpTovel* instance = nullptr;
+    using engine::Published<DressUpTovel>::instance;
     int StaticAdCounter = 0;
     int StaticAdConterSubGrids = 0;
     // Sparkle around the model: 0 no dress yet, 1 dressed and sparkling, 2 sparkling in the full
@@ -95,7 +99,7 @@ public:
     void onEnable() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
+    void holdOffAds() override;
 
     void MainSelectionButton(int num);
     void SetCharcterPostion(int num);

@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
-#include "menus/MainSelectionTovel.h"
+#include "core/SelectionHub.h"
 #include "studio/DressUpTovel.h"
 #include "studio/wardrobe/Slots.h"
 
@@ -111,7 +111,7 @@ void FreeRating::CongratesPanelOn() {
     prefs.setInt("TotalFreeModeRatings", prefs.getInt("TotalFreeModeRatings") + StyleScore);
     // The hub announces the competition while it is still locked.
     prefs.setInt("PopUpTrue", prefs.getInt(kCompetitionUnlocked) != 1 ? 1 : 0);
-    if (MainSelectionTovel::EventNo == 0) prefs.setInt(kCompetitionUnlocked, 1);
+    if (SelectionHub::EventNo == 0) prefs.setInt(kCompetitionUnlocked, 1);
 }
 
 void FreeRating::FailedPanelOn() {
