@@ -46,41 +46,41 @@ enum class Judged { No, Dress, Shoes, Grooming };
 struct Slot {
     std::string_view name;
     int category;
-    Offered offered;
-    std::string_view apply, remove; // handler names; a painted slot's apply is the paint kit's
+    Offered offered = Offered::Always;
+    std::string_view apply{}, remove{}; // handler names; a painted slot's apply is the paint kit's
     bool Wardrobe::*worn;
     std::string_view wornName; // the check flag's field name
     int GameManager::*number;
     int base; // the stored value is n - base for item n
     Glows Wardrobe::*glows;
-    Pictures Wardrobe::*pictures; // one per item button; null where pictures come by path
-    Judged judged;
+    Pictures Wardrobe::*pictures = nullptr; // one per item button; null where pictures come by path
+    Judged judged = Judged::No;
 
     // Apply: `prepare` (the slot's own moves, exclusions included), highlight, `wear` (item n on
     // the model), then outside a preview the record block: number, flag, `recorded`, `rewards`.
-    void (*prepare)(Wardrobe&, int n);
-    void (*wear)(Wardrobe&, int n);
-    Count count;
-    Rewards rewards;
-    void (*recorded)(Wardrobe&, int n);
+    void (*prepare)(Wardrobe&, int n) = nullptr;
+    void (*wear)(Wardrobe&, int n) = nullptr;
+    Count count = Count::BeforeRecord;
+    Rewards rewards{};
+    void (*recorded)(Wardrobe&, int n) = nullptr;
 
     // Remove: `takeOff`, flag cleared, `removeSound`, highlights cleared, a buzz. A painted slot
     // also frees its colour buttons and forgets its number.
-    void (*takeOff)(Wardrobe&);
-    Reward removeSound;
-    bool hidesTools;
-    const studio::PaintTool* paint; // painted slots: their tool, colour buttons and layer
+    void (*takeOff)(Wardrobe&) = nullptr;
+    Reward removeSound = Reward::Click;
+    bool hidesTools = false;
+    const studio::PaintTool* paint = nullptr; // painted slots: their tool, colour buttons and layer
 
     Restore restore;
-    void (*reshow)(Wardrobe&, int n); // Reshow: item n again; null: `wear`
-    Rewards reshowRewards;
+    void (*reshow)(Wardrobe&, int n) = nullptr; // Reshow: item n again; null: `wear`
+    Rewards reshowRewards{};
 
-    bool keepsNumber; // the number outlives the round (earrings)
+    bool keepsNumber = false; // the number outlives the round (earrings)
 
     // The scene's names for the strip's item buttons and their highlights (picked slots), and the
     // buttons a tap locks for a moment.
-    std::string_view buttonName, glowName;
-    Glows Wardrobe::*lockedButtons;
+    std::string_view buttonName{}, glowName{};
+    Glows Wardrobe::*lockedButtons = nullptr;
 };
 
 std::span<const Slot> slots();
