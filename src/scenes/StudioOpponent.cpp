@@ -41,7 +41,6 @@ void buildBadge(GameObject& canvas, VersusScreen& versus) {
 // its pictures for; flat placeholder shapes show until she is dressed. Parts back to front.
 void buildFigure(GameObject& canvas, VersusScreen& versus) {
     using namespace wardrobe_art;
-    addWardrobeArt(canvas.engine().resources());
     auto& figure = canvas.addChild("OtherCharacter");
     figure.localPosition = {250, -160, 0};
     figure.localScale = {0.55f, 0.55f, 1};
