@@ -52,29 +52,25 @@ void buildFigure(GameObject& canvas, VersusScreen& versus) {
         Color color;
         float rotation = 0;
     };
-    // A limb from its upper joint to its lower one, as the player's model has it.
-    auto limb = [](Vec2 from, Vec2 to, float width) {
-        const Vec2 along = from - to;
-        return Frame{(from + to) * 0.5f, {width, along.length() + width * 0.6f}};
-    };
-    auto limbAngle = [](Vec2 from, Vec2 to) {
-        const Vec2 along = from - to;
+    // A limb hangs from its upper joint, as on the player's model.
+    auto angleOf = [](const Limb& limb) {
+        const Vec2 along = limb.from - limb.to;
         return std::atan2(-along.x, along.y) * 180.f / 3.14159265f;
     };
-    const Vec2 shoulder{54, 352}, elbow{124, 290}, wrist{84, 233};
     const Part body[] = {
         {&VersusScreen::otherLongDressBack, "otherLongDressBack", kDressBackFrame, shape::kSkirt, palette::kBerry},
         {&VersusScreen::OtherSkinTone, "OtherSkinTone", kBodyFrame, shape::kRounded, palette::kSkin},
         {&VersusScreen::OtherShoes, "OtherShoes", kShoesFrame, shape::kRounded, palette::kPlum},
-        {&VersusScreen::OtherSKinToneChest, "OtherSKinToneChest", {{-4, 318}, {112, 150}}, shape::kRounded, palette::kSkin, -4},
+        {&VersusScreen::OtherSKinToneChest, "OtherSKinToneChest", kChestFrame, shape::kRounded, palette::kSkin,
+         kChestRotation},
         {&VersusScreen::otherlongDress, "otherlongDress", kLongDressFrame, shape::kSkirt, palette::kPink},
         {&VersusScreen::OtherShort, "OtherShort", kShortDressFrame, shape::kRounded, palette::kSky},
         {&VersusScreen::OtherNacklace, "OtherNacklace", kNecklaceFrame, shape::kEllipse, palette::kGold},
-        {&VersusScreen::OtherRightArm, "OtherRightArm", limb(shoulder, elbow, 30), shape::kRounded, palette::kSkin,
-         limbAngle(shoulder, elbow)},
-        {&VersusScreen::OtherRighArmtHalf, "OtherRighArmtHalf", limb(elbow, wrist, 28), shape::kRounded, palette::kSkin,
-         limbAngle(elbow, wrist)},
-        {&VersusScreen::OtherRightHand, "OtherRightHand", {wrist, {36, 42}}, shape::kEllipse, palette::kSkin},
+        {&VersusScreen::OtherRightArm, "OtherRightArm", frameOf(kRightUpperArm), shape::kRounded, palette::kSkin,
+         angleOf(kRightUpperArm)},
+        {&VersusScreen::OtherRighArmtHalf, "OtherRighArmtHalf", frameOf(kRightForearm), shape::kRounded,
+         palette::kSkin, angleOf(kRightForearm)},
+        {&VersusScreen::OtherRightHand, "OtherRightHand", kRightHandFrame, shape::kEllipse, palette::kSkin},
         {&VersusScreen::OtherLeftArm, "OtherLeftArm", kLeftArmFrame, shape::kRounded, palette::kSkin},
         {&VersusScreen::OtherlogDresArm, "OtherlogDresArm", kSleevesFrame, shape::kRounded, palette::kPink},
         {&VersusScreen::OtherLongDressDupata, "OtherLongDressDupata", kScarfFrame, shape::kRounded, palette::kLilac},
@@ -88,7 +84,9 @@ void buildFigure(GameObject& canvas, VersusScreen& versus) {
         {&VersusScreen::OtherEyeShade, "OtherEyeShade", kEyeShadeFrame, shape::kRounded, palette::kLilac},
         {&VersusScreen::OtherLips, "OtherLips", kLipsFrame, shape::kEllipse, palette::kBerry},
         {&VersusScreen::OtherMask, "OtherMask", kMaskFrame, shape::kRounded, palette::kPlum},
-        {&VersusScreen::OtherEaring, "OtherEaring", {kEarringsPosition.xy(), kEarringsFrame.size}, shape::kDiamond, palette::kGold},
+        // The wardrobe places the earrings on the model, not on the head.
+        {&VersusScreen::OtherEaring, "OtherEaring", {kEarringsPosition.xy() - kHeadCentre, kEarringsFrame.size},
+         shape::kDiamond, palette::kGold},
     };
     auto add = [&versus](GameObject& parent, const Part& part) -> GameObject& {
         auto& object = picture(parent, part.name, {part.frame.centre.x, part.frame.centre.y, 0}, part.frame.size,
@@ -100,11 +98,7 @@ void buildFigure(GameObject& canvas, VersusScreen& versus) {
     for (const Part& part : body) add(figure, part);
 
     auto& head = figure.addChild("OtherHead");
-    head.localPosition = {5, 485, 0};
-    for (float side : {-1.f, 1.f}) {
-        picture(head, side < 0 ? "LeftBrow" : "RightBrow", {27 * side, 30, 0}, {30, 7}, palette::kHair, shape::kRounded);
-        picture(head, side < 0 ? "LeftEye" : "RightEye", {27 * side, 8, 0}, {22, 16}, palette::kPlum, shape::kEllipse);
-    }
+    head.localPosition = {kHeadCentre.x, kHeadCentre.y, 0};
     for (const Part& part : face) add(head, part);
     versus.OtherEaring->gameObject().localScale = {0.2758155f, 0.2758155f, 1}; // as the wardrobe wears them
     add(figure, {&VersusScreen::Otherhairs, "Otherhairs", kHairFrame, shape::kEllipse, palette::kHair});
