@@ -11,6 +11,7 @@
 #include "studio/Drawable.h"
 #include "studio/DressUpTovel.h"
 #include "studio/PaintFixture.h"
+#include "studio/painting/Painting.h"
 #include "support/TestScene.h"
 
 namespace paint_test {
@@ -51,7 +52,7 @@ protected:
         testing_support::runFrames(engine, 1);
         Drawable::Pen_Colour = {1, 0, 0, 1};
         Drawable::isColor = true;
-        DressUpTovel::isLips = false;
+        Painting::isLips = false;
     }
 
     // Every pixel painted red is exactly where `expected` says.
@@ -167,7 +168,7 @@ TEST_F(PaintBrush, ALineEndsAsMarkingEachOfItsSquaresWould) {
                 SCOPED_TRACE(::testing::Message() << "lips " << lips << ", width " << width << ", (" << c.from.x << ", "
                                                   << c.from.y << ") to (" << c.to.x << ", " << c.to.y << ")");
                 build(picture);
-                DressUpTovel::isLips = lips;
+                Painting::isLips = lips;
                 Drawable::Pen_Width = width;
                 drawable->previous_drag_position = c.from;
                 drawable->paintAt(c.to);
@@ -213,7 +214,7 @@ TEST_F(PaintBrush, TheLipstickPaintsOnlyWhereTheLipsShow) {
     for (Case c : {Case{"lipstick", true}, Case{"any other tool", false}}) {
         SCOPED_TRACE(c.pen);
         build(lipsPicture);
-        DressUpTovel::isLips = c.isLips;
+        Painting::isLips = c.isLips;
         Drawable::Pen_Width = 10;
         drawable->paintAt({15, 15});
         drawable->paintAt({25, 15});

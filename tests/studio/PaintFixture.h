@@ -11,6 +11,7 @@
 #include "studio/DressUpTovel.h"
 #include "studio/PaintTools.h"
 #include "studio/StudioFixture.h"
+#include "studio/painting/Painting.h"
 
 namespace paint_test {
 
@@ -22,14 +23,14 @@ public:
         Drawable::Pen_Colour = colour_;
         Drawable::Pen_Width = width_;
         Drawable::isColor = isColor_;
-        DressUpTovel::isLips = isLips_;
+        Painting::isLips = isLips_;
     }
 
 private:
     engine::Color colour_ = Drawable::Pen_Colour;
     int width_ = Drawable::Pen_Width;
     bool isColor_ = Drawable::isColor;
-    bool isLips_ = DressUpTovel::isLips;
+    bool isLips_ = Painting::isLips;
 };
 
 // One make-up kind as the player finds it in the paint studio.
