@@ -192,7 +192,7 @@ struct Sparkles {
         testing_support::openScene(engine, [&](engine::Scene& scene) {
             system = &scene.createObject("Sparkles").addComponent<ParticleSystem>();
             system->emissionRate = 4;
-            system->lifetime = 1;
+            system->startLifetime = 1;
             if (setUp) setUp(*system);
         });
     }

@@ -568,5 +568,117 @@ TEST_F(TweenTest, AMissingPathIsLoggedAndLeavesTheObjectWhereItIs) {
     EXPECT_EQ(o.position(), (Vec3{10, 20, 0}));
 }
 
+// ---- Sequences
+
+TEST_F(TweenTest, ASequenceCarriesTheTimeAStepOverranIntoTheNext) {
+    GameObject& o = object();
+    int doneFrame = -1;
+    // Neither step ends on a frame (13.5 and 18.5 frames), but together they take exactly 32.
+    tweens()
+        .sequence()
+        .then(tweens().moveX(o, 100, 27.f / 128).ease(Ease::Linear))
+        .then(tweens().moveX(o, 200, 37.f / 128).ease(Ease::Linear))
+        .call([&] { doneFrame = engine.time().frameCount; });
+    frames(14);
+    EXPECT_NEAR(o.position().x, 100 + 100 * (1.f / 128) / (37.f / 128), 0.01f)
+        << "the second step started in the frame the first ended, with the half frame left over";
+    frames(18);
+    EXPECT_EQ(o.position().x, 200);
+    EXPECT_EQ(doneFrame, 32);
+}
+
+TEST_F(TweenTest, AnIntervalHoldsTheNextStepAndPauseHoldsTheSequence) {
+    GameObject& o = object();
+    bool done = false;
+    tweens()
+        .sequence()
+        .then(tweens().moveX(o, 100, 0.25f).ease(Ease::Linear))
+        .interval(0.125f)
+        .then(tweens().moveX(o, 0, 0.25f).ease(Ease::Linear))
+        .call([&] { done = true; });
+    run(0.375f);
+    EXPECT_EQ(o.position().x, 100);
+    tweens().pauseAll();
+    run(1);
+    EXPECT_EQ(o.position().x, 100);
+    tweens().resumeAll();
+    run(0.125f);
+    EXPECT_EQ(o.position().x, 50);
+    EXPECT_FALSE(done);
+    run(0.125f);
+    EXPECT_EQ(o.position().x, 0);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(TweenTest, AStepStartsFromWhatItFindsAndTakesThePropertyOverWhenItsTurnComes) {
+    GameObject& o = object();
+    bool olderDone = false;
+    tweens().scale(o, 3, 1).ease(Ease::Linear).onComplete([&] { olderDone = true; });
+    tweens().sequence().interval(0.25f).then(tweens().scale(o, 0, 0.25f).ease(Ease::Linear));
+    run(0.25f);
+    EXPECT_NEAR(o.localScale.x, 1.5f, 1e-4f) << "the waiting step writes nothing";
+    run(0.125f);
+    EXPECT_NEAR(o.localScale.x, 0.75f, 1e-4f) << "half way from 1.5, where the older tween had got to";
+    run(0.625f);
+    EXPECT_TRUE(olderDone) << "the older tween still completes on time";
+    EXPECT_EQ(o.localScale.x, 0);
+}
+
+TEST_F(TweenTest, CompletingAStepEarlyMovesTheSequenceOnAtOnce) {
+    GameObject& a = object();
+    GameObject& b = object();
+    Tween first = tweens().moveX(a, 100, 1).ease(Ease::Linear);
+    tweens().sequence().then(first).then(tweens().moveX(b, 100, 0.5f).ease(Ease::Linear));
+    run(0.25f);
+    tweens().kill(first.id(), true);
+    run(0.25f);
+    EXPECT_EQ(a.position().x, 100);
+    EXPECT_EQ(b.position().x, 50);
+}
+
+// Whatever ends a sequence under way, its later steps never start, as a chain of completion
+// callbacks stops at the one that does not run.
+struct SequenceEnd {
+    const char* name;
+    void (*interrupt)(Tweens&, TweenId step, TweenId sequence, GameObject& moving, GameObject& owner);
+    float firstStepEndsAt; // where the running step leaves its object, if it is still there
+};
+
+class SequenceEnds : public TweenTest, public ::testing::WithParamInterface<SequenceEnd> {};
+
+TEST_P(SequenceEnds, NoLaterStepStarts) {
+    GameObject& a = object();
+    GameObject& b = object();
+    GameObject& ownerObject = object();
+    Ref<GameObject> stillThere = &a;
+    bool called = false;
+    Tween first = tweens().moveX(a, 100, 0.5f).ease(Ease::Linear);
+    Sequence sequence = tweens()
+                            .sequence()
+                            .then(first)
+                            .then(tweens().moveX(b, 100, 0.5f))
+                            .call([&] { called = true; })
+                            .owner(ownerObject.addComponent<Probe>());
+    run(0.25f);
+    GetParam().interrupt(tweens(), first.id(), sequence.id(), a, ownerObject);
+    run(1.5f);
+    EXPECT_FALSE(tweens().isActive(sequence.id()));
+    EXPECT_EQ(b.position().x, 0);
+    EXPECT_FALSE(called);
+    if (auto* moving = stillThere.get()) {
+        EXPECT_EQ(moving->position().x, GetParam().firstStepEndsAt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TweenTest, SequenceEnds,
+    ::testing::Values(
+        SequenceEnd{"StepKilled", [](Tweens& t, TweenId step, TweenId, GameObject&, GameObject&) { t.kill(step); }, 50},
+        SequenceEnd{"StepObjectDestroyed", [](Tweens&, TweenId, TweenId, GameObject& moving, GameObject&) { moving.destroy(); }, 0},
+        SequenceEnd{"SequenceKilled", [](Tweens& t, TweenId, TweenId sequence, GameObject&, GameObject&) { t.kill(sequence); }, 50},
+        // The step under way still runs to its end, as a tween whose callback is dropped does.
+        SequenceEnd{"OwnerDestroyed", [](Tweens&, TweenId, TweenId, GameObject&, GameObject& owner) { owner.destroy(); }, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace engine
