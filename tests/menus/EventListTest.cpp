@@ -25,7 +25,7 @@ protected:
     // The list has slid in and can be paged and tapped.
     void openList(std::string_view list) {
         open(list);
-        seconds(1.1);
+        advance(1.1);
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(EventList, PagingAllowsTwoStepsEachWayFromTheStart) {
         const float strip = position("Content1").x, backdrop = position("Content2").x;
         for (const char* click = c.clicks; *click; ++click) {
             tap(*click == 'R' ? "RightBtn" : "LeftBtn");
-            seconds(0.15);
+            advance(0.15);
         }
         EXPECT_EQ(position("Content1").x, strip - 550.f * c.pages);
         EXPECT_EQ(position("Content2").x, backdrop + 550.f * c.pages);
@@ -140,7 +140,7 @@ TEST_F(EventList, AStepAimsFromWhereTheStripIsAtTheClick) {
     auto& list = component<SelectionSceneTovel>();
     list.RightClick();
     list.RightClick();
-    seconds(0.3);
+    advance(0.3);
     EXPECT_EQ(position("Content1").x, -550.f);
     EXPECT_EQ(record().RightCounter, 3);
 }
@@ -148,12 +148,12 @@ TEST_F(EventList, AStepAimsFromWhereTheStripIsAtTheClick) {
 TEST_F(EventList, TheStripSlidesInBeforeItCanBeDragged) {
     open(names::FreeModeList);
     auto& scroll = *object("EventScroll").getComponent<ScrollView>();
-    seconds(0.5);
+    advance(0.5);
     EXPECT_FALSE(scroll.enabled());
     const float halfway = position("Content").y;
     EXPECT_GT(halfway, -1690.276f - 1920.f);
     EXPECT_LT(halfway, -1690.276f);
-    seconds(0.6);
+    advance(0.6);
     EXPECT_TRUE(scroll.enabled());
     EXPECT_NEAR(position("Content").x, 3.5022f, 1e-4f);
     EXPECT_NEAR(position("Content").y, -1690.276f, 1e-3f);

@@ -60,13 +60,13 @@ TEST_F(Loader, HoldsTheTargetBackThenPausesThenWaitsForATap) {
     openTowards(names::FreeModeList);
     untilFull();
     // The three-second pause: the screen cannot be tapped on yet.
-    seconds(2.8);
+    advance(2.8);
     EXPECT_TRUE(shown("loadingObject"));
     EXPECT_FALSE(shown("TapToContinueObject"));
     tap("LoadingScreen");
     frames(2);
     EXPECT_EQ(scene(), names::Loading2);
-    seconds(0.3);
+    advance(0.3);
     EXPECT_FALSE(shown("loadingObject"));
     EXPECT_TRUE(shown("TapToContinueObject"));
     tap("LoadingScreen");
@@ -76,9 +76,9 @@ TEST_F(Loader, HoldsTheTargetBackThenPausesThenWaitsForATap) {
 TEST_F(Loader, GoesOnByItselfThirteenSecondsAfterTheBarIsFull) {
     openTowards(names::FreeModeList);
     untilFull();
-    seconds(12.9);
+    advance(12.9);
     EXPECT_EQ(scene(), names::Loading2);
-    seconds(0.2);
+    advance(0.2);
     EXPECT_EQ(scene(), names::FreeModeList);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Loader, EachLoaderOpensItsOwnTarget) {
         SCOPED_TRACE(c.loader);
         openTowards(names::FreeModeList, c.loader);
         untilFull();
-        seconds(3.1);
+        advance(3.1);
         tap("LoadingScreen");
         until([&] { return scene() == c.expected; }, 0.1);
     }
@@ -112,9 +112,9 @@ TEST_F(Loader, TheLoaderBarWorksOutWhereTheLoaderLeads) {
         prefs().setInt("GameLaunch", c.gameLaunch);
         openTowards(names::FreeModeList, c.loader);
         EXPECT_EQ(component<Loading>().sceneName, c.expected);
-        seconds(1.45);
+        advance(1.45);
         EXPECT_LT(fill("MyBar"), 1);
-        seconds(0.1);
+        advance(0.1);
         EXPECT_EQ(fill("MyBar"), 1);
     }
 }
@@ -132,7 +132,7 @@ TEST_F(Loader, ShowsTheBannerAsItStartsAndAgainAsThePlayerGoesOn) {
         EXPECT_TRUE(ads().IsBannerShown());
         ads().HideBanner();
         untilFull();
-        seconds(3.1);
+        advance(3.1);
         tap("LoadingScreen");
         EXPECT_EQ(ads().IsBannerShown(), c.shownOnContinue);
     }
@@ -162,7 +162,7 @@ TEST_F(Loader, ACrossPromotionLoaderOnlyShowsTheBanner) {
     const std::string loaderScene = scene();
     frames(1);
     EXPECT_TRUE(ads().IsBannerShown());
-    seconds(20);
+    advance(20);
     EXPECT_EQ(fill("slider"), 0.4f);
     EXPECT_EQ(text("sliderText"), "40%");
     EXPECT_TRUE(object("CrossPromoLoader").getComponent<engine::Button>()->enabled());
@@ -191,7 +191,7 @@ TEST_F(Loader, TheEmojisTakeTurnsRising) {
     };
     double now = 0;
     for (const auto& m : moments) {
-        seconds(m.at - now);
+        advance(m.at - now);
         now = m.at;
         SCOPED_TRACE(m.at);
         for (auto [name, expected] : {std::pair{"Emoji1", m.first}, std::pair{"Emoji2", m.second}}) {
@@ -206,12 +206,12 @@ TEST_F(Loader, TheTipPanelPopsInStopsItsAnimatorAndGivesWayToTheCollage) {
     openTowards(names::FreeModeList);
     EXPECT_TRUE(shown("Tip"));
     EXPECT_FALSE(shown("Collage"));
-    seconds(0.5);
+    advance(0.5);
     EXPECT_FALSE(object("Tip").getComponent<engine::Animator>()->enabled());
     EXPECT_EQ(object("Tip").localScale.x, 1);
-    seconds(1.3);
+    advance(1.3);
     EXPECT_TRUE(shown("Tip"));
-    seconds(0.2);
+    advance(0.2);
     EXPECT_FALSE(shown("Tip"));
     EXPECT_TRUE(shown("Collage"));
 }

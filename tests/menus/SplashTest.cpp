@@ -52,7 +52,7 @@ TEST_F(Splash, TheBarWaitsForTheAnimationThenFillsAndOpensTheChoiceScreen) {
     open(names::Splash);
     auto& filler = component<Splashoading>();
     // The pop-in animation's end starts the sequence, which waits 1.2 s.
-    seconds(2.1);
+    advance(2.1);
     EXPECT_FALSE(filler.isOK);
     EXPECT_EQ(fill("Bar"), 0);
     until([&] { return filler.isOK; }, 0.2);
@@ -75,9 +75,9 @@ TEST_F(Splash, AFillerInALoaderStaysIdleUntilItsSequenceStarts) {
     }
     openFillers("Loading2", 1, true);
     component<Splashoading>().LoadingFill();
-    seconds(1.1);
+    advance(1.1);
     EXPECT_EQ(barOf(0), 0);
-    seconds(0.3);
+    advance(0.3);
     EXPECT_GT(barOf(0), 0);
 }
 
@@ -86,7 +86,7 @@ TEST_F(Splash, TheAnimationStartsTheLatestFillerOrElseAnyInTheScene) {
     ASSERT_EQ(Splashoading::intance, object("Filler1").getComponent<Splashoading>());
     engine.activeScene()->createObject("Events").addComponent<SplashAnmation>();
     component<SplashAnmation>().StartLoading();
-    seconds(1.4);
+    advance(1.4);
     EXPECT_EQ(barOf(0), 0);
     EXPECT_GT(barOf(1), 0);
 
@@ -95,14 +95,14 @@ TEST_F(Splash, TheAnimationStartsTheLatestFillerOrElseAnyInTheScene) {
     frames(1);
     EXPECT_EQ(Splashoading::intance, nullptr);
     component<SplashAnmation>().AnimationEnd();
-    seconds(1.4);
+    advance(1.4);
     EXPECT_GT(barOf(0), 0);
 }
 
 TEST_F(Splash, AStartRequestWithNoFillerDoesNothing) {
     testing_support::openScene(engine, [](engine::Scene& scene) { scene.createObject("Events").addComponent<SplashAnmation>(); });
     component<SplashAnmation>().StartLoading();
-    seconds(2);
+    advance(2);
     EXPECT_EQ(scene(), engine.activeScene()->name());
 }
 

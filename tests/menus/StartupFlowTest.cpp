@@ -57,7 +57,7 @@ TEST_F(StartupFlow, TheLogoIntroBuildsItsLogoPieceByPiece) {
     };
     double now = 0;
     for (const auto& m : moments) {
-        seconds(m.at - now);
+        advance(m.at - now);
         now = m.at;
         SCOPED_TRACE(m.at);
         const auto backdrop = position("BlueBackGround");
@@ -69,7 +69,7 @@ TEST_F(StartupFlow, TheLogoIntroBuildsItsLogoPieceByPiece) {
         EXPECT_EQ(shown("LogoText"), m.caption);
     }
     EXPECT_EQ(scene(), names::LogoIntro);
-    seconds(1);
+    advance(1);
     EXPECT_EQ(scene(), names::Splash);
 }
 

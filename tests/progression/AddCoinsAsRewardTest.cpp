@@ -11,13 +11,10 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
-#include "platform/headless/HeadlessAudio.h"
-#include "photo/GeneralScript.h"
-#include "services/AdServices.h"
 #include "services/AnalyticsLog.h"
 #include "services/AssignAdIds_CB.h"
 #include "services/RewardVideoAdCaller_CB.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 namespace {
 
@@ -27,13 +24,12 @@ constexpr double kVideoPays = 0.2 + 5.2; // the connectivity check, then the who
 constexpr const char* kCoinSound = "sounds/coins";
 
 // A screen with the ad services, a coin label and a "free coins" button: a rewarded-video button
-// whose success list pays the coins, as the scenes wire it. The cross-scene record is put back
-// afterwards. One rig at a time: the ad services are app-wide.
-struct CoinVideoRig {
+// whose success list pays the coins, as the scenes wire it. One rig at a time: the ad services
+// are app-wide.
+struct CoinVideoRig : testing_support::HeadlessRig {
     CoinVideoRig() {
         engine.random().seed(1);
-        GeneralScript::install(engine);
-        services::installAdServices(engine);
+        installServices();
         testing_support::openScene(engine, [this](engine::Scene& scene) {
             auto& canvas = scene.createObject("Canvas");
             canvas.size = {1080, 1920};
@@ -60,17 +56,9 @@ struct CoinVideoRig {
             reward->restartAdWaits.addListener([this] { ++waitRestarts; });
             video.OnWatchVideoSuccess.addListener(*reward, "AddCoinsReward");
         });
-        testing_support::runFrames(engine, 1);
+        frames(1);
     }
-    ~CoinVideoRig() { GameManager::instance() = launchRecord; }
 
-    void tap(std::string_view name) {
-        auto at = engine.find(name)->position().xy();
-        engine.input().pressPointer(at);
-        engine.input().releasePointer(at);
-        testing_support::runFrames(engine, 2);
-    }
-    void run(double seconds) { testing_support::runSeconds(engine, seconds); }
     int coins() { return engine.prefs().getInt("TotalCoins", -1); }
     std::string shownText() { return reward->txt->text; }
     const std::vector<std::string>& events() { return AssignAdIds_CB::instance->analytics->events(); }
@@ -78,9 +66,6 @@ struct CoinVideoRig {
         return mediated ? *AssignAdIds_CB::instance->mediatedNetwork : *AssignAdIds_CB::instance->staticNetwork;
     }
 
-    GameManager launchRecord = GameManager::instance();
-    platform::HeadlessAudio audio{[this] { return engine.time().unscaledTime; }};
-    engine::Engine engine{engine::Services{.audio = &audio}};
     AddCoinsAsReward* reward = nullptr;
     engine::ParticleSystem* particle = nullptr;
     int waitRestarts = 0;
@@ -98,9 +83,9 @@ TEST(CoinVideoOutcome, PaysOnlyWhenTheVideoReportsItWasWatched) {
         {"closed before its end",
          [](CoinVideoRig& t) {
              t.tap("FreeCoinsBtn");
-             t.run(2.5);
+             t.advance(2.5);
              t.tap("MediatedRewarded/AdClose");
-             t.run(4);
+             t.advance(4);
          },
          false},
         {"no video to show",
@@ -108,20 +93,20 @@ TEST(CoinVideoOutcome, PaysOnlyWhenTheVideoReportsItWasWatched) {
              t.network(true).setFill(AdKind::Rewarded, false);
              t.network(false).setFill(AdKind::Rewarded, false);
              t.tap("FreeCoinsBtn");
-             t.run(kVideoPays);
+             t.advance(kVideoPays);
          },
          false},
         {"offline",
          [](CoinVideoRig& t) {
              t.engine.device().reachable = false;
              t.tap("FreeCoinsBtn");
-             t.run(kVideoPays);
+             t.advance(kVideoPays);
          },
          false},
         {"watched to its end",
          [](CoinVideoRig& t) {
              t.tap("FreeCoinsBtn");
-             t.run(kVideoPays);
+             t.advance(kVideoPays);
          },
          true},
     };
@@ -142,11 +127,11 @@ TEST(CoinVideoOutcome, PaysOnlyWhenTheVideoReportsItWasWatched) {
 
 TEST_F(CoinVideo, EveryWatchedVideoPaysAgain) {
     tap("FreeCoinsBtn");
-    run(kVideoPays);
+    advance(kVideoPays);
     tap("MediatedRewarded/AdClose");
-    run(2);
+    advance(2);
     tap("FreeCoinsBtn");
-    run(kVideoPays);
+    advance(kVideoPays);
     EXPECT_EQ(coins(), 200);
     EXPECT_EQ(shownText(), "200");
     EXPECT_EQ(waitRestarts, 0) << "outside the studio there are no ad waits";

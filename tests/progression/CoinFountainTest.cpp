@@ -53,21 +53,21 @@ TEST_F(CoinFountain, ThrowsOneCoinEveryWaitAndSaysSoOnceTheLastIsOut) {
     frames(1);
     EXPECT_EQ(copies().size(), 1u);
     EXPECT_FALSE(CoinsGenerator::IsDiamondsHavetoMove);
-    seconds(0.3); // coins at 0, 0.125 and 0.25 s
+    advance(0.3); // coins at 0, 0.125 and 0.25 s
     EXPECT_EQ(copies().size(), 3u);
-    seconds(0.15);
+    advance(0.15);
     EXPECT_EQ(copies().size(), 4u);
     EXPECT_FALSE(CoinsGenerator::IsDiamondsHavetoMove);
-    seconds(0.15);
+    advance(0.15);
     EXPECT_EQ(copies().size(), 5u);
     EXPECT_TRUE(CoinsGenerator::IsDiamondsHavetoMove);
-    seconds(0.15);
+    advance(0.15);
     EXPECT_EQ(copies().size(), 5u);
 }
 
 TEST_F(CoinFountain, EachCoinLandsFiftyBelowTheStartWithinEightyEitherSideAtFullSize) {
     fountain(6, 0.05f);
-    seconds(0.7); // every coin out and landed; none has left yet
+    advance(0.7); // every coin out and landed; none has left yet
     auto landed = copies();
     ASSERT_EQ(landed.size(), 6u);
     float lowest = 1e9f, highest = -1e9f;
@@ -87,15 +87,15 @@ TEST_F(CoinFountain, ACoinWaitsThenChasesTheBarAndIsRemoved1Point1SecondsLater) 
     fountain(1, 0.125f);
     frames(1);
     Ref<GameObject> coin = copies().at(0);
-    seconds(0.75);
+    advance(0.75);
     const Vec3 landing = coin->localPosition;
     EXPECT_FALSE(coin->getComponent<MoveCoins>()->startMove);
-    seconds(0.2);
+    advance(0.2);
     EXPECT_TRUE(coin->getComponent<MoveCoins>()->startMove);
-    seconds(0.85); // 1.8 s in
+    advance(0.85); // 1.8 s in
     ASSERT_TRUE(coin);
     EXPECT_LT(coin_testing::distance(coin->localPosition, kCoinBar), 0.2f * coin_testing::distance(landing, kCoinBar));
-    seconds(0.2);
+    advance(0.2);
     EXPECT_FALSE(coin) << "removed 0.8 + 1.1 s after it was thrown";
 }
 
@@ -103,10 +103,10 @@ TEST_F(CoinFountain, ACoinWaitsThenChasesTheBarAndIsRemoved1Point1SecondsLater) 
 // has nothing left to throw and goes, with the flag the welcome box waits for.
 TEST_F(CoinFountain, WhenTheFlightIsOverNoCoinIsLeftAndTheFountainHidesItself) {
     auto& generator = fountain(4, 0.125f);
-    seconds(1.8);
+    advance(1.8);
     EXPECT_TRUE(generator.gameObject().activeSelf());
     EXPECT_FALSE(CoinsGenerator::isCoins);
-    seconds(0.6);
+    advance(0.6);
     EXPECT_EQ(count("Coin"), 0);
     EXPECT_FALSE(generator.gameObject().activeSelf());
     EXPECT_TRUE(CoinsGenerator::isCoins);

@@ -36,7 +36,7 @@ TEST(ConnectivityCheck, IsOkOnlyForAReplyInTimeOfAtMost119Ms) {
         rig.engine.findComponent<services::PingLink>()->roundTripMs = c.roundTripMs;
         std::optional<Answer> answer;
         rig.probe().CheckInternetConnection([&](bool ok, int ping) { answer = Answer{ok, ping}; });
-        rig.run(10);
+        rig.advance(10);
         ASSERT_TRUE(answer) << c.name;
         EXPECT_EQ(answer->ok, c.ok) << c.name;
         EXPECT_EQ(answer->ping, c.ping) << c.name;
@@ -47,18 +47,18 @@ TEST_F(Connectivity, ARequestDuringACheckIsDroppedAndTheNextCheckRunsAfterIt) {
     int first = 0, second = 0, third = 0;
     probe().CheckInternetConnection([&](bool, int) { ++first; });
     probe().CheckInternetConnection([&](bool, int) { ++second; });
-    run(1);
+    advance(1);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
     probe().CheckInternetConnection([&](bool, int) { ++third; });
-    run(1);
+    advance(1);
     EXPECT_EQ(third, 1);
 }
 
 TEST_F(Connectivity, AnAdRequestedWhileTheCheckRunsIsSwallowedWithoutAWord) {
     tap("RewardBtn");
     facade().CallInterstitialAd(Adspref::Menu, false);
-    run(1);
+    advance(1);
     EXPECT_TRUE(shown("MediatedRewarded"));
     EXPECT_EQ(shownCount(AdKind::Interstitial), 0);
     EXPECT_TRUE(device().toasts.empty());
@@ -68,8 +68,8 @@ TEST_F(Connectivity, AnAdRequestedWhileTheCheckRunsIsSwallowedWithoutAWord) {
 TEST_F(Connectivity, ATimedOutCheckNamesTheAddressInTheLog) {
     device().reachable = false;
     probe().CheckInternetConnection([](bool, int) {});
-    run(4);
-    EXPECT_TRUE(engine::log().contains("no reply from " + services::AdSettings{}.pingAddress));
+    advance(4);
+    EXPECT_TRUE(logged("no reply from " + services::AdSettings{}.pingAddress));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST(InterstitialChoice, ComesFromTheMediatedNetworkElseTheStaticElseNothing) {
         rig.staticNetwork().setFill(AdKind::Interstitial, c.statics);
         EXPECT_EQ(rig.facade().IsInterstitialReady(), c.mediated || c.statics) << c.name;
         rig.facade().CallInterstitialAd(Adspref::GameEnd, false);
-        rig.run(4);
+        rig.advance(4);
         for (const char* panel : {"MediatedInterstitial", "StaticInterstitial"})
             EXPECT_EQ(rig.shown(panel), c.shows && std::string(c.shows) == panel) << c.name << ": " << panel;
         EXPECT_EQ(rig.shownCount(AdKind::Interstitial), c.shows ? 1 : 0) << c.name;
@@ -40,15 +40,15 @@ TEST(InterstitialChoice, ComesFromTheMediatedNetworkElseTheStaticElseNothing) {
 TEST_F(Interstitial, CoversTheGameUntilClosedAfterARealTimeCountdown) {
     engine.time().timeScale = 0.01f; // the slow-motion popup does not hold the countdown back
     facade().CallInterstitialAd(Adspref::Menu, false);
-    run(kCheckAnswers);
+    advance(kCheckAnswers);
     ASSERT_TRUE(shown("MediatedInterstitial"));
     EXPECT_EQ(text("MediatedInterstitial/AdCountdown"), "3");
     EXPECT_FALSE(shown("MediatedInterstitial/AdClose"));
     tap("PlayBtn");
     EXPECT_EQ(clicks["PlayBtn"], 0);
-    run(2);
+    advance(2);
     EXPECT_EQ(text("MediatedInterstitial/AdCountdown"), "1");
-    run(1);
+    advance(1);
     EXPECT_FALSE(shown("MediatedInterstitial/AdCountdown"));
     tap("MediatedInterstitial/AdClose");
     EXPECT_FALSE(shown("MediatedInterstitial"));
@@ -58,27 +58,27 @@ TEST_F(Interstitial, CoversTheGameUntilClosedAfterARealTimeCountdown) {
 
 TEST_F(Interstitial, TheNetworkLoadsTheNextOneShortlyAfterAShow) {
     facade().CallInterstitialAd(Adspref::Selection, false);
-    run(kCheckAnswers);
+    advance(kCheckAnswers);
     EXPECT_FALSE(mediated().isLoaded(AdKind::Interstitial));
-    run(LocalAdNetwork::kLoadSeconds);
+    advance(LocalAdNetwork::kLoadSeconds);
     EXPECT_TRUE(mediated().isLoaded(AdKind::Interstitial));
-    run(3);
+    advance(3);
     tap("MediatedInterstitial/AdClose");
     facade().CallInterstitialAd(Adspref::Selection, false);
-    run(kCheckAnswers);
+    advance(kCheckAnswers);
     EXPECT_TRUE(shown("MediatedInterstitial"));
     EXPECT_EQ(mediated().shownCount(AdKind::Interstitial), 2);
 }
 
 TEST_F(Interstitial, ANetworkSwitchedOffLoadsNoMoreAndTheStaticServesInstead) {
     facade().CallInterstitialAd(Adspref::Selection, false);
-    run(kCheckAnswers);
+    advance(kCheckAnswers);
     mediated().setFill(AdKind::Interstitial, false);
-    run(3);
+    advance(3);
     tap("MediatedInterstitial/AdClose");
     EXPECT_FALSE(mediated().isLoaded(AdKind::Interstitial));
     facade().CallInterstitialAd(Adspref::Selection, false);
-    run(kCheckAnswers);
+    advance(kCheckAnswers);
     EXPECT_TRUE(shown("StaticInterstitial"));
     EXPECT_EQ(mediated().shownCount(AdKind::Interstitial), 1);
 }
@@ -102,7 +102,7 @@ TEST_F(Interstitial, EveryFullScreenKindCoversTheGameAndOnlyAVideoCanBeClosedAtO
         EXPECT_EQ(clicks["PlayBtn"], 0) << c.panel;
         EXPECT_EQ(staticNetwork().shownCount(c.kind), 1) << c.panel;
         EXPECT_FALSE(staticNetwork().show(c.kind)) << c.panel << ": the next one is still loading";
-        run(3.1);
+        advance(3.1);
         tap(std::string(c.panel) + "/AdClose");
         EXPECT_FALSE(shown(c.panel));
     }

@@ -13,12 +13,12 @@ constexpr double kCheckAnswers = 0.2; // the connectivity check at its default p
 
 TEST_F(RewardedVideo, ClosedBeforeItsEndPaysNothing) {
     tap("RewardBtn");
-    run(kCheckAnswers);
+    advance(kCheckAnswers);
     ASSERT_TRUE(shown("MediatedRewarded"));
     EXPECT_TRUE(shown("MediatedRewarded/AdClose")); // a video can be left at once
-    run(4);
+    advance(4);
     tap("MediatedRewarded/AdClose");
-    run(5);
+    advance(5);
     EXPECT_FALSE(shown("MediatedRewarded"));
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(failures, 0);
@@ -26,16 +26,16 @@ TEST_F(RewardedVideo, ClosedBeforeItsEndPaysNothing) {
 
 TEST_F(RewardedVideo, WatchedToItsEndPaysOnce) {
     tap("RewardBtn");
-    run(kCheckAnswers + 2.5);
+    advance(kCheckAnswers + 2.5);
     auto* bar = engine.find("MediatedRewarded/AdProgress")->getComponent<engine::Image>();
     EXPECT_NEAR(bar->fillAmount, 0.5f, 0.05f);
     EXPECT_EQ(rewards, 0);
-    run(2.6);
+    advance(2.6);
     EXPECT_EQ(bar->fillAmount, 1.f);
     EXPECT_EQ(rewards, 1);
-    run(3);
+    advance(3);
     tap("MediatedRewarded/AdClose");
-    run(3);
+    advance(3);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(shownCount(AdKind::Rewarded), 1);
 }
@@ -43,11 +43,11 @@ TEST_F(RewardedVideo, WatchedToItsEndPaysOnce) {
 TEST_F(RewardedVideo, WithAPopupNothingPlaysUntilConfirmedAndTheRewardClosesThePopup) {
     rewardButton->showPopup = true;
     tap("RewardBtn");
-    run(1);
+    advance(1);
     EXPECT_TRUE(shown("WatchPopup"));
     EXPECT_EQ(shownCount(AdKind::Rewarded), 0);
     tap("WatchPopup/Confirm");
-    run(kCheckAnswers + 5);
+    advance(kCheckAnswers + 5);
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(shown("WatchPopup"));
 }
@@ -55,7 +55,7 @@ TEST_F(RewardedVideo, WithAPopupNothingPlaysUntilConfirmedAndTheRewardClosesTheP
 TEST_F(RewardedVideo, ComesFromTheStaticNetworkWhenTheMediatedHasNone) {
     mediated().setFill(AdKind::Rewarded, false);
     tap("RewardBtn");
-    run(kCheckAnswers + 5);
+    advance(kCheckAnswers + 5);
     EXPECT_FALSE(shown("MediatedRewarded"));
     EXPECT_TRUE(shown("StaticRewarded"));
     EXPECT_EQ(rewards, 1);
@@ -97,7 +97,7 @@ TEST(RewardedVideoFailure, RunsTheFailureHandlersOnceWithTheToastOfTheReason) {
     for (auto& c : cases) {
         AdRig rig;
         c.request(rig);
-        rig.run(6);
+        rig.advance(6);
         EXPECT_EQ(rig.device().toasts, std::vector<std::string>{c.toast}) << c.name;
         EXPECT_EQ(rig.failures, 1) << c.name;
         EXPECT_EQ(rig.rewards, 0) << c.name;
