@@ -1,8 +1,7 @@
 #include "engine/Animator.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 #include <gtest/gtest.h>
 
@@ -53,23 +52,21 @@ AnimationEvent mark(float time, int id) { return {time, "Mark", id}; }
 // A zoom the way scenes write one: the pose grows the object with time into the state.
 void grow(engine::GameObject& object, float seconds) { object.localScale = {1 + seconds, 1 + seconds, 1}; }
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
     // One object with an event log and an animator holding these states, in a live scene.
     void build(std::vector<AnimationState> states) {
-        testing_support::openScene(engine_, [&](engine::Scene& scene) {
+        testing_support::openScene(engine, [&](engine::Scene& scene) {
             auto& model = scene.createObject("Model");
             log_ = &model.addComponent<EventLog>();
             animator_ = &model.addComponent<Animator>();
             for (auto& s : states) animator_->addState(std::move(s));
         });
     }
-    void frames(int count, float seconds = kFrame) {
-        for (int i = 0; i < count; ++i) engine_.tick(seconds);
-    }
+    // Frames of a quarter second unless told.
+    void frames(int count, float seconds = kFrame) { HeadlessRig::frames(count, seconds); }
     engine::GameObject& model() { return animator_->gameObject(); }
 
-    engine::Engine engine_;
     Animator* animator_ = nullptr;
     EventLog* log_ = nullptr;
 };
@@ -160,7 +157,7 @@ TEST_F(AnimatorTest, PlayingAnUnknownStateIsLoggedAndChangesNothing) {
 
     animator_->play("Twirl");
 
-    EXPECT_TRUE(engine::log().contains("no state named 'Twirl'"));
+    EXPECT_TRUE(logged("no state named 'Twirl'"));
     EXPECT_EQ(animator_->currentState(), "Idle");
     EXPECT_FLOAT_EQ(animator_->normalizedTime(), 0.25f);
 }
@@ -210,7 +207,7 @@ TEST_F(AnimatorTest, DeactivatedObjectStopsItsAnimator) {
 }
 
 TEST_F(AnimatorTest, StateEnabledWithNothingPlayingStartsTheDefault) {
-    testing_support::openScene(engine_, [&](engine::Scene& scene) {
+    testing_support::openScene(engine, [&](engine::Scene& scene) {
         auto& model = scene.createObject("Model");
         log_ = &model.addComponent<EventLog>();
         animator_ = &model.addComponent<Animator>();

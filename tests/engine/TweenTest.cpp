@@ -12,7 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
-#include "engine/Log.h"
+#include "support/HeadlessRig.h"
 
 namespace engine {
 namespace {
@@ -30,7 +30,7 @@ public:
     }
 };
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
     TweenTest() {
         engine.scenes().add("T", [](Scene& scene) { scene.paths["Walk"] = {{100, 0, 0}, {100, 100, 0}, {0, 100, 0}}; });
@@ -39,12 +39,9 @@ protected:
 
     GameObject& object(std::string name = "Object") { return engine.activeScene()->createObject(std::move(name)); }
     Tweens& tweens() { return engine.tweens(); }
-    void frames(int count, float step = kFrame) {
-        for (int i = 0; i < count; ++i) engine.tick(step);
-    }
+    // Frames of 1/64 s unless told.
+    void frames(int count, float step = kFrame) { HeadlessRig::frames(count, step); }
     void run(float seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
-
-    Engine engine;
 };
 
 // ---- Eases
@@ -562,7 +559,7 @@ TEST_F(TweenTest, AMissingPathIsLoggedAndLeavesTheObjectWhereItIs) {
     o.localPosition = {10, 20, 0};
     bool done = false;
     tweens().path(o, "Nowhere", 0.5f).onComplete([&] { done = true; });
-    EXPECT_TRUE(log().contains("no path 'Nowhere'"));
+    EXPECT_TRUE(logged("no path 'Nowhere'"));
     run(0.5f);
     EXPECT_TRUE(done);
     EXPECT_EQ(o.position(), (Vec3{10, 20, 0}));
