@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "services/AdRig.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -61,48 +62,53 @@ TEST_F(RewardedVideo, ComesFromTheStaticNetworkWhenTheMediatedHasNone) {
     EXPECT_EQ(rewards, 1);
 }
 
-TEST(RewardedVideoFailure, RunsTheFailureHandlersOnceWithTheToastOfTheReason) {
-    struct Case {
-        const char* name;
-        std::function<void(AdRig&)> request;
-        const char* toast;
-    } cases[] = {
-        {"offline at the button",
+struct FailureCase {
+    const char* name;
+    std::function<void(AdRig&)> request;
+    const char* toast;
+};
+
+struct RewardedVideoFailure : ad_testing::AdTest, ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RewardedVideoFailure, RunsTheFailureHandlersOnceWithTheToastOfTheReason) {
+    const FailureCase& c = GetParam();
+    c.request(*this);
+    advance(6);
+    EXPECT_EQ(device().toasts, std::vector<std::string>{c.toast});
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(shownCount(AdKind::Rewarded), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, RewardedVideoFailure,
+    ::testing::Values(
+        FailureCase{"offline at the button",
          [](AdRig& rig) {
              rig.device().reachable = false;
              rig.tap("RewardBtn");
          },
          "No, Network Available"},
-        {"no network has a video",
+        FailureCase{"no network has a video",
          [](AdRig& rig) {
              rig.mediated().setFill(AdKind::Rewarded, false);
              rig.staticNetwork().setFill(AdKind::Rewarded, false);
              rig.tap("RewardBtn");
          },
          "Sorry,No Video Available"},
-        {"offline by the time the check answers",
+        FailureCase{"offline by the time the check answers",
          [](AdRig& rig) {
              rig.tap("RewardBtn");
              rig.device().reachable = false;
          },
          "Sorry,No Internet Connection"},
-        {"the service asked directly while offline",
+        FailureCase{"the service asked directly while offline",
          [](AdRig& rig) {
              rig.device().reachable = false;
              WatchRewardedVideoAd_CB::instance->callBackObject = &rig.rewardButton->gameObject();
              WatchRewardedVideoAd_CB::instance->CallRewardedAd();
          },
-         "Sorry,No Internet Connection"},
-    };
-    for (auto& c : cases) {
-        AdRig rig;
-        c.request(rig);
-        rig.advance(6);
-        EXPECT_EQ(rig.device().toasts, std::vector<std::string>{c.toast}) << c.name;
-        EXPECT_EQ(rig.failures, 1) << c.name;
-        EXPECT_EQ(rig.rewards, 0) << c.name;
-        EXPECT_EQ(rig.shownCount(AdKind::Rewarded), 0) << c.name;
-    }
-}
+         "Sorry,No Internet Connection"}),
+    testing_support::NamedCases());
 
 } // namespace
