@@ -14,6 +14,7 @@
 #include "services/AnalyticsLog.h"
 #include "services/AssignAdIds_CB.h"
 #include "services/RewardVideoAdCaller_CB.h"
+#include "support/CaseNames.h"
 #include "support/HeadlessRig.h"
 
 namespace {
@@ -73,14 +74,30 @@ struct CoinVideoRig : testing_support::HeadlessRig {
 
 struct CoinVideo : ::testing::Test, CoinVideoRig {};
 
+struct WatchCase {
+    const char* name;
+    std::function<void(CoinVideoRig&)> watch;
+    bool paid;
+};
+
+struct CoinVideoOutcome : CoinVideo, ::testing::WithParamInterface<WatchCase> {};
+
 // Nothing is paid, shown, sounded or reported until a network says the video was watched.
-TEST(CoinVideoOutcome, PaysOnlyWhenTheVideoReportsItWasWatched) {
-    struct Case {
-        const char* name;
-        std::function<void(CoinVideoRig&)> watch;
-        bool paid;
-    } cases[] = {
-        {"closed before its end",
+TEST_P(CoinVideoOutcome, PaysOnlyWhenTheVideoReportsItWasWatched) {
+    const WatchCase& c = GetParam();
+    engine.prefs().setInt("TotalCoins", 30);
+    c.watch(*this);
+    EXPECT_EQ(coins(), c.paid ? 130 : 30);
+    EXPECT_EQ(shownText(), c.paid ? "130" : "");
+    EXPECT_EQ(particle->isPlaying(), c.paid);
+    EXPECT_EQ(audio.played(), c.paid ? std::vector<std::string>{kCoinSound} : std::vector<std::string>{});
+    EXPECT_EQ(events(), c.paid ? std::vector<std::string>{"Rewarded Video Coins=DressUpTovel"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Videos, CoinVideoOutcome,
+    ::testing::Values(
+        WatchCase{"closed before its end",
          [](CoinVideoRig& t) {
              t.tap("FreeCoinsBtn");
              t.advance(2.5);
@@ -88,7 +105,7 @@ TEST(CoinVideoOutcome, PaysOnlyWhenTheVideoReportsItWasWatched) {
              t.advance(4);
          },
          false},
-        {"no video to show",
+        WatchCase{"no video to show",
          [](CoinVideoRig& t) {
              t.network(true).setFill(AdKind::Rewarded, false);
              t.network(false).setFill(AdKind::Rewarded, false);
@@ -96,34 +113,20 @@ TEST(CoinVideoOutcome, PaysOnlyWhenTheVideoReportsItWasWatched) {
              t.advance(kVideoPays);
          },
          false},
-        {"offline",
+        WatchCase{"offline",
          [](CoinVideoRig& t) {
              t.engine.device().reachable = false;
              t.tap("FreeCoinsBtn");
              t.advance(kVideoPays);
          },
          false},
-        {"watched to its end",
+        WatchCase{"watched to its end",
          [](CoinVideoRig& t) {
              t.tap("FreeCoinsBtn");
              t.advance(kVideoPays);
          },
-         true},
-    };
-    for (auto& c : cases) {
-        CoinVideoRig t;
-        t.engine.prefs().setInt("TotalCoins", 30);
-        c.watch(t);
-        EXPECT_EQ(t.coins(), c.paid ? 130 : 30) << c.name;
-        EXPECT_EQ(t.shownText(), c.paid ? "130" : "") << c.name;
-        EXPECT_EQ(t.particle->isPlaying(), c.paid) << c.name;
-        EXPECT_EQ(t.audio.played(), c.paid ? std::vector<std::string>{kCoinSound} : std::vector<std::string>{})
-            << c.name;
-        EXPECT_EQ(t.events(), c.paid ? std::vector<std::string>{"Rewarded Video Coins=DressUpTovel"}
-                                     : std::vector<std::string>{})
-            << c.name;
-    }
-}
+         true}),
+    testing_support::NamedCases());
 
 TEST_F(CoinVideo, EveryWatchedVideoPaysAgain) {
     tap("FreeCoinsBtn");
@@ -137,24 +140,29 @@ TEST_F(CoinVideo, EveryWatchedVideoPaysAgain) {
     EXPECT_EQ(waitRestarts, 0) << "outside the studio there are no ad waits";
 }
 
+struct ScoreCase {
+    int scoring;
+    int balance;
+    const char* shown;
+};
+
+struct CoinVideoDoubleScore : CoinVideo, ::testing::WithParamInterface<ScoreCase> {};
+
 // The double-score video pays twice the round's score, and shows what it paid, not the balance.
-TEST(CoinVideoDoubleScore, PaysTwiceTheScoreAndShowsWhatItPaid) {
-    struct Case {
-        int scoring;
-        int balance;
-        const char* shown;
-    } cases[] = {{0, 40, "0"}, {9, 58, "18"}};
-    for (auto& c : cases) {
-        CoinVideoRig t;
-        t.engine.prefs().setInt("TotalCoins", 40);
-        GameManager::instance().Scoring = c.scoring;
-        t.reward->call("DoubleREward");
-        EXPECT_EQ(t.coins(), c.balance) << c.scoring;
-        EXPECT_EQ(t.shownText(), c.shown) << c.scoring;
-        EXPECT_EQ(t.events(), std::vector<std::string>{"Rewarded Video 2xCoins=DressUpTovel"}) << c.scoring;
-        EXPECT_TRUE(t.particle->isPlaying()) << c.scoring;
-        EXPECT_EQ(t.audio.played(), std::vector<std::string>{kCoinSound}) << c.scoring;
-    }
+TEST_P(CoinVideoDoubleScore, PaysTwiceTheScoreAndShowsWhatItPaid) {
+    const ScoreCase& c = GetParam();
+    engine.prefs().setInt("TotalCoins", 40);
+    GameManager::instance().Scoring = c.scoring;
+    reward->call("DoubleREward");
+    EXPECT_EQ(coins(), c.balance);
+    EXPECT_EQ(shownText(), c.shown);
+    EXPECT_EQ(events(), std::vector<std::string>{"Rewarded Video 2xCoins=DressUpTovel"});
+    EXPECT_TRUE(particle->isPlaying());
+    EXPECT_EQ(audio.played(), std::vector<std::string>{kCoinSound});
 }
+
+INSTANTIATE_TEST_SUITE_P(Scores, CoinVideoDoubleScore,
+                         ::testing::Values(ScoreCase{0, 40, "0"}, ScoreCase{9, 58, "18"}),
+                         [](const auto& info) { return "Scoring" + std::to_string(info.param.scoring); });
 
 } // namespace

@@ -101,40 +101,42 @@ TEST_F(CoinBurst, TheNumberPopUpShowsAtThePlayerForHalfASecond) {
     EXPECT_EQ(count("PopUp"), 1) << "the template stays";
 }
 
+struct TouchCase {
+    const char* name; // the touching collider's tag
+    bool taken;
+};
+
+struct CoinBurstTouch : CoinBurst, ::testing::WithParamInterface<TouchCase> {};
+
 // A coin that touches the player is taken: the burst starts where it was, the pop-up shows
 // there for a second. Anything else passes by.
-TEST_F(CoinBurst, OnlyACollidersTaggedCoinIsTakenWithABurstWhereItTouched) {
-    struct Case {
-        const char* tag;
-        bool taken;
-    } cases[] = {{"coin", true}, {"Coin", false}, {"reward", false}};
+TEST_P(CoinBurstTouch, OnlyACollidersTaggedCoinIsTakenWithABurstWhereItTouched) {
+    const TouchCase& c = GetParam();
     const Vec3 touch{40, -180, 0};
-    for (auto& c : cases) {
-        advance(1.5); // the last case's coins and pop-up are over
-        auto& loose = place("Loose", touch);
-        loose.tag = c.tag;
-        auto& box = loose.addComponent<engine::BoxCollider2D>();
-        box.size = {60, 60};
-        box.isTrigger = true;
-        engine::Ref<GameObject> looseCoin = &loose;
-        advance(0.1);
-        EXPECT_EQ(!looseCoin, c.taken) << c.tag;
-        EXPECT_EQ(flyingCoins().size(), c.taken ? 7u : 0u) << c.tag;
-        EXPECT_EQ(poppedUp(), c.taken ? 1 : 0) << c.tag;
-        each("PopUp", [&](GameObject& popUp) {
-            if (popUp.activeSelf()) {
-                EXPECT_EQ(popUp.position(), touch) << c.tag;
-            }
-        });
-        if (!c.taken) {
-            if (auto* passing = looseCoin.get()) passing->destroy();
-            continue;
+    auto& loose = place("Loose", touch);
+    loose.tag = c.name;
+    auto& box = loose.addComponent<engine::BoxCollider2D>();
+    box.size = {60, 60};
+    box.isTrigger = true;
+    engine::Ref<GameObject> looseCoin = &loose;
+    advance(0.1);
+    EXPECT_EQ(!looseCoin, c.taken);
+    EXPECT_EQ(flyingCoins().size(), c.taken ? 7u : 0u);
+    EXPECT_EQ(poppedUp(), c.taken ? 1 : 0);
+    each("PopUp", [&](GameObject& popUp) {
+        if (popUp.activeSelf()) {
+            EXPECT_EQ(popUp.position(), touch);
         }
-        advance(0.8);
-        EXPECT_EQ(poppedUp(), 1) << "a taken coin's pop-up stays a second";
-        advance(0.2);
-        EXPECT_EQ(poppedUp(), 0);
-    }
+    });
+    if (!c.taken) return;
+    advance(0.8);
+    EXPECT_EQ(poppedUp(), 1) << "a taken coin's pop-up stays a second";
+    advance(0.2);
+    EXPECT_EQ(poppedUp(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tags, CoinBurstTouch,
+                         ::testing::Values(TouchCase{"coin", true}, TouchCase{"Coin", false}, TouchCase{"reward", false}),
+                         [](const auto& info) { return std::string(info.param.name) + (info.param.taken ? "Taken" : "PassesBy"); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "progression/CoinRig.h"
 #include "progression/CoinsGenerator.h"
 #include "progression/MoveCoins.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -112,33 +113,36 @@ TEST_F(CoinFountain, WhenTheFlightIsOverNoCoinIsLeftAndTheFountainHidesItself) {
     EXPECT_TRUE(CoinsGenerator::isCoins);
 }
 
+struct HidingCase {
+    const char* name;
+    int hides;
+    std::vector<bool*> flagsUsed;
+};
+
+struct CoinFountainHiding : CoinFountain, ::testing::WithParamInterface<HidingCase> {};
+
 // A fountain without a template is one whose template is gone, from its first frame on. Shown
 // again after hiding, it hides again only while a guard of its name is unused.
-TEST_F(CoinFountain, OnlyTheNamedFountainsHideAndEachOnlySoManyTimes) {
-    struct Case {
-        const char* name;
-        int hides;
-        std::vector<bool*> flagsUsed;
-    } cases[] = {
-        {"CoinsGenerator", 1, {&CoinsGenerator::isCoins}},
-        {"DiamondGenerator", 2, {&CoinsGenerator::isDiamonds, &CoinsGenerator::isCoins1, &CoinsGenerator::isDiamonds1}},
-        {"CoinsGenraterCanvace", 0, {}},
-    };
-    for (auto& c : cases) {
-        CoinsGenerator::isCoins = CoinsGenerator::isCoins1 = CoinsGenerator::isDiamonds = CoinsGenerator::isDiamonds1 = false;
-        auto& generator = place(c.name, {0, 0, 0}).addComponent<CoinsGenerator>();
-        int hides = 0;
-        for (int shown = 0; shown < 4; ++shown) {
-            frames(2);
-            if (generator.gameObject().activeSelf()) continue;
-            ++hides;
-            generator.gameObject().setActive(true);
-        }
-        EXPECT_EQ(hides, c.hides) << c.name;
-        for (bool* flag : c.flagsUsed) EXPECT_TRUE(*flag) << c.name;
-        generator.gameObject().destroy();
-        frames(1);
+TEST_P(CoinFountainHiding, OnlyTheNamedFountainsHideAndEachOnlySoManyTimes) {
+    const HidingCase& c = GetParam();
+    auto& generator = place(c.name, {0, 0, 0}).addComponent<CoinsGenerator>();
+    int hides = 0;
+    for (int shown = 0; shown < 4; ++shown) {
+        frames(2);
+        if (generator.gameObject().activeSelf()) continue;
+        ++hides;
+        generator.gameObject().setActive(true);
     }
+    EXPECT_EQ(hides, c.hides);
+    for (bool* flag : c.flagsUsed) EXPECT_TRUE(*flag);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fountains, CoinFountainHiding,
+    ::testing::Values(HidingCase{"CoinsGenerator", 1, {&CoinsGenerator::isCoins}},
+                      HidingCase{"DiamondGenerator", 2,
+                                 {&CoinsGenerator::isDiamonds, &CoinsGenerator::isCoins1, &CoinsGenerator::isDiamonds1}},
+                      HidingCase{"CoinsGenraterCanvace", 0, {}}),
+    testing_support::NamedCases());
 
 } // namespace
