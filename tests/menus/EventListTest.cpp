@@ -41,22 +41,28 @@ TEST_F(EventList, AFreshInstallationOpensOnlyTheFirstEventOfEachList) {
     }
 }
 
+struct KeyValue {
+    const char* name;
+    int value; // absent when 99
+};
+
+const KeyValue kKeyValues[] = {{"absent", 99}, {"zero", 0}, {"one", 1}, {"two", 2}, {"minus one", -1}};
+
+class EventListKeys : public EventList, public ::testing::WithParamInterface<KeyValue> {};
+
 // Only exactly 1 opens an event; any other value leaves the lock the scene put there.
-TEST_F(EventList, OnlyAKeyOfExactlyOneOpensAnEvent) {
-    struct Case {
-        const char* name;
-        int value; // absent when 99
-    } cases[] = {{"absent", 99}, {"zero", 0}, {"one", 1}, {"two", 2}, {"minus one", -1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.value != 99) prefs().setInt(kFreeMode[3].levelKey, c.value);
-        openList(names::FreeModeList);
-        const bool opens = c.value == 1;
-        EXPECT_EQ(canPlay(freeButton(3)), opens);
-        EXPECT_EQ(shown(freeLock(3)), !opens);
-        EXPECT_FALSE(canPlay(freeButton(2)));
-    }
+TEST_P(EventListKeys, OnlyAKeyOfExactlyOneOpensAnEvent) {
+    const KeyValue& c = GetParam();
+    SCOPED_TRACE(c.name);
+    if (c.value != 99) prefs().setInt(kFreeMode[3].levelKey, c.value);
+    openList(names::FreeModeList);
+    const bool opens = c.value == 1;
+    EXPECT_EQ(canPlay(freeButton(3)), opens);
+    EXPECT_EQ(shown(freeLock(3)), !opens);
+    EXPECT_FALSE(canPlay(freeButton(2)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventListKeys, ::testing::ValuesIn(kKeyValues));
 
 // A locked event opens nothing: its lock explains itself instead.
 TEST_F(EventList, TappingALockedEventOpensNothing) {
@@ -111,27 +117,33 @@ TEST_F(EventList, AnOpenEventGoesStraightIntoItsStudio) {
     }
 }
 
+struct Paging {
+    const char* clicks;
+    int pages; // steps forward from the start
+};
+
+const Paging kPagings[] = {
+    {"R", 1}, {"RR", 2}, {"RRR", 2}, {"L", 0}, {"RL", 0}, {"RLL", 0}, {"RRLR", 2}, {"RRLLR", 1}, {"RRRL", 1},
+};
+
+class EventListPaging : public EventList, public ::testing::WithParamInterface<Paging> {};
+
 // Three pages: from the start two steps forward and none back; each step back allows one more
 // step forward. "Content1" moves a page left per step forward, "Content2" the other way.
-TEST_F(EventList, PagingAllowsTwoStepsEachWayFromTheStart) {
-    struct Case {
-        const char* clicks;
-        int pages; // steps forward from the start
-    } cases[] = {
-        {"R", 1}, {"RR", 2}, {"RRR", 2}, {"L", 0}, {"RL", 0}, {"RLL", 0}, {"RRLR", 2}, {"RRLLR", 1}, {"RRRL", 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.clicks);
-        openList(names::FreeModeList);
-        const float strip = position("Content1").x, backdrop = position("Content2").x;
-        for (const char* click = c.clicks; *click; ++click) {
-            tap(*click == 'R' ? "RightBtn" : "LeftBtn");
-            advance(0.15);
-        }
-        EXPECT_EQ(position("Content1").x, strip - 550.f * c.pages);
-        EXPECT_EQ(position("Content2").x, backdrop + 550.f * c.pages);
+TEST_P(EventListPaging, PagingAllowsTwoStepsEachWayFromTheStart) {
+    const Paging& c = GetParam();
+    SCOPED_TRACE(c.clicks);
+    openList(names::FreeModeList);
+    const float strip = position("Content1").x, backdrop = position("Content2").x;
+    for (const char* click = c.clicks; *click; ++click) {
+        tap(*click == 'R' ? "RightBtn" : "LeftBtn");
+        advance(0.15);
     }
+    EXPECT_EQ(position("Content1").x, strip - 550.f * c.pages);
+    EXPECT_EQ(position("Content2").x, backdrop + 550.f * c.pages);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventListPaging, ::testing::ValuesIn(kPagings));
 
 // Each step aims from where the strip is at the click, so a second click during a step's move
 // lands short of two pages.
