@@ -372,18 +372,15 @@ void Tweens::killAll(const GameObject& object) {
             if (s.object.is(&object)) s.dead = true;
 }
 
-void Tweens::pauseAll() {
-    for (auto* list : {&active_, &pending_})
-        for (auto& s : *list) s.paused = true;
-    for (auto* list : {&sequences_, &pendingSequences_})
-        for (auto& s : *list) s.paused = true;
-}
+void Tweens::pauseAll() { setPaused(true); }
 
-void Tweens::resumeAll() {
+void Tweens::resumeAll() { setPaused(false); }
+
+void Tweens::setPaused(bool paused) {
     for (auto* list : {&active_, &pending_})
-        for (auto& s : *list) s.paused = false;
+        for (auto& s : *list) s.paused = paused;
     for (auto* list : {&sequences_, &pendingSequences_})
-        for (auto& s : *list) s.paused = false;
+        for (auto& s : *list) s.paused = paused;
 }
 
 std::size_t Tweens::count() const {

@@ -145,6 +145,7 @@ private:
     Tween add(TweenState state);
     TweenState* find(TweenId id);
     SequenceState* findSequence(TweenId id);
+    void setPaused(bool paused);
     void advance(TweenState& state);
     double run(TweenState& state, double seconds);
     void advance(SequenceState& sequence);
