@@ -8,6 +8,7 @@
 #include "menus/MenuFixture.h"
 #include "menus/ScrollView.h"
 #include "menus/SelectionSceneTovel.h"
+#include "support/CaseNames.h"
 
 namespace menu_test {
 namespace {
@@ -93,29 +94,35 @@ TEST_F(EventList, TheCompetitionListReadsItsOwnKeysAndItsLockImagesAgainOnReques
     EXPECT_FALSE(shown("LockedPanel"));
 }
 
-TEST_F(EventList, AnOpenEventGoesStraightIntoItsStudio) {
-    struct Case {
-        std::string_view list;
-        std::string button;
-        std::string_view studio;
-        bool freeMode;
-    } cases[] = {
-        {names::FreeModeList, freeButton(0), names::FreePaintStudio, true},
-        {names::ChallengeList, challengeButton(0), names::ChallengeStudio, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.list);
-        record().PopOnHandler = false;
-        record().FreeMode = !c.freeMode;
-        openList(c.list);
-        tap(c.button);
-        EXPECT_TRUE(record().PopOnHandler);
-        EXPECT_EQ(record().ScenetoLoad, c.studio);
-        EXPECT_EQ(record().FreeMode, c.freeMode);
-        frames(1);
-        EXPECT_EQ(scene(), c.studio);
-    }
+struct OpenEvent {
+    std::string_view list;
+    const char* button;
+    std::string_view studio;
+    bool freeMode;
+};
+
+const OpenEvent kOpenEvents[] = {
+    {names::FreeModeList, "FreeModeEvents_ButtonArray[0]", names::FreePaintStudio, true},
+    {names::ChallengeList, "ChallengeModeEvents_ButtonArray[0]", names::ChallengeStudio, false},
+};
+
+class EventListEntries : public EventList, public ::testing::WithParamInterface<OpenEvent> {};
+
+TEST_P(EventListEntries, AnOpenEventGoesStraightIntoItsStudio) {
+    const OpenEvent& c = GetParam();
+    SCOPED_TRACE(c.list);
+    record().PopOnHandler = false;
+    record().FreeMode = !c.freeMode;
+    openList(c.list);
+    tap(c.button);
+    EXPECT_TRUE(record().PopOnHandler);
+    EXPECT_EQ(record().ScenetoLoad, c.studio);
+    EXPECT_EQ(record().FreeMode, c.freeMode);
+    frames(1);
+    EXPECT_EQ(scene(), c.studio);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventListEntries, ::testing::ValuesIn(kOpenEvents));
 
 struct Paging {
     const char* clicks;
@@ -202,40 +209,54 @@ TEST_F(EventList, TheCompetitionNoticeShowsOnceOnTheFreeListOnly) {
     EXPECT_FALSE(shown("congoUnlockPanel"));
 }
 
-TEST_F(EventList, EachCrossClosesItsOwnPopupWithAClick) {
-    struct Case {
-        const char* handler;
-        const char* popup;
-    } cases[] = {{"CrossFull", "HowToPanel"}, {"Crosshalf", "LockedPanel"}, {"CrossRate", "RatePanel"}};
+struct Cross {
+    const char* handler;
+    const char* popup;
+};
+
+const Cross kCrosses[] = {{"CrossFull", "HowToPanel"}, {"Crosshalf", "LockedPanel"}, {"CrossRate", "RatePanel"}};
+
+class EventListCrosses : public EventList, public ::testing::WithParamInterface<Cross> {};
+
+TEST_P(EventListCrosses, EachCrossClosesItsOwnPopupWithAClick) {
+    const Cross& c = GetParam();
+    SCOPED_TRACE(c.handler);
     openList(names::FreeModeList);
-    auto& list = component<SelectionSceneTovel>();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.handler);
-        for (auto* popup : {"HowToPanel", "LockedPanel", "RatePanel"}) object(popup).setActive(true);
-        const auto clicks = played().size();
-        list.call(c.handler);
-        for (auto* popup : {"HowToPanel", "LockedPanel", "RatePanel"}) EXPECT_EQ(shown(popup), popup != std::string(c.popup)) << popup;
-        EXPECT_EQ(played().size(), clicks + 1);
-    }
+    for (auto* popup : {"HowToPanel", "LockedPanel", "RatePanel"}) object(popup).setActive(true);
+    const auto clicks = played().size();
+    component<SelectionSceneTovel>().call(c.handler);
+    for (auto* popup : {"HowToPanel", "LockedPanel", "RatePanel"}) EXPECT_EQ(shown(popup), popup != std::string(c.popup)) << popup;
+    EXPECT_EQ(played().size(), clicks + 1);
 }
 
-TEST_F(EventList, TheButtonsAroundTheListLeadOn) {
-    struct Case {
-        std::string_view list;
-        const char* button;
-        std::string_view expected;
-    } cases[] = {
-        {names::FreeModeList, "HomeBtn", names::Hub},
-        {names::FreeModeList, "OtherListBtn", names::ChallengeList},
-        {names::ChallengeList, "OtherListBtn", names::FreeModeList},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        openList(c.list);
-        tap(c.button);
-        frames(1);
-        EXPECT_EQ(scene(), c.expected);
-    }
+INSTANTIATE_TEST_SUITE_P(Cases, EventListCrosses, ::testing::ValuesIn(kCrosses));
+
+struct Way {
+    std::string_view list;
+    const char* button;
+    std::string_view expected;
+};
+
+const Way kWays[] = {
+    {names::FreeModeList, "HomeBtn", names::Hub},
+    {names::FreeModeList, "OtherListBtn", names::ChallengeList},
+    {names::ChallengeList, "OtherListBtn", names::FreeModeList},
+};
+
+class EventListWays : public EventList, public ::testing::WithParamInterface<Way> {};
+
+TEST_P(EventListWays, TheButtonsAroundTheListLeadOn) {
+    const Way& c = GetParam();
+    SCOPED_TRACE(c.button);
+    openList(c.list);
+    tap(c.button);
+    frames(1);
+    EXPECT_EQ(scene(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventListWays, ::testing::ValuesIn(kWays));
+
+TEST_F(EventList, TheRateButtonOpensTheStorePage) {
     openList(names::FreeModeList);
     tap("RateBtn");
     ASSERT_FALSE(openedUrls().empty());
@@ -251,30 +272,37 @@ TEST_F(EventList, TheCoinCounterShowsAtLeastTwoDigits) {
     }
 }
 
+struct RateChance {
+    const char* name;
+    bool promptOn;
+    int appRate, count; // count 0: absent
+    bool shows;
+    int countAfter;
+};
+
+const RateChance kRateChances[] = {
+    {"first chance", true, 0, 0, false, 2},
+    {"third chance", true, 0, 3, true, 4},
+    {"prompt off", false, 0, 3, false, 3},
+    {"rated already", true, 1, 3, false, 3},
+};
+
+class EventListRatePrompt : public EventList, public ::testing::WithParamInterface<RateChance> {};
+
 // Every third chance, until the player rated once; only when the record asks for the prompt.
-TEST_F(EventList, TheRatePromptShowsEveryThirdChanceUntilThePlayerRates) {
-    struct Case {
-        const char* name;
-        bool promptOn;
-        int appRate, count; // count 0: absent
-        bool shows;
-        int countAfter;
-    } cases[] = {
-        {"first chance", true, 0, 0, false, 2},
-        {"third chance", true, 0, 3, true, 4},
-        {"prompt off", false, 0, 3, false, 3},
-        {"rated already", true, 1, 3, false, 3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        record().PopOnHandler = c.promptOn;
-        prefs().setInt("AppRate", c.appRate);
-        if (c.count) prefs().setInt("ratePopupCount", c.count);
-        openList(names::FreeModeList);
-        EXPECT_EQ(shown("RatePanel"), c.shows);
-        EXPECT_EQ(prefs().getInt("ratePopupCount"), c.countAfter);
-        prefs().setInt("ratePopupCount", 1);
-    }
+TEST_P(EventListRatePrompt, TheRatePromptShowsEveryThirdChanceUntilThePlayerRates) {
+    const RateChance& c = GetParam();
+    record().PopOnHandler = c.promptOn;
+    prefs().setInt("AppRate", c.appRate);
+    if (c.count) prefs().setInt("ratePopupCount", c.count);
+    openList(names::FreeModeList);
+    EXPECT_EQ(shown("RatePanel"), c.shows);
+    EXPECT_EQ(prefs().getInt("ratePopupCount"), c.countAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chances, EventListRatePrompt, ::testing::ValuesIn(kRateChances), testing_support::NamedCases());
+
+TEST_F(EventList, RatingFromThePromptOpensTheStorePageAndStopsThePrompt) {
     record().PopOnHandler = true;
     prefs().setInt("AppRate", 0);
     prefs().setInt("ratePopupCount", 3);

@@ -8,6 +8,7 @@
 #include "menus/SplashAnimTovel.h"
 #include "menus/SplashAnmation.h"
 #include "menus/Splashoading.h"
+#include "support/CaseNames.h"
 
 namespace menu_test {
 namespace {
@@ -62,17 +63,25 @@ TEST_F(Splash, TheBarWaitsForTheAnimationThenFillsAndOpensTheChoiceScreen) {
     until([&] { return scene() == names::EventSelection; }, 0.2);
 }
 
+struct FillerScene {
+    const char* name;
+    bool fills;
+};
+
+class SplashFillers : public Splash, public ::testing::WithParamInterface<FillerScene> {};
+
+TEST_P(SplashFillers, OnlyTheSplashFillerStartsByItself) {
+    openFillers(GetParam().name, 1, true);
+    frames(30);
+    EXPECT_EQ(barOf(0) > 0, GetParam().fills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SplashFillers,
+                         ::testing::Values(FillerScene{"Loading", false}, FillerScene{"Loading2", false},
+                                           FillerScene{"Splash", true}),
+                         testing_support::NamedCases());
+
 TEST_F(Splash, AFillerInALoaderStaysIdleUntilItsSequenceStarts) {
-    struct Case {
-        const char* scene;
-        bool fills;
-    } cases[] = {{"Loading", false}, {"Loading2", false}, {"Splash", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.scene);
-        openFillers(c.scene, 1, true);
-        frames(30);
-        EXPECT_EQ(barOf(0) > 0, c.fills);
-    }
     openFillers("Loading2", 1, true);
     component<Splashoading>().LoadingFill();
     advance(1.1);
@@ -124,30 +133,32 @@ protected:
     }
 };
 
+constexpr int kAbsent = -1;
+
+struct LaunchKeys {
+    const char* name;
+    int check, firstTime;
+    int expectedCheck, expectedFirstTime;
+};
+
+class AlternativeSplashStart : public AlternativeSplash, public ::testing::WithParamInterface<LaunchKeys> {};
+
 // "check" says a splash ran to its end before, so "isFirstTimeInGame" marks every later launch.
-TEST(AlternativeSplashStart, SeedsTheLaunchKeysAndMarksLaterLaunches) {
-    constexpr int kAbsent = -1;
-    struct Case {
-        const char* name;
-        int check, firstTime;
-        int expectedCheck, expectedFirstTime;
-    } cases[] = {
-        {"first launch", kAbsent, kAbsent, 0, 0},
-        {"splash never finished", 0, 0, 0, 0},
-        {"a splash finished before", 1, 0, 1, 1},
-        {"keys lost but a splash finished", 1, kAbsent, 1, 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine::Engine engine;
-        if (c.check != kAbsent) engine.prefs().setInt("check", c.check);
-        if (c.firstTime != kAbsent) engine.prefs().setInt("isFirstTimeInGame", c.firstTime);
-        testing_support::openScene(engine, buildAlternativeSplash);
-        testing_support::runFrames(engine, 1);
-        EXPECT_EQ(engine.prefs().getInt("check", kAbsent), c.expectedCheck);
-        EXPECT_EQ(engine.prefs().getInt("isFirstTimeInGame", kAbsent), c.expectedFirstTime);
-    }
+TEST_P(AlternativeSplashStart, SeedsTheLaunchKeysAndMarksLaterLaunches) {
+    const LaunchKeys& c = GetParam();
+    if (c.check != kAbsent) prefs().setInt("check", c.check);
+    if (c.firstTime != kAbsent) prefs().setInt("isFirstTimeInGame", c.firstTime);
+    openSplash();
+    EXPECT_EQ(prefs().getInt("check", kAbsent), c.expectedCheck);
+    EXPECT_EQ(prefs().getInt("isFirstTimeInGame", kAbsent), c.expectedFirstTime);
 }
+
+INSTANTIATE_TEST_SUITE_P(Launches, AlternativeSplashStart,
+                         ::testing::Values(LaunchKeys{"first launch", kAbsent, kAbsent, 0, 0},
+                                           LaunchKeys{"splash never finished", 0, 0, 0, 0},
+                                           LaunchKeys{"a splash finished before", 1, 0, 1, 1},
+                                           LaunchKeys{"keys lost but a splash finished", 1, kAbsent, 1, 1}),
+                         testing_support::NamedCases());
 
 TEST_F(AlternativeSplash, ShowsTheFillAsAPlainNumberAndOpensTheChoiceScreenAtTheEnd) {
     auto& splash = openSplash();
