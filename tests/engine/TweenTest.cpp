@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
+#include "support/CaseNames.h"
 #include "support/HeadlessRig.h"
 
 namespace engine {
@@ -133,64 +134,66 @@ struct KindCase {
     Values end;
 };
 
-TEST_F(TweenTest, EveryKindAnimatesAndEndsOnItsValue) {
-    const Reader world = [](const GameObject& o, const Image&) {
-        return Values{o.position().x, o.position().y, o.position().z};
-    };
-    const Reader local = [](const GameObject& o, const Image&) {
-        return Values{o.localPosition.x, o.localPosition.y, o.localPosition.z};
-    };
-    const Reader scale = [](const GameObject& o, const Image&) {
-        return Values{o.localScale.x, o.localScale.y, o.localScale.z};
-    };
-    const Reader rotation = [](const GameObject& o, const Image&) { return Values{o.localRotation}; };
-    const Reader fill = [](const GameObject&, const Image& i) { return Values{i.fillAmount}; };
-    const Reader color = [](const GameObject&, const Image& i) { return Values{i.color.r, i.color.g, i.color.b, i.color.a}; };
-    // The object starts at local (5, 7.5, 1), world (110, 65, 1).
-    const KindCase cases[] = {
-        {"move", [](Tweens& t, GameObject& o, Image&) { t.move(o, {300, -200, 5}, 0.5f); }, world, {300, -200, 5}},
-        {"moveX", [](Tweens& t, GameObject& o, Image&) { t.moveX(o, 300, 0.5f); }, world, {300, 65, 1}},
-        {"moveY", [](Tweens& t, GameObject& o, Image&) { t.moveY(o, -200, 0.5f); }, world, {110, -200, 1}},
-        {"moveLocal", [](Tweens& t, GameObject& o, Image&) { t.moveLocal(o, {10, 20, 3}, 0.5f); }, local, {10, 20, 3}},
-        {"moveLocalX", [](Tweens& t, GameObject& o, Image&) { t.moveLocalX(o, -40, 0.5f); }, local, {-40, 7.5f, 1}},
-        {"moveLocalY", [](Tweens& t, GameObject& o, Image&) { t.moveLocalY(o, -40, 0.5f); }, local, {5, -40, 1}},
-        {"anchoredPosition", [](Tweens& t, GameObject& o, Image&) { t.anchoredPosition(o, {40, -60}, 0.5f); }, local,
-         {40, -60, 1}},
-        {"anchoredY", [](Tweens& t, GameObject& o, Image&) { t.anchoredY(o, 80, 0.5f); }, local, {5, 80, 1}},
-        {"path", [](Tweens& t, GameObject& o, Image&) { t.path(o, {{200, 65, 0}, {250, 0, 2}}, 0.5f); }, world,
-         {250, 0, 2}},
-        {"scale", [](Tweens& t, GameObject& o, Image&) { t.scale(o, Vec3{2, 3, 1}, 0.5f); }, scale, {2, 3, 1}},
-        {"uniform scale", [](Tweens& t, GameObject& o, Image&) { t.scale(o, 0.5f, 0.5f); }, scale, {0.5f, 0.5f, 0.5f}},
-        {"rotateZ", [](Tweens& t, GameObject& o, Image&) { t.rotateZ(o, 90, 0.5f); }, rotation, {90}},
-        {"fill", [](Tweens& t, GameObject&, Image& i) { t.fill(i, 0.25f, 0.5f); }, fill, {0.25f}},
-        {"color", [](Tweens& t, GameObject&, Image& i) { t.color(i, {0.2f, 0.4f, 0.6f, 0.8f}, 0.5f); }, color,
-         {0.2f, 0.4f, 0.6f, 0.8f}},
-        {"alpha", [](Tweens& t, GameObject&, Image& i) { t.alpha(i, 0.3f, 0.5f); }, color, {1, 1, 1, 0.3f}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        // Under a moved and scaled parent, so world and local values differ.
-        GameObject& parent = object("Parent");
-        parent.localPosition = {100, 50, 0};
-        parent.localScale = {2, 2, 1};
-        GameObject& o = parent.addChild("Child");
-        o.localPosition = {5, 7.5f, 1};
-        Image& image = o.addComponent<Image>();
-        Values before = c.read(o, image);
+const Reader kWorld = [](const GameObject& o, const Image&) {
+    return Values{o.position().x, o.position().y, o.position().z};
+};
+const Reader kLocal = [](const GameObject& o, const Image&) {
+    return Values{o.localPosition.x, o.localPosition.y, o.localPosition.z};
+};
+const Reader kScale = [](const GameObject& o, const Image&) {
+    return Values{o.localScale.x, o.localScale.y, o.localScale.z};
+};
+const Reader kRotation = [](const GameObject& o, const Image&) { return Values{o.localRotation}; };
+const Reader kFill = [](const GameObject&, const Image& i) { return Values{i.fillAmount}; };
+const Reader kColor = [](const GameObject&, const Image& i) { return Values{i.color.r, i.color.g, i.color.b, i.color.a}; };
 
-        c.start(tweens(), o, image);
-        run(0.25f);
-        EXPECT_NE(c.read(o, image), before) << "moves on the way";
-        EXPECT_NE(c.read(o, image), c.end) << "not there yet";
-        run(0.25f);
-        Values after = c.read(o, image);
-        ASSERT_EQ(after.size(), c.end.size());
-        for (std::size_t i = 0; i < after.size(); ++i) EXPECT_NEAR(after[i], c.end[i], 1e-4f) << i;
-        EXPECT_EQ(tweens().count(), 0u);
-        parent.destroy();
-        frames(1);
-    }
+// The object starts at local (5, 7.5, 1), world (110, 65, 1).
+const KindCase kKinds[] = {
+    {"move", [](Tweens& t, GameObject& o, Image&) { t.move(o, {300, -200, 5}, 0.5f); }, kWorld, {300, -200, 5}},
+    {"moveX", [](Tweens& t, GameObject& o, Image&) { t.moveX(o, 300, 0.5f); }, kWorld, {300, 65, 1}},
+    {"moveY", [](Tweens& t, GameObject& o, Image&) { t.moveY(o, -200, 0.5f); }, kWorld, {110, -200, 1}},
+    {"moveLocal", [](Tweens& t, GameObject& o, Image&) { t.moveLocal(o, {10, 20, 3}, 0.5f); }, kLocal, {10, 20, 3}},
+    {"moveLocalX", [](Tweens& t, GameObject& o, Image&) { t.moveLocalX(o, -40, 0.5f); }, kLocal, {-40, 7.5f, 1}},
+    {"moveLocalY", [](Tweens& t, GameObject& o, Image&) { t.moveLocalY(o, -40, 0.5f); }, kLocal, {5, -40, 1}},
+    {"anchoredPosition", [](Tweens& t, GameObject& o, Image&) { t.anchoredPosition(o, {40, -60}, 0.5f); }, kLocal,
+     {40, -60, 1}},
+    {"anchoredY", [](Tweens& t, GameObject& o, Image&) { t.anchoredY(o, 80, 0.5f); }, kLocal, {5, 80, 1}},
+    {"path", [](Tweens& t, GameObject& o, Image&) { t.path(o, {{200, 65, 0}, {250, 0, 2}}, 0.5f); }, kWorld,
+     {250, 0, 2}},
+    {"scale", [](Tweens& t, GameObject& o, Image&) { t.scale(o, Vec3{2, 3, 1}, 0.5f); }, kScale, {2, 3, 1}},
+    {"uniform scale", [](Tweens& t, GameObject& o, Image&) { t.scale(o, 0.5f, 0.5f); }, kScale, {0.5f, 0.5f, 0.5f}},
+    {"rotateZ", [](Tweens& t, GameObject& o, Image&) { t.rotateZ(o, 90, 0.5f); }, kRotation, {90}},
+    {"fill", [](Tweens& t, GameObject&, Image& i) { t.fill(i, 0.25f, 0.5f); }, kFill, {0.25f}},
+    {"color", [](Tweens& t, GameObject&, Image& i) { t.color(i, {0.2f, 0.4f, 0.6f, 0.8f}, 0.5f); }, kColor,
+     {0.2f, 0.4f, 0.6f, 0.8f}},
+    {"alpha", [](Tweens& t, GameObject&, Image& i) { t.alpha(i, 0.3f, 0.5f); }, kColor, {1, 1, 1, 0.3f}},
+};
+
+class TweenKinds : public TweenTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(TweenKinds, AnimatesAndEndsOnItsValue) {
+    const KindCase& c = GetParam();
+    // Under a moved and scaled parent, so world and local values differ.
+    GameObject& parent = object("Parent");
+    parent.localPosition = {100, 50, 0};
+    parent.localScale = {2, 2, 1};
+    GameObject& o = parent.addChild("Child");
+    o.localPosition = {5, 7.5f, 1};
+    Image& image = o.addComponent<Image>();
+    Values before = c.read(o, image);
+
+    c.start(tweens(), o, image);
+    run(0.25f);
+    EXPECT_NE(c.read(o, image), before) << "moves on the way";
+    EXPECT_NE(c.read(o, image), c.end) << "not there yet";
+    run(0.25f);
+    Values after = c.read(o, image);
+    ASSERT_EQ(after.size(), c.end.size());
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_NEAR(after[i], c.end[i], 1e-4f) << i;
+    EXPECT_EQ(tweens().count(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TweenKinds, ::testing::ValuesIn(kKinds), testing_support::NamedCases());
 
 TEST_F(TweenTest, EndsExactlyOnTheEndValueThenCompletes) {
     const Vec3 end{123.456f, -78.9f, 3.21f};
