@@ -254,13 +254,16 @@ struct BoxCase {
     engine::Box2 expected;
 };
 
-const float r = 5 * std::sqrt(2.f);
+// Half the diagonal of a 10 x 10 box.
+const float kHalfDiagonal = 5 * std::sqrt(2.f);
+
 const BoxCase kBoxCases[] = {
     {"plain", {}, 0, {1, 1, 1}, {}, 0, {}, {10, 20}, {{-5, -10}, {5, 10}}},
     {"moved and offset", {100, 50, 0}, 0, {1, 1, 1}, {10, 0, 0}, 0, {5, 0}, {10, 20}, {{110, 40}, {120, 60}}},
     {"parent scaled", {}, 0, {2, 3, 1}, {10, 0, 0}, 0, {}, {10, 20}, {{10, -30}, {30, 30}}},
     {"parent turned a quarter", {}, 90, {1, 1, 1}, {10, 0, 0}, 0, {}, {10, 20}, {{-10, 5}, {10, 15}}},
-    {"turned an eighth", {}, 0, {1, 1, 1}, {}, 45, {}, {10, 10}, {{-r, -r}, {r, r}}},
+    {"turned an eighth", {}, 0, {1, 1, 1}, {}, 45, {}, {10, 10},
+     {{-kHalfDiagonal, -kHalfDiagonal}, {kHalfDiagonal, kHalfDiagonal}}},
 };
 
 class PhysicsBoxes : public ::testing::TestWithParam<BoxCase> {};
