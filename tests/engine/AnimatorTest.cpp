@@ -223,36 +223,35 @@ TEST_F(AnimatorTest, StateEnabledWithNothingPlayingStartsTheDefault) {
     EXPECT_EQ(log_->framesOf(0), std::vector<int>{3});
 }
 
-TEST_F(AnimatorTest, ClockFollowsSpeedAndTimeScaleUnlessUnscaled) {
-    struct Case {
-        float speed;
-        float timeScale;
-        bool unscaled;
-        float normalized; // after two quarter-second frames of a 2 s state
-    };
-    const std::vector<Case> cases = {
-        {1, 1, false, 0.25f}, {2, 1, false, 0.5f}, {0, 1, false, 0.f}, {1, 0.5f, false, 0.125f},
-        {1, 0, false, 0.f},   {1, 0, true, 0.25f}, {2, 0, true, 0.5f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("speed " + std::to_string(c.speed) + " scale " + std::to_string(c.timeScale) +
-                     (c.unscaled ? " unscaled" : ""));
-        engine::Engine engine;
-        Animator* animator = nullptr;
-        testing_support::openScene(engine, [&](engine::Scene& scene) {
-            animator = &scene.createObject("Model").addComponent<Animator>();
-            animator->addState({"Walk", 2.f, false, {}, nullptr});
-            animator->speed = c.speed;
-            animator->unscaledTime = c.unscaled;
-        });
-        engine.time().timeScale = c.timeScale;
+struct ClockCase {
+    float speed;
+    float timeScale;
+    bool unscaled;
+    float normalized; // after two quarter-second frames of a 2 s state
+};
 
-        engine.tick(kFrame);
-        engine.tick(kFrame);
+const ClockCase kClockCases[] = {
+    {1, 1, false, 0.25f}, {2, 1, false, 0.5f}, {0, 1, false, 0.f}, {1, 0.5f, false, 0.125f},
+    {1, 0, false, 0.f},   {1, 0, true, 0.25f}, {2, 0, true, 0.5f},
+};
 
-        EXPECT_FLOAT_EQ(animator->normalizedTime(), c.normalized);
-    }
+class AnimatorClock : public AnimatorTest, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(AnimatorClock, FollowsSpeedAndTimeScaleUnlessUnscaled) {
+    const ClockCase& c = GetParam();
+    SCOPED_TRACE("speed " + std::to_string(c.speed) + " scale " + std::to_string(c.timeScale) +
+                 (c.unscaled ? " unscaled" : ""));
+    build({{"Walk", 2.f, false, {}, nullptr}});
+    animator_->speed = c.speed;
+    animator_->unscaledTime = c.unscaled;
+    engine.time().timeScale = c.timeScale;
+
+    frames(2);
+
+    EXPECT_FLOAT_EQ(animator_->normalizedTime(), c.normalized);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnimatorClock, ::testing::ValuesIn(kClockCases));
 
 TEST_F(AnimatorTest, HandlerSwitchingStateEndsThePassItInterrupted) {
     const AnimationEvent toPose{0.4f, "Switch", std::string("Pose")};
