@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/BuiltAssets.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
@@ -18,6 +19,7 @@ class MenuTest : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
     MenuTest() {
         engine.random().seed(1);
+        testing_support::useBuiltAssets(engine.resources());
         installServices();
         registerGameScenes();
     }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "assets/BuiltAssets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -17,7 +18,7 @@ class CoinTest : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
     CoinTest() {
         engine.random().seed(1);
-        coin_art::addCoinArt(engine.resources());
+        testing_support::useBuiltAssets(engine.resources());
         testing_support::openScene(engine, [this](engine::Scene& scene) {
             canvas = &scene.createObject("Canvas");
             canvas->size = {1080, 1920};

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "assets/BuiltAssets.h"
 #include "competition/versus/VersusScreen.h"
 #include "core/GameManager.h"
 #include "engine/Animator.h"
@@ -17,7 +18,10 @@ namespace studio_test {
 // Plays a registered studio scene headless, as a player meets it.
 class StudioTest : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
-    StudioTest() { registerGameScenes(); }
+    StudioTest() {
+        testing_support::useBuiltAssets(engine.resources());
+        registerGameScenes();
+    }
 
     // Opens the studio and waits until its controls are up and the opening framing has landed. The
     // free-mode card closes by itself after 3 s; the competition's versus screen is closed as Start does.
