@@ -223,25 +223,30 @@ TEST(PhysicsTest, KeptGownHearsTheOldScenesZonesGoWithIt) {
     EXPECT_EQ(runway.gownLog().take(), "");
 }
 
-TEST(PhysicsTest, PhysicsStepsAtFiftyHertzOfScaledTime) {
-    struct Case {
-        float timeScale;
-        int steps;
-    };
-    for (const Case& c : std::vector<Case>{{1, 50}, {0.5f, 25}, {0, 0}}) {
-        SCOPED_TRACE("time scale " + std::to_string(c.timeScale));
-        Runway runway;
-        runway.moveGown(0);
-        TriggerLog& log = runway.zoneLog();
-        log.fixedSteps = log.messages = 0;
-        runway.engine.time().timeScale = c.timeScale;
+struct StepRate {
+    float timeScale;
+    int steps;
+};
 
-        for (int frame = 0; frame < 60; ++frame) runway.engine.tick(1.f / 60);
+class PhysicsStepRate : public ::testing::TestWithParam<StepRate> {};
 
-        EXPECT_EQ(log.fixedSteps, c.steps);
-        EXPECT_EQ(log.messages, c.steps) << "one enter, then a stay each step";
-    }
+TEST_P(PhysicsStepRate, PhysicsStepsAtFiftyHertzOfScaledTime) {
+    const StepRate& c = GetParam();
+    Runway runway;
+    runway.moveGown(0);
+    TriggerLog& log = runway.zoneLog();
+    log.fixedSteps = log.messages = 0;
+    runway.engine.time().timeScale = c.timeScale;
+
+    for (int frame = 0; frame < 60; ++frame) runway.engine.tick(1.f / 60);
+
+    EXPECT_EQ(log.fixedSteps, c.steps);
+    EXPECT_EQ(log.messages, c.steps) << "one enter, then a stay each step";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TimeScales, PhysicsStepRate, ::testing::Values(StepRate{1, 50}, StepRate{0.5f, 25}, StepRate{0, 0}),
+    [](const auto& info) { return "Scale" + std::to_string(static_cast<int>(info.param.timeScale * 100)); });
 
 struct BoxCase {
     std::string what;
