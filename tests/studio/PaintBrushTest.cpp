@@ -12,7 +12,7 @@
 #include "studio/DressUpTovel.h"
 #include "studio/PaintFixture.h"
 #include "studio/painting/Painting.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 namespace paint_test {
 namespace {
@@ -28,7 +28,7 @@ constexpr Rgba kSkin{240, 200, 160, 255};
 
 // One paint layer of 40 x 30 pixels, one unit a pixel, centred on the origin, and a tool tip to
 // touch it with.
-class PaintBrush : public ::testing::Test {
+class PaintBrush : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
     void build(std::shared_ptr<Texture> defaultPicture = std::make_shared<Texture>(kWidth, kHeight)) {
         testing_support::openScene(engine, [&](engine::Scene& scene) {
@@ -72,8 +72,6 @@ protected:
     }
     void lift() { touch({500, 500}); }
 
-    PenGuard pen_;
-    engine::Engine engine;
     std::shared_ptr<Texture> texture;
     engine::GameObject* layer = nullptr;
     engine::GameObject* tip = nullptr;

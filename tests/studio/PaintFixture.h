@@ -15,24 +15,6 @@
 
 namespace paint_test {
 
-// The pen and the lips flag are shared by every layer and outlive scenes; each test puts them
-// back as it found them.
-class PenGuard {
-public:
-    ~PenGuard() {
-        Drawable::Pen_Colour = colour_;
-        Drawable::Pen_Width = width_;
-        Drawable::isColor = isColor_;
-        Painting::isLips = isLips_;
-    }
-
-private:
-    engine::Color colour_ = Drawable::Pen_Colour;
-    int width_ = Drawable::Pen_Width;
-    bool isColor_ = Drawable::isColor;
-    bool isLips_ = Painting::isLips;
-};
-
 // One make-up kind as the player finds it in the paint studio.
 struct Kind {
     studio::MakeUp kind;
@@ -108,7 +90,6 @@ protected:
         return glow && glow->activeSelf() && !colour.child(0)->activeSelf();
     }
 
-    PenGuard pen_;
     engine::Vec2 finger_;
 };
 

@@ -16,8 +16,6 @@ using G = GameManager;
 
 class WardrobePreview : public WardrobeTest {
 protected:
-    ~WardrobePreview() override { MainSelectionTovel::Instance = nullptr; }
-
     // The coin-unlock panel with its buttons, shown as a lock opens it.
     void openCoinPanel() {
         auto& panel = object("ItemsUnlockPanleOnCoins");
