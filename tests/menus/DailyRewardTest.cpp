@@ -6,6 +6,8 @@
 #include "core/SceneNames.h"
 #include "core/TimerHandler.h"
 #include "menus/MenuFixture.h"
+#include "scenes/Scenes.h"
+#include "services/AdServices.h"
 
 namespace menu_test {
 namespace {

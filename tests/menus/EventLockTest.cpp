@@ -19,7 +19,7 @@ protected:
     const std::string key{kChallenge[1].levelKey};
     void openList() {
         open(scene_names::ChallengeList);
-        seconds(1.1);
+        advance(1.1);
         if (shown("RatePanel")) tap("RatePanel/Later");
     }
     bool playable() { return object("ChallengeModeEvents_ButtonArray[1]").getComponent<engine::Button>()->interactable; }
@@ -39,7 +39,7 @@ TEST_F(EventLock, CoinsOpenTheEventWhenThePurseHoldsThePrice) {
         EXPECT_EQ(text("EventUnlockPanel/Card/BuyBtn"), "Unlock for 300 coins");
         EXPECT_FLOAT_EQ(engine.time().timeScale, 0) << "the list holds still behind the offer";
         tap("EventUnlockPanel/Card/BuyBtn");
-        seconds(0.2);
+        advance(0.2);
         EXPECT_EQ(shown("EventUnlockPanel/Card/NeedMoreCoins"), !c.opens);
         if (!c.opens) tap("EventUnlockPanel/Card/CloseBtn");
         EXPECT_FLOAT_EQ(engine.time().timeScale, 1) << "the game moves again once the offer goes";

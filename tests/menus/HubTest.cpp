@@ -21,7 +21,7 @@ class Hub : public MenuTest {
 protected:
     void openHub() {
         open(names::Hub);
-        seconds(kEntrance);
+        advance(kEntrance);
     }
     bool tappable(std::string_view name) { return object(name).getComponent<engine::Button>()->interactable; }
     void expectAt(std::string_view name, float x, float y) {
@@ -86,9 +86,9 @@ TEST_F(Hub, AModeButtonLocksBothAndOpensTheLoaderForItsStudio) {
         EXPECT_FALSE(tappable("MultiBtn"));
         EXPECT_EQ(record().FreeMode, c.freeMode);
         EXPECT_EQ(record().ScenetoLoad, c.studio);
-        seconds(1.4);
+        advance(1.4);
         EXPECT_EQ(scene(), names::Hub) << "the button settles first";
-        seconds(0.2);
+        advance(0.2);
         EXPECT_EQ(scene(), names::Loading2);
     }
     EXPECT_TRUE(record().PopOnHandler);

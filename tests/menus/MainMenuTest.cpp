@@ -28,10 +28,10 @@ protected:
 TEST_F(MainMenu, PlayFillsTheBarOnceAndThenOpensTheHub) {
     tap("Playbtn");
     EXPECT_FALSE(object("Playbtn").getComponent<engine::Button>()->interactable) << "a second press starts nothing";
-    seconds(1.25);
+    advance(1.25);
     EXPECT_NEAR(fill("Bar"), 0.5f, 0.02f);
     EXPECT_EQ(scene(), names::MainMenu);
-    seconds(1.3);
+    advance(1.3);
     EXPECT_EQ(scene(), names::Hub);
 }
 
