@@ -38,7 +38,7 @@ void launch(engine::GameObject& show, int picture, Launch how) {
     trail.emissionRate = 40;
     trail.startSpeed = 120;
     trail.startSize = 14;
-    trail.lifetime = 1.4f;
+    trail.startLifetime = 1.4f;
     trail.gravity = {0, -200};
     trail.color = color(how.sparkle);
     const std::string name = picture == 0 ? "MeshRenderer" : "MeshRenderer" + std::to_string(picture);

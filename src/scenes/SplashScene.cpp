@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Ease.h"
+#include "menus/SplashAnimTovel.h"
 #include "menus/SplashAnmation.h"
 #include "menus/Splashoading.h"
 #include "scenes/MenuWidgets.h"
@@ -45,6 +46,8 @@ void buildSplashScene(engine::Scene& scene) {
 
     splash.addComponent<Splashoading>().Bar = &bar;
     splash.addComponent<SplashAnmation>();
+    // Its start tells a returning player from a new one; its end marks the splash as run.
+    splash.addComponent<SplashAnimTovel>();
     // Start-up only refreshes the catalogue's cache; the menu's panel shows it.
     splash.addComponent<services::SelfCrossPromotionHandler>().SplashLoadCrossPromotion = true;
     auto& animator = splash.addComponent<engine::Animator>();
