@@ -9,14 +9,13 @@ namespace palette = menu_art::palette;
 engine::GameObject& buildCrossPromotionPanel(engine::GameObject& menu, engine::Vec3 position) {
     // The handler stays awake on its own object while the card comes and goes.
     auto& promotion = menu.addChild("CrossPromotion");
-    auto& window = menu_ui::image(promotion, "PromoWindow", position, {860, 400}, engine::Color::white(), "promo/panel").gameObject();
-    menu_ui::label(window, "PromoTitle", {0, 160, 0}, "More games", 44, engine::Color::white(), true, 360);
+    auto& window = menu_ui::image(promotion, "PromoWindow", position, {320, 440}, engine::Color::white(), "promo/panel").gameObject();
+    menu_ui::label(window, "PromoTitle", {0, 182, 0}, "More games", 36, engine::Color::white(), true, 240);
     // The icon sits under its frame; the frame takes the tap.
-    auto& icon = menu_ui::image(window, "PromoImage", {-220, -30, 0}, {196, 196}, engine::Color::white());
+    auto& icon = menu_ui::image(window, "PromoImage", {0, 30, 0}, {150, 150}, engine::Color::white());
     icon.raycastTarget = false;
-    auto& ok = menu_ui::image(window, "OkBtn", {-220, -30, 0}, {260, 260}, engine::Color::white(), "promo/frame").gameObject();
-    menu_ui::label(window, "PromoLine", {150, 50, 0}, "Try our next look!", 40, color(palette::Plum), true, 420);
-    auto& play = menu_ui::button(window, "PlayBtn", {150, -70, 0}, {300, 110}, color(palette::Rose), "Play");
+    auto& ok = menu_ui::image(window, "OkBtn", {0, 30, 0}, {200, 200}, engine::Color::white(), "promo/frame").gameObject();
+    auto& play = menu_ui::button(window, "PlayBtn", {0, -140, 0}, {200, 90}, color(palette::Rose), "Get it");
 
     auto& handler = promotion.addComponent<services::SelfCrossPromotionHandler>();
     handler.PromoWindow = &window;

@@ -1,8 +1,7 @@
 #include <cstdlib>
 
 #include "platform/Screenshot.h"
-#include "scenes/CrossPromotionPanel.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/MainMenuScene.h"
 #include "services/CrossPromoRig.h"
 #include "assets/BuiltAssets.h"
 
@@ -10,15 +9,12 @@ namespace {
 
 using namespace cross_promo_testing;
 
-// The menu's card, built as the menu builds it, over a cached catalogue.
+// The main menu with its promotion card, over a cached catalogue.
 struct PromotionPanel : CrossPromoTest {
     void openMenu() {
         testing_support::useBuiltAssets(engine.resources());
         services::installCrossPromotion(engine, settings);
-        testing_support::openScene(engine, [](engine::Scene& scene) {
-            auto& menu = menu_ui::screen(scene, "Menu", menu_art::color(menu_art::palette::Blush));
-            buildCrossPromotionPanel(menu, {0, -620, 0});
-        });
+        testing_support::openScene(engine, buildMainMenuScene);
         engine.tick(1.f / 60.f);
     }
     // Looked at by hand: FS_SCREENSHOTS=<folder> keeps the picture.
