@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/ServiceWiring.h"
 #include "engine/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/Screenshot.h"
@@ -37,6 +38,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     if (options_.seed) engine_->random().seed(*options_.seed);
     registerScenes(engine_->scenes());
     services::installAdServices(*engine_);
+    wireServiceFiles(*engine_, options_.dataDir);
 }
 
 Game::~Game() {

@@ -12,7 +12,8 @@ const std::vector<driver::Command>& commandTable() {
     static const std::vector<driver::Command> table = [] {
         std::vector<driver::Command> all;
         for (auto family : {driver::flowCommands, driver::inputCommands, driver::storeCommands,
-                            driver::inspectCommands, driver::deviceCommands, driver::adCommands}) {
+                            driver::inspectCommands, driver::deviceCommands, driver::adCommands,
+                            driver::conditionCommands}) {
             auto commands = family();
             all.insert(all.end(), commands.begin(), commands.end());
         }

@@ -8,6 +8,7 @@
 #include "menus/SplashAnmation.h"
 #include "menus/Splashoading.h"
 #include "scenes/MenuWidgets.h"
+#include "services/AbTestingSet.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ void buildSplashScene(engine::Scene& scene) {
 
     splash.addComponent<Splashoading>().Bar = &bar;
     splash.addComponent<SplashAnmation>();
+    splash.addComponent<StartAnalytics>();
+    splash.addComponent<AbTestingSet>();
     auto& animator = splash.addComponent<engine::Animator>();
     animator.addState({"Intro", kTitlePopSeconds, false, {{kTitlePopSeconds, "StartLoading", {}}}, popTitle});
 }

@@ -10,8 +10,9 @@ namespace services {
 // Creates the ad package's app-wide objects in the kept scene, then starts the networks. Roots,
 // in drawing order:
 //   GeneralScript  the app-wide error reporter
-//   AdServices     AssignAdIds_CB, AdsCaller_CB, WatchRewardedVideoAd_CB, AdsInitilizer,
-//                  CheckInternetConnectivity_CB, PingLink, AnalyticsLog; children MediatedAds and
+//   AdServices     RemoteSwitches, DeviceProfile, PingLink, AssignAdIds_CB, AdsCaller_CB,
+//                  CheckInternetConnectivity_CB, AnalyticsLog, WatchRewardedVideoAd_CB,
+//                  GameAppmatricadataTovel, AdsInitilizer; children MediatedAds and
 //                  StaticAds carry the two LocalAdNetworks
 //   AdBanners      MediatedBanner, StaticBanner
 //   AdScreens      MediatedInterstitial, MediatedRewarded, MediatedAppOpen and the Static ones,

@@ -15,6 +15,9 @@ struct AdSettings {
     std::string moreGames = "https://play.google.com/store/apps/developer?id=Fashion+Studio+Games";
     std::string pingAddress = "8.8.8.8";
     ShowBannerEnum showBanner = ShowBannerEnum::showBanner;
+    bool IsForFamily = false;       // a family-audience build: mediated ads only when "showAds" says so
+    bool SetLowEndDevices = false;  // skip the mediated network on phones with little memory
+    bool wantToSkipFirstAd = false; // panels with an ad caller request nothing
 };
 
 } // namespace services
