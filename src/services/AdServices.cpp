@@ -41,8 +41,7 @@ void installAdServices(engine::Engine& engine, const AdSettings& settings) {
 
     buildToastOverlay(kept.createObject("Toasts"));
     root.setActive(true);
-    // Until a screen asks for the privacy consent (PrivacyPanel_CB), the networks start with the app.
-    initializer.startNetworks();
+    if (settings.startWithApp) initializer.startNetworks();
 }
 
 } // namespace services
