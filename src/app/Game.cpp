@@ -5,6 +5,7 @@
 
 #include "app/ServiceWiring.h"
 #include "engine/Log.h"
+#include "photo/GeneralScript.h"
 #include "platform/DataFolder.h"
 #include "platform/Screenshot.h"
 #include "platform/SqlitePrefStore.h"
@@ -37,6 +38,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
     if (options_.seed) engine_->random().seed(*options_.seed);
     registerScenes(engine_->scenes());
+    GeneralScript::install(*engine_);
     services::installAdServices(*engine_);
     wireServiceFiles(*engine_, options_.dataDir);
 }

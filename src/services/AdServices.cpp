@@ -1,7 +1,6 @@
 #include "services/AdServices.h"
 
 #include "engine/Engine.h"
-#include "photo/GeneralScript.h"
 #include "services/AdsInitilizer.h"
 #include "services/DeviceProfile.h"
 #include "services/GameAppmatricadataTovel.h"
@@ -14,8 +13,6 @@ namespace services {
 
 void installAdServices(engine::Engine& engine, const AdSettings& settings) {
     auto& kept = engine.persistentScene();
-    kept.createObject("GeneralScript").addComponent<GeneralScript>();
-
     auto& root = kept.createObject("AdServices");
     root.setActive(false); // everything is wired before the facade wakes
     // The switches and the phone's profile come first: the facade reads them as it wakes.

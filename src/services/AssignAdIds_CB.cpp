@@ -14,7 +14,7 @@ constexpr int kPlentyOfMemoryMB = 2101;
 } // namespace
 
 void AssignAdIds_CB::awake() {
-    if (!instance) instance = this;
+    publishIfFirst();
     if (auto* device = services::DeviceProfile::instance) fitToMemory(device->systemMemoryMB);
     services::guarded([this] {
         SendAnalytics("Self Retention", "AssignAdIds", services::daysSinceFirstLaunch(engine().prefs(), engine().clock().localTicks()));
@@ -26,10 +26,6 @@ void AssignAdIds_CB::awake() {
     };
     for (auto& network : {mediatedNetwork, staticNetwork})
         if (network) network->onLoaded = bannerArrives;
-}
-
-void AssignAdIds_CB::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void AssignAdIds_CB::ShowBanner() {

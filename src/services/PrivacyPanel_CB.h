@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/ActionList.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
-#include "services/ActionList.h"
 
 // The privacy consent: asked once, remembered in "PrivacyPolicy"; consent runs OnAcceptPolicy
 // (the scene binds the ad networks' start to it).
@@ -11,7 +11,7 @@ public:
     static constexpr std::string_view kTypeName = "PrivacyPanel_CB";
 
     engine::Ref<engine::GameObject> PPPanel;
-    services::ActionList OnAcceptPolicy;
+    engine::ActionList OnAcceptPolicy;
 
     // Consent given before goes straight on; otherwise the panel asks.
     void ShowPolicy();

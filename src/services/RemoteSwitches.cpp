@@ -6,14 +6,6 @@
 
 namespace services {
 
-void RemoteSwitches::awake() {
-    if (!instance) instance = this;
-}
-
-void RemoteSwitches::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void RemoteSwitches::load(const std::optional<std::string>& fileText) {
     ready_ = true;
     if (!fileText) return;

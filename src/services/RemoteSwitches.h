@@ -5,20 +5,18 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Published.h"
 
 namespace services {
 
 // The switches the game reads from afar: "fashionModel" (the analytics service's remote
 // configuration), "showAds" and "OpenAppads" (the engine's remote settings). On this platform they
 // come from a remote.json in the data folder; a switch that is not there keeps its default.
-class RemoteSwitches final : public engine::Behaviour<RemoteSwitches> {
+class RemoteSwitches final : public engine::Behaviour<RemoteSwitches>, public engine::Published<RemoteSwitches> {
 public:
     static constexpr std::string_view kTypeName = "RemoteSwitches";
     // The first instance created holds the place until it is destroyed.
-    static inline RemoteSwitches* instance = nullptr;
-
-    void awake() override;
-    void onDestroy() override;
+    void awake() override { publishIfFirst(); }
 
     // Takes the switches from the file's text (nullopt: no file). A file that is not a JSON object
     // is logged and ignored. Either way the configuration is ready from then on.
