@@ -40,7 +40,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     registerScenes(engine_->scenes());
     GeneralScript::install(*engine_);
     services::installAdServices(*engine_);
-    wireServiceFiles(*engine_, options_.dataDir);
+    wirePlatformServices(*engine_, options_.dataDir, options_.opensFiles);
 }
 
 Game::~Game() {

@@ -2,6 +2,8 @@
 
 #include "app/Game.h"
 #include "app/driver/Commands.h"
+#include "photo/GeneralScript.h"
+#include "platform/PngFiles.h"
 #include "services/AssignAdIds_CB.h"
 #include "services/DeviceProfile.h"
 #include "services/RemoteSwitches.h"
@@ -15,7 +17,7 @@ constexpr std::string_view kRemoteKeys[] = {"fashionModel", "showAds", "OpenAppa
 template <class T>
 T& installed(Context& ctx) {
     if (auto* found = ctx.game.engine().findComponent<T>()) return *found;
-    throw Malformed("the ad services are not installed");
+    throw Malformed(std::string("no live ") + std::string(T::kTypeName));
 }
 
 void remote(Context& ctx, const Args& a) {
@@ -42,6 +44,20 @@ void memory(Context& ctx, const Args& a) {
     installed<AssignAdIds_CB>(ctx).fitToMemory(megabytes);
 }
 
+// The answer the phone gives when the game asks for a permission.
+void permission(Context& ctx, const Args& a) {
+    if (a[0] != "grant" && a[0] != "deny") throw Malformed("expected permission grant|deny, got " + inQuotes(a[0]));
+    bool granted = a[0] == "grant";
+    installed<GeneralScript>(ctx).platform.requestPermission = [granted](const std::string&) { return granted; };
+}
+
+// Frames take no real time in a script: this lets the workers finish the pictures they hold,
+// and one frame hands their answers back.
+void waitPhotos(Context& ctx, const Args&) {
+    platform::waitForPictureWorkers();
+    runFrames(ctx, 1);
+}
+
 } // namespace
 
 std::vector<Command> conditionCommands() {
@@ -49,6 +65,8 @@ std::vector<Command> conditionCommands() {
         {"remote", 2, 2, "remote fashionModel|showAds|OpenAppads VALUE", remote},
         {"screen", 2, 2, "screen W H", screen},
         {"memory", 1, 1, "memory MB", memory},
+        {"permission", 1, 1, "permission grant|deny", permission},
+        {"wait-photos", 0, 0, "wait-photos", waitPhotos},
     };
 }
 
