@@ -554,7 +554,6 @@ void underFinish(GameObject& canvas, DressUpTovel& studio, std::initializer_list
 
 void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScene which) {
     auto& resources = canvas.engine().resources();
-    menu_art::addMenuArt(resources);
     resources.addGenerator("versus/", drawnOnce<drawVersus>);
 
     auto& close = canvas.addChild("CloseSound").addComponent<engine::AudioSource>();
