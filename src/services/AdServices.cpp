@@ -5,6 +5,7 @@
 #include "services/DeviceProfile.h"
 #include "services/GameAppmatricadataTovel.h"
 #include "services/RemoteSwitches.h"
+#include "services/ResumeAd.h"
 #include "services/AssignAdIds_CB.h"
 #include "services/ToastOverlay.h"
 #include "services/WatchRewardedVideoAd_CB.h"
@@ -27,6 +28,7 @@ void installAdServices(engine::Engine& engine, const AdSettings& settings) {
     root.addComponent<WatchRewardedVideoAd_CB>();
     root.addComponent<GameAppmatricadataTovel>();
     auto& initializer = root.addComponent<AdsInitilizer>();
+    root.addComponent<ResumeAd>();
 
     auto& banners = kept.createObject("AdBanners");
     auto& screens = kept.createObject("AdScreens");

@@ -11,7 +11,7 @@ namespace services {
 // failures go to the published `ErrorReporter`. Roots, in drawing order:
 //   AdServices     RemoteSwitches, DeviceProfile, PingLink, AssignAdIds_CB, AdsCaller_CB,
 //                  CheckInternetConnectivity_CB, AnalyticsLog, WatchRewardedVideoAd_CB,
-//                  GameAppmatricadataTovel, AdsInitilizer; children MediatedAds and
+//                  GameAppmatricadataTovel, AdsInitilizer, ResumeAd; children MediatedAds and
 //                  StaticAds carry the two LocalAdNetworks
 //   AdBanners      MediatedBanner, StaticBanner
 //   AdScreens      MediatedInterstitial, MediatedRewarded, MediatedAppOpen and the Static ones,
