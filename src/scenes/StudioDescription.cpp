@@ -455,7 +455,6 @@ void buildOpponentBadge(GameObject& canvas, DressUpTovel& studio) {
 // its pictures for; flat placeholder shapes show until she is dressed. Parts back to front.
 void buildOpponentFigure(GameObject& canvas, DressUpTovel& studio) {
     using namespace wardrobe_art;
-    addWardrobeArt(canvas.engine().resources());
     auto& figure = canvas.addChild("OtherCharacter");
     figure.localPosition = {250, -160, 0};
     figure.localScale = {0.55f, 0.55f, 1};
