@@ -63,6 +63,8 @@ public:
     // The failure is noted in the log and goes no further.
     void SendExceptionEmail(const std::string& exception, const std::string& function) override;
 
+    // The whole screen at the phone's screen size; nothing without a platform to read it.
+    std::optional<engine::Texture> readScreen() const;
     // Waits for a worker's answer a frame at a time.
     static engine::Routine whenReady(std::future<bool> answer, bool& ok);
 
@@ -78,5 +80,4 @@ private:
     void requestCapture(engine::GameObject* hide, engine::GameObject* show, Then then);
     engine::Routine capture(engine::Ref<engine::GameObject> hide, engine::Ref<engine::GameObject> show, Then then);
     engine::Routine captureForTestPanel();
-    std::optional<engine::Texture> readScreen() const;
 };

@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "photo/CaptureNames.h"
 #include "photo/GeneralScript.h"
-#include "services/DeviceProfile.h"
 
 namespace {
 
@@ -53,14 +52,13 @@ engine::Routine TakeImgTovel::save() {
     takingScreenshot = true;
     co_await engine::EndOfFrame();
     auto* photos = GeneralScript::_instance;
-    auto* device = services::DeviceProfile::instance;
-    if (photos && photos->platform.readScreen) {
-        auto screen = photos->platform.readScreen(device ? device->screenWidth : 1080, device ? device->screenHeight : 1920);
+    if (auto screen = photos ? photos->readScreen() : std::nullopt) {
         engine().device().vibrate();
         if (photos->platform.saveToGallery) {
             auto name = capture_names::galleryFileName(photos->productName, engine().clock().localTicks());
             bool saved = false;
-            co_await photos->whenReady(photos->platform.saveToGallery(std::move(screen), photos->productName + " Captures", name), saved);
+            co_await GeneralScript::whenReady(
+                photos->platform.saveToGallery(std::move(*screen), photos->productName + " Captures", name), saved);
             if (!saved) engine::log().write("TakeImgTovel: the photo could not be saved to the gallery");
         }
     }
