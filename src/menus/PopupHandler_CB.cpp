@@ -1,5 +1,6 @@
 #include "menus/PopupHandler_CB.h"
 
+#include "core/StoredNumbers.h"
 #include "engine/Engine.h"
 #include "services/AdFacade.h"
 
@@ -8,7 +9,7 @@ void PopupHandler_CB::start() {
     if (prefs.getInt("AppRate") == 1) return;
     const int count = prefs.getInt("ratePopupCount", 1);
     if (count % 3 == 0 && RatePopup) RatePopup->setActive(true);
-    prefs.setInt("ratePopupCount", count + 1);
+    prefs.setInt("ratePopupCount", stored::saturatingAdd(count, 1));
 }
 
 void PopupHandler_CB::RateUs() {

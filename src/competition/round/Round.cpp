@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/SceneNames.h"
 #include "core/Shown.h"
+#include "core/StoredNumbers.h"
 #include "core/TwoDigits.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
@@ -374,7 +375,7 @@ void Round::ShowCharForMultiEvents() {
 void Round::showResultsPortraits() {
     showPicture(OtherIcon, pictureAt(versus().Icon_ArrayRound, versus().valurofrr));
     auto& prefs = studio_.engine().prefs();
-    const int picture = prefs.getInt("PicTrue") == 1 ? prefs.getInt("PicNo") - 1 : 0;
+    const int picture = prefs.getInt("PicTrue") == 1 ? stored::indexOf(prefs, "PicNo", versus().MyIcon_ArrayRound.size()) : 0;
     showPicture(MyIcon, pictureAt(versus().MyIcon_ArrayRound, picture));
     if (MyIcon) MyIcon->setEnabled(true);
 }
