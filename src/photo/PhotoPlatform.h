@@ -8,9 +8,8 @@
 
 #include "engine/Texture.h"
 
-// What the photos need of the phone: the screen's pixels, files, the gallery, the storage
-// permission and the share sheet. The app fills these in; left empty, a photo is not taken,
-// nothing is saved and a permission is granted (a machine that asks for none).
+// What the photos need of the phone: the screen's pixels, files, the gallery and the share sheet.
+// The app fills these in; left empty, a photo is not taken and nothing is saved or shared.
 struct PhotoPlatform {
     std::filesystem::path persistentDataPath;
     std::filesystem::path temporaryCachePath;
@@ -24,8 +23,6 @@ struct PhotoPlatform {
     // Saves a picture into the gallery's album under the file name, whose "{0}" the gallery
     // replaces with a number that makes the name unique; like writePngAsync, off the main loop.
     std::function<std::future<bool>(engine::Texture picture, std::string album, std::string fileName)> saveToGallery;
-    // Asks for the permission to write to the gallery; true when granted.
-    std::function<bool(const std::string& permission)> requestPermission;
     // Hands a file the game wrote to the share sheet.
     std::function<void(const std::filesystem::path& file, const std::string& subject, const std::string& text)> share;
 };

@@ -43,10 +43,7 @@ void TakeImgTovel::SSOFF() {
     if (auto* shown = preview.get()) shown->setActive(true);
 }
 
-bool TakeImgTovel::permissionGranted() {
-    auto* photos = GeneralScript::_instance;
-    return !photos || !photos->platform.requestPermission || photos->platform.requestPermission(kPermission);
-}
+bool TakeImgTovel::permissionGranted() { return engine().device().requestStoragePermission(); }
 
 engine::Routine TakeImgTovel::save() {
     takingScreenshot = true;

@@ -12,7 +12,6 @@
 class TakeImgTovel final : public engine::Behaviour<TakeImgTovel> {
 public:
     static constexpr std::string_view kTypeName = "TakeImgTovel";
-    static constexpr const char* kPermission = "android.permission.WRITE_EXTERNAL_STORAGE";
 
     std::vector<engine::Ref<engine::GameObject>> ToFlase; // hidden while the photo is taken
     bool takingScreenshot = false;

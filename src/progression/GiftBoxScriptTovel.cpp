@@ -128,14 +128,15 @@ void GiftBoxScriptTovel::popCoinsPanel() {
         return;
     }
     auto& tweens = engine().tweens();
-    tweens.scale(*panel, 0.5f, kPanelStepSeconds).ease(engine::Ease::OutBack).owner(*this).onComplete([this, panel, &tweens] {
-        if (auto* sound = MoveCoinsSound.get()) sound->play();
-        tweens.moveLocal(*panel, kPanelTop, kPanelStepSeconds).ease(engine::Ease::Linear).owner(*this).onComplete([this, panel, &tweens] {
-            tweens.moveLocal(*panel, kPanelLanding, kPanelStepSeconds).ease(engine::Ease::Linear).owner(*this).onComplete([this] {
-                coinsLanded();
-            });
-        });
-    });
+    tweens.sequence()
+        .then(tweens.scale(*panel, 0.5f, kPanelStepSeconds).ease(engine::Ease::OutBack))
+        .call([this] {
+            if (auto* sound = MoveCoinsSound.get()) sound->play();
+        })
+        .then(tweens.moveLocal(*panel, kPanelTop, kPanelStepSeconds).ease(engine::Ease::Linear))
+        .then(tweens.moveLocal(*panel, kPanelLanding, kPanelStepSeconds).ease(engine::Ease::Linear))
+        .call([this] { coinsLanded(); })
+        .owner(*this);
 }
 
 void GiftBoxScriptTovel::coinsLanded() {
@@ -149,9 +150,9 @@ void GiftBoxScriptTovel::coinsLanded() {
     });
     auto* panel = CoinsPanle.get();
     if (!panel) return;
-    engine().tweens().scale(*panel, kPanelLandedScale, kPanelLandedSeconds).owner(*this).onComplete([this] {
-        if (auto* bar = TotalCoinsBar.get()) engine().tweens().scale(*bar, 1, kCoinBarGrowSeconds);
-    });
+    auto& tweens = engine().tweens();
+    auto settle = tweens.sequence().then(tweens.scale(*panel, kPanelLandedScale, kPanelLandedSeconds)).owner(*this);
+    if (auto* bar = TotalCoinsBar.get()) settle.then(tweens.scale(*bar, 1, kCoinBarGrowSeconds));
 }
 
 void GiftBoxScriptTovel::awardExperience() {

@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Ease.h"
+#include "menus/SplashAnimTovel.h"
 #include "menus/SplashAnmation.h"
 #include "menus/Splashoading.h"
 #include "scenes/MenuWidgets.h"
@@ -47,6 +48,8 @@ void buildSplashScene(engine::Scene& scene) {
     splash.addComponent<SplashAnmation>();
     splash.addComponent<StartAnalytics>();
     splash.addComponent<AbTestingSet>();
+    // Its start tells a returning player from a new one; its end marks the splash as run.
+    splash.addComponent<SplashAnimTovel>();
     auto& animator = splash.addComponent<engine::Animator>();
     animator.addState({"Intro", kTitlePopSeconds, false, {{kTitlePopSeconds, "StartLoading", {}}}, popTitle});
 }

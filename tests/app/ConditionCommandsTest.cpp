@@ -15,7 +15,6 @@ TEST(ConditionCommands, WordsOutsideTheirVocabularyAreErrorsWithTheReason) {
             {"screen 0 1920", "ERROR line 1: a screen needs a positive width and height"},
             {"screen wide 1920", "ERROR line 1: not a whole number: \"wide\""},
             {"memory -1", "ERROR line 1: memory needs a positive number of MB"},
-            {"permission maybe", "ERROR line 1: expected permission grant|deny, got \"maybe\""},
         },
         2);
 }

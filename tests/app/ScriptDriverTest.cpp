@@ -12,22 +12,30 @@ namespace {
 using testing_support::expectEachAnswers;
 using testing_support::playScript;
 
-TEST(ScriptLine, SplitsWordsQuotesAndComments) {
-    struct Case {
-        std::string line;
-        std::vector<std::string> words;
-    } cases[] = {
-        {"", {}},
-        {"   # only a comment", {}},
-        {"tap MakeUpBtn", {"tap", "MakeUpBtn"}},
-        {"expect-text Title \"Fashion Studio\"  # why", {"expect-text", "Title", "Fashion Studio"}},
-        {"pref-set MyId string \"\"", {"pref-set", "MyId", "string", ""}},
-        {"set A.b \"x # not a comment\"", {"set", "A.b", "x # not a comment"}},
-        {"\ttabs\tand  spaces\r", {"tabs", "and", "spaces"}},
-    };
-    for (auto& c : cases) EXPECT_EQ(splitScriptLine(c.line), c.words) << c.line;
-    EXPECT_FALSE(splitScriptLine("expect-text Title \"open"));
+struct Split {
+    std::string line;
+    std::vector<std::string> words;
+};
+
+const Split kSplits[] = {
+    {"", {}},
+    {"   # only a comment", {}},
+    {"tap MakeUpBtn", {"tap", "MakeUpBtn"}},
+    {"expect-text Title \"Fashion Studio\"  # why", {"expect-text", "Title", "Fashion Studio"}},
+    {"pref-set MyId string \"\"", {"pref-set", "MyId", "string", ""}},
+    {"set A.b \"x # not a comment\"", {"set", "A.b", "x # not a comment"}},
+    {"\ttabs\tand  spaces\r", {"tabs", "and", "spaces"}},
+};
+
+class ScriptLineSplit : public ::testing::TestWithParam<Split> {};
+
+TEST_P(ScriptLineSplit, SplitsWordsQuotesAndComments) {
+    EXPECT_EQ(splitScriptLine(GetParam().line), GetParam().words) << GetParam().line;
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptLineSplit, ::testing::ValuesIn(kSplits));
+
+TEST(ScriptLine, AnUnclosedQuoteIsNoLine) { EXPECT_FALSE(splitScriptLine("expect-text Title \"open")); }
 
 TEST(ScriptDriver, ARunThroughSaysOk) {
     auto outcome = playScript("boot\nexpect-scene LogoIntro\n");

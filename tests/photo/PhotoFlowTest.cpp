@@ -111,7 +111,7 @@ TEST_F(PhotoFlow, ShareScreenSharesTheStoredFileAndLoadSpriteOfNothingIsNothing)
 
 TEST_F(PhotoFlow, DecliningThePromptThenTheSystemSavesNothingAndKeepsTheControls) {
     openSaveScreen();
-    photos().platform.requestPermission = [](const std::string&) { return false; };
+    engine().device().storagePermission = false;
     saveButton->CaptureScreenshot();
     EXPECT_TRUE(shown("PermissionPanel"));
     saveButton->CancelPermission();

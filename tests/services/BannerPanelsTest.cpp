@@ -24,10 +24,10 @@ TEST(HideAndShowBanner, OnlyAThreeByFourScreenLosesTheBannerWhileThePanelShows) 
         rig.facade().ShowBanner();
         auto& panel = panelWith<HideAndShowBanner>(rig);
         panel.setActive(true);
-        rig.run(0.1);
+        rig.advance(0.1);
         EXPECT_EQ(rig.facade().IsBannerShown(), !c.hidden) << c.width << "x" << c.height;
         panel.setActive(false);
-        rig.run(0.1);
+        rig.advance(0.1);
         EXPECT_TRUE(rig.facade().IsBannerShown()) << c.width << "x" << c.height;
     }
 }
@@ -37,13 +37,13 @@ TEST(HideAndShowBannerUnlock, KeepsTheBannerAwayWhateverAsksWhileShown) {
     rig.facade().ShowBanner();
     auto& panel = panelWith<HideAndShowBannerUnlock>(rig);
     panel.setActive(true);
-    rig.run(0.1);
+    rig.advance(0.1);
     EXPECT_FALSE(rig.facade().IsBannerShown());
     rig.facade().ShowBanner();
-    rig.run(0.1);
+    rig.advance(0.1);
     EXPECT_FALSE(rig.facade().IsBannerShown());
     panel.setActive(false);
-    rig.run(0.1);
+    rig.advance(0.1);
     EXPECT_TRUE(rig.facade().IsBannerShown());
 }
 

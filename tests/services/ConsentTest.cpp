@@ -1,4 +1,5 @@
 #include "services/AdRig.h"
+#include "services/AdServices.h"
 #include "services/AdsInitilizer.h"
 #include "services/PrivacyPanel_CB.h"
 

@@ -37,7 +37,7 @@ protected:
 
 TEST_P(NetworkChoice, InterstitialGoesWhereTheRulesSay) {
     rig.facade().CallInterstitialAd(GetParam().placement, false);
-    rig.run(kAnswered);
+    rig.advance(kAnswered);
     expectShownFrom("Interstitial", GetParam().network);
     EXPECT_TRUE(rig.facade().analytics->contains("Ad Request Interstitial null null"));
 }
@@ -45,7 +45,7 @@ TEST_P(NetworkChoice, InterstitialGoesWhereTheRulesSay) {
 TEST_P(NetworkChoice, RewardedVideoGoesWhereTheRulesSayButKnowsNoPlacement) {
     rig.facade().adCaller->AdsType = GetParam().placement;
     WatchRewardedVideoAd_CB::instance->CallRewardedAd();
-    rig.run(kAnswered);
+    rig.advance(kAnswered);
     expectShownFrom("Rewarded", GetParam().placement == Adspref::JustStatic ? "Mediated" : GetParam().network);
     EXPECT_TRUE(rig.facade().analytics->contains("Ad Request RewardedVideo null null"));
 }
@@ -67,7 +67,7 @@ TEST(NetworkChoiceStatic, WithNothingOnTheStaticNetworkTheVideoFailsWithItsToast
     rig.facade().IsForFamily = true;
     rig.staticNetwork().setFill(AdKind::Rewarded, false);
     rig.tap("RewardBtn");
-    rig.run(1.5);
+    rig.advance(1.5);
     EXPECT_FALSE(rig.shown("MediatedRewarded"));
     EXPECT_EQ(rig.failures, 1);
     EXPECT_EQ(rig.device().toasts.back(), "Sorry,No Video Available");

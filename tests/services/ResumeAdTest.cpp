@@ -10,10 +10,10 @@ struct ResumeAdTest : ad_testing::AdTest {
     ResumeAd& resume() { return *engine.findComponent<ResumeAd>(); }
     void comeBack() {
         resume().OnApplicationForeground();
-        run(0.1);
+        advance(0.1);
     }
     void closeInterstitial(const char* network) {
-        run(4); // past its countdown
+        advance(4); // past its countdown
         tap(std::string(network) + "Interstitial/AdClose");
     }
 };
@@ -22,13 +22,13 @@ TEST_F(ResumeAdTest, NoneAtLaunchThenTwoSecondsAfterAMediatedInterstitialCloses)
     comeBack();
     EXPECT_EQ(shownCount(AdKind::AppOpen), 0);
     facade().CallInterstitialAd(Adspref::GameEnd, false);
-    run(0.3);
+    advance(0.3);
     ASSERT_TRUE(shown("MediatedInterstitial"));
     closeInterstitial("Mediated");
-    run(1.5);
+    advance(1.5);
     comeBack();
     EXPECT_EQ(shownCount(AdKind::AppOpen), 0);
-    run(0.5);
+    advance(0.5);
     comeBack();
     EXPECT_EQ(shownCount(AdKind::AppOpen), 1);
     EXPECT_TRUE(shown("StaticAppOpen"));
@@ -37,7 +37,7 @@ TEST_F(ResumeAdTest, NoneAtLaunchThenTwoSecondsAfterAMediatedInterstitialCloses)
 TEST_F(ResumeAdTest, AStaticInterstitialClosingAllowsItAtOnceWhenTheRemoteSwitchSaysSo) {
     services::RemoteSwitches::instance->set("OpenAppads", "true");
     facade().CallInterstitialAd(Adspref::JustStatic, false);
-    run(0.3);
+    advance(0.3);
     ASSERT_TRUE(shown("StaticInterstitial"));
     closeInterstitial("Static");
     EXPECT_TRUE(resume().resumeAllowed);
@@ -46,7 +46,7 @@ TEST_F(ResumeAdTest, AStaticInterstitialClosingAllowsItAtOnceWhenTheRemoteSwitch
 TEST_F(ResumeAdTest, AMediatedVideoTakesThePermissionAwayWhileItPlays) {
     resume().resumeAllowed = true;
     WatchRewardedVideoAd_CB::instance->CallRewardedAd();
-    run(0.3);
+    advance(0.3);
     ASSERT_TRUE(shown("MediatedRewarded"));
     EXPECT_FALSE(resume().resumeAllowed);
     comeBack();

@@ -20,7 +20,7 @@ struct StudioAdRhythmTest : ad_testing::AdTest {
             rhythm->loadIngTextBg = &background;
         });
         rhythm->Begin();
-        run(0.1);
+        advance(0.1);
     }
 
     void press(int times) {
@@ -30,11 +30,11 @@ struct StudioAdRhythmTest : ad_testing::AdTest {
 
 TEST_F(StudioAdRhythmTest, NoCountdownInTheFirstThirtySecondsThenTheThirdPressCountsDown) {
     EXPECT_FALSE(shown("loadingAdText"));
-    run(29);
+    advance(29);
     press(5);
     EXPECT_FALSE(rhythm->countingDown());
     EXPECT_EQ(rhythm->StaticAdCounter, 0);
-    run(1);
+    advance(1);
     press(2);
     EXPECT_FALSE(rhythm->countingDown());
     press(1);
@@ -43,9 +43,9 @@ TEST_F(StudioAdRhythmTest, NoCountdownInTheFirstThirtySecondsThenTheThirdPressCo
     EXPECT_EQ(text("loadingAdText"), "Loading Ad in 3");
     EXPECT_EQ(rhythm->StaticAdCounter, 0);
     EXPECT_FALSE(rhythm->FortySecondBool);
-    run(1);
+    advance(1);
     EXPECT_EQ(text("loadingAdText"), "Loading Ad in 2");
-    run(3.5);
+    advance(3.5);
     EXPECT_FALSE(shown("loadingAdText"));
     EXPECT_FALSE(shown("loadIngTextBg"));
     EXPECT_EQ(shownCount(AdKind::Interstitial), 1);
@@ -55,20 +55,20 @@ TEST_F(StudioAdRhythmTest, NoCountdownInTheFirstThirtySecondsThenTheThirdPressCo
 TEST_F(StudioAdRhythmTest, WithoutALoadedInterstitialTheThirdPressOnlyStartsTheQuietPeriodAgain) {
     mediated().setFill(AdKind::Interstitial, false);
     staticNetwork().setFill(AdKind::Interstitial, false);
-    run(30);
+    advance(30);
     press(3);
     EXPECT_FALSE(rhythm->countingDown());
     EXPECT_FALSE(shown("loadingAdText"));
     EXPECT_EQ(rhythm->StaticAdCounter, 0);
     EXPECT_FALSE(rhythm->FortySecondBool);
-    run(29);
+    advance(29);
     EXPECT_FALSE(rhythm->FortySecondBool);
-    run(1.1);
+    advance(1.1);
     EXPECT_TRUE(rhythm->FortySecondBool);
 }
 
 TEST_F(StudioAdRhythmTest, TheSubGridCountsApartButSharesTheQuietPeriod) {
-    run(30);
+    advance(30);
     press(2);
     for (int i = 0; i < 3; ++i) rhythm->CallAdAfterThreeForSubGrids();
     EXPECT_TRUE(rhythm->countingDown());
@@ -76,35 +76,35 @@ TEST_F(StudioAdRhythmTest, TheSubGridCountsApartButSharesTheQuietPeriod) {
     EXPECT_EQ(rhythm->StaticAdCounter, 2); // kept, but quiet again
     press(1);
     EXPECT_EQ(rhythm->StaticAdCounter, 2);
-    run(30.5);
+    advance(30.5);
     press(1);
     EXPECT_TRUE(rhythm->countingDown()); // the third main press, counted across the quiet period
 }
 
 TEST_F(StudioAdRhythmTest, ARewardCancelsARunningCountdownWithoutAnAdAndQuietsThirtySeconds) {
-    run(30);
+    advance(30);
     press(3);
-    run(1.5);
+    advance(1.5);
     ASSERT_TRUE(rhythm->countingDown());
     rhythm->RewardGranted();
-    run(1.1);
+    advance(1.1);
     EXPECT_FALSE(rhythm->countingDown());
     EXPECT_FALSE(shown("loadingAdText"));
     EXPECT_EQ(text("loadingAdText"), "");
     EXPECT_EQ(rhythm->StaticAdCounter, 0);
     EXPECT_EQ(rhythm->StaticAdConterSubGrids, 0);
-    run(5);
+    advance(5);
     EXPECT_EQ(shownCount(AdKind::Interstitial), 0);
     EXPECT_FALSE(rhythm->FortySecondBool);
-    run(25);
+    advance(25);
     EXPECT_TRUE(rhythm->FortySecondBool);
 }
 
 TEST_F(StudioAdRhythmTest, ARewardWithNoCountdownLeavesTheRhythmAlive) {
-    run(30);
+    advance(30);
     press(1);
     rhythm->RewardGranted();
-    run(30.5);
+    advance(30.5);
     press(3);
     EXPECT_TRUE(rhythm->countingDown());
 }

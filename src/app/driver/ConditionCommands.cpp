@@ -2,7 +2,6 @@
 
 #include "app/Game.h"
 #include "app/driver/Commands.h"
-#include "photo/GeneralScript.h"
 #include "platform/PngFiles.h"
 #include "services/AssignAdIds_CB.h"
 #include "services/DeviceProfile.h"
@@ -44,13 +43,6 @@ void memory(Context& ctx, const Args& a) {
     installed<AssignAdIds_CB>(ctx).fitToMemory(megabytes);
 }
 
-// The answer the phone gives when the game asks for a permission.
-void permission(Context& ctx, const Args& a) {
-    if (a[0] != "grant" && a[0] != "deny") throw Malformed("expected permission grant|deny, got " + inQuotes(a[0]));
-    bool granted = a[0] == "grant";
-    installed<GeneralScript>(ctx).platform.requestPermission = [granted](const std::string&) { return granted; };
-}
-
 // Frames take no real time in a script: this lets the workers finish the pictures they hold,
 // and one frame hands their answers back.
 void waitPhotos(Context& ctx, const Args&) {
@@ -65,7 +57,6 @@ std::vector<Command> conditionCommands() {
         {"remote", 2, 2, "remote fashionModel|showAds|OpenAppads VALUE", remote},
         {"screen", 2, 2, "screen W H", screen},
         {"memory", 1, 1, "memory MB", memory},
-        {"permission", 1, 1, "permission grant|deny", permission},
         {"wait-photos", 0, 0, "wait-photos", waitPhotos},
     };
 }

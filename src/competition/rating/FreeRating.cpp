@@ -127,7 +127,8 @@ void FreeRating::FailedPanelOn() {
 
 void FreeRating::StyleScoreAddSave() {
     if (studio_.engine().activeScene()->name().find(kFreeStudios) == std::string::npos) return;
-    if (auto rank = rank_ladder::countRound(studio_.engine().prefs(), kRatedLooks); !rank.empty()) studio_.Tag = std::move(rank);
+    if (auto rank = rank_ladder::countRound(studio_.engine().prefs(), kRatedLooks); !rank.empty())
+        studio_.Tag = std::move(rank);
 }
 
 void FreeRating::ParticlesPlay() {
