@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "app/ServiceWiring.h"
 #include "engine/Log.h"
 #include "app/CrossPromoSettingsFile.h"
 #include "photo/GeneralScript.h"
@@ -65,6 +66,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     registerScenes(engine_->scenes());
     GeneralScript::install(*engine_);
     services::installAdServices(*engine_);
+    wirePlatformServices(*engine_, options_.dataDir, options_.opensFiles);
     web_ = std::make_unique<platform::CurlWebRequests>();
     services::installCrossPromotion(*engine_, {.web = web_.get(), .dataFolder = options_.dataDir,
                                                .configFileUrl = readCrossPromoUrl(options_.dataDir)});

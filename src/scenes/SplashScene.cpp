@@ -10,6 +10,7 @@
 #include "menus/Splashoading.h"
 #include "scenes/MenuWidgets.h"
 #include "services/SelfCrossPromotionHandler.h"
+#include "services/AbTestingSet.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ void buildSplashScene(engine::Scene& scene) {
 
     splash.addComponent<Splashoading>().Bar = &bar;
     splash.addComponent<SplashAnmation>();
+    splash.addComponent<StartAnalytics>();
+    splash.addComponent<AbTestingSet>();
     // Its start tells a returning player from a new one; its end marks the splash as run.
     splash.addComponent<SplashAnimTovel>();
     // Start-up only refreshes the catalogue's cache; the menu's panel shows it.

@@ -32,10 +32,6 @@ public:
     explicit CrossPromoLink(CrossPromoSettings settings) : settings(std::move(settings)) {}
 
     CrossPromoSettings settings;
-    // The remote switch "showAds": off turns the catalogue off.
-    bool showAds = true;
-
-    static engine::FieldTable fieldTable() { return {engine::field("showAds", &CrossPromoLink::showAds)}; }
 };
 
 // Puts the link in the kept scene and starts a new run: no download started, no picture shown.

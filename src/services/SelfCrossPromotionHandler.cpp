@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "services/RemoteSwitches.h"
 #include "services/SelfCrossPromoUtils.h"
 
 namespace services {
@@ -19,8 +20,8 @@ void SelfCrossPromotionHandler::awake() {
 
 void SelfCrossPromotionHandler::start() {
     if (!SplashLoadCrossPromotion) setShown(false);
-    auto* link = engine().findComponent<CrossPromoLink>();
-    if (!link || !link->showAds) return;
+    // The remote switch "showAds" turns the catalogue on; until it arrives, it stays off.
+    if (!RemoteSwitches::instance || !RemoteSwitches::instance->flag("showAds")) return;
     if (utils::ConfigFileExists(settings_.dataFolder)) {
         loadConfig();
         engine().routines().start(*this, updateUi(false));

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "platform/CurlWebRequests.h"
 #include "services/CrossPromoLink.h"
+#include "services/RemoteSwitches.h"
 #include "services/SelfCrossPromoUtils.h"
 #include "services/SelfCrossPromotionHandler.h"
 #include "support/LoopbackHttpServer.h"
@@ -49,7 +50,9 @@ protected:
     // Opens the menu's panel; `configure` may change the handler before it starts.
     services::SelfCrossPromotionHandler& openPanel(std::function<void(services::SelfCrossPromotionHandler&)> configure = {}) {
         services::installCrossPromotion(engine, settings);
-        engine.findComponent<services::CrossPromoLink>()->showAds = showAds;
+        if (!services::RemoteSwitches::instance)
+            engine.persistentScene().createObject("Remote").addComponent<services::RemoteSwitches>();
+        services::RemoteSwitches::instance->set("showAds", showAds ? "true" : "false");
         services::SelfCrossPromotionHandler* made = nullptr;
         testing_support::openScene(engine, [&](engine::Scene& scene) {
             auto& window = scene.createObject("PromoWindow");
