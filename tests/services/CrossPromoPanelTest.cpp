@@ -14,6 +14,7 @@ struct PromotionPanel : CrossPromoTest {
     void openMenu() {
         testing_support::useBuiltAssets(engine.resources());
         services::installCrossPromotion(engine, settings);
+        receiveShowAds();
         testing_support::openScene(engine, buildMainMenuScene);
         engine.tick(1.f / 60.f);
     }

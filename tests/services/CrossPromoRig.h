@@ -47,12 +47,17 @@ protected:
     }
     ~CrossPromoTest() override { fs::remove_all(folder); }
 
-    // Opens the menu's panel; `configure` may change the handler before it starts.
-    services::SelfCrossPromotionHandler& openPanel(std::function<void(services::SelfCrossPromotionHandler&)> configure = {}) {
-        services::installCrossPromotion(engine, settings);
+    // The remote "showAds" switch as the test wants it; the catalogue stays off until it comes.
+    void receiveShowAds() {
         if (!services::RemoteSwitches::instance)
             engine.persistentScene().createObject("Remote").addComponent<services::RemoteSwitches>();
         services::RemoteSwitches::instance->set("showAds", showAds ? "true" : "false");
+    }
+
+    // Opens the menu's panel; `configure` may change the handler before it starts.
+    services::SelfCrossPromotionHandler& openPanel(std::function<void(services::SelfCrossPromotionHandler&)> configure = {}) {
+        services::installCrossPromotion(engine, settings);
+        receiveShowAds();
         services::SelfCrossPromotionHandler* made = nullptr;
         testing_support::openScene(engine, [&](engine::Scene& scene) {
             auto& window = scene.createObject("PromoWindow");
