@@ -6,8 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Texture.h"
 #include "platform/DataFolder.h"
-#include "platform/render/SceneDrawer.h"
-#include "platform/render/SoftwareRasterizer.h"
+#include "platform/render/FrameRenderer.h"
 
 namespace platform {
 
@@ -32,13 +31,10 @@ const FontFamily& shippedFonts() {
 
 } // namespace
 
+const FontFamily& gameFonts() { return shippedFonts(); }
+
 void renderFrame(engine::Engine& engine, engine::Texture& target, engine::Color background) {
-    const float scale = std::min(static_cast<float>(target.width()) / kCanvasWidth, static_cast<float>(target.height()) / kCanvasHeight);
-    DrawList list;
-    SceneDrawer(shippedFonts(), scale).drawFrame(engine, list);
-    SoftwareRasterizer rasterizer(target, scale);
-    rasterizer.clear(background);
-    rasterizer.draw(list);
+    FrameRenderer(target, shippedFonts(), background).render(engine);
 }
 
 bool writeScreenshot(engine::Engine& engine, const std::filesystem::path& file, std::string* error, engine::Color background) {

@@ -8,6 +8,8 @@
 
 #include "app/Game.h"
 #include "engine/Texture.h"
+#include "platform/Screenshot.h"
+#include "platform/render/FrameRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
@@ -30,6 +32,7 @@ int runDesktopLoop(Game& game) {
         return 1;
     }
     engine::Texture canvas(kCanvas.width, kCanvas.height);
+    platform::FrameRenderer renderer(canvas, platform::gameFonts());
     game.boot();
 
     auto last = Clock::now();
@@ -38,8 +41,9 @@ int runDesktopLoop(Game& game) {
         float seconds = std::chrono::duration<float>(start - last).count();
         last = start;
         game.frame(std::min(seconds, kLongestFrame));
-        game.render(canvas);
-        window->present(canvas);
+        // A frame where nothing changed is neither drawn nor shown.
+        const auto& changed = renderer.render(game.engine());
+        if (!changed.empty() || window->needsRepaint()) window->present(canvas, changed);
         std::this_thread::sleep_until(start + kShortestFrame);
     }
     return 0;

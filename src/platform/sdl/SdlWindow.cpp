@@ -69,10 +69,16 @@ bool SdlWindow::pollEvents(engine::Input& input) {
     return !closed_;
 }
 
-void SdlWindow::present(const engine::Texture& canvas) {
+void SdlWindow::present(const engine::Texture& canvas, std::span<const engine::PixelRect> changed) {
     static_assert(sizeof(engine::Rgba) == 4);
     assert(canvas.width() == canvas_.width && canvas.height() == canvas_.height);
-    SDL_UpdateTexture(texture_, nullptr, canvas.pixels().data(), canvas.width() * 4);
+    // The texture keeps the canvas's row order; the flip happens when it is drawn.
+    for (const engine::PixelRect& r : changed) {
+        SDL_Rect area{r.x, r.y, r.width, r.height};
+        const engine::Rgba* first = canvas.pixels().data() + static_cast<std::size_t>(r.y) * canvas.width() + r.x;
+        SDL_UpdateTexture(texture_, &area, first, canvas.width() * 4);
+    }
+    needsRepaint_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     ScreenRect view = letterbox().viewport();
@@ -95,6 +101,9 @@ void SdlWindow::handle(const SDL_Event& event, engine::Input& input) {
     switch (event.type) {
     case SDL_QUIT:
         closed_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        needsRepaint_ = true;
         break;
     case SDL_KEYDOWN:
         if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE))

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/Input.h"
@@ -27,8 +28,12 @@ public:
 
     // Queues the input that arrived since the last call; false once the window was closed.
     bool pollEvents(engine::Input& input);
-    // Shows a picture of the canvas's size, bottom row first as engine textures are.
-    void present(const engine::Texture& canvas);
+    // Shows a picture of the canvas's size, bottom row first as engine textures are, uploading
+    // only the rectangles that changed since the last call.
+    void present(const engine::Texture& canvas, std::span<const engine::PixelRect> changed);
+    // Whether the window must be shown again though the canvas did not change (it was resized
+    // or uncovered).
+    bool needsRepaint() const { return needsRepaint_; }
 
 private:
     explicit SdlWindow(Size canvas) : canvas_(canvas) {}
@@ -42,6 +47,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     bool closed_ = false;
+    bool needsRepaint_ = true;
     // The engine has one pointer: the mouse or the first finger down owns it until it lifts.
     bool mouseHeld_ = false;
     std::optional<std::int64_t> finger_;

@@ -1,0 +1,97 @@
+// What a player's frames cost at the full 1080 x 1920 canvas, drawing only what changed: the
+// studio with a dressed model and sparkles, a frame where nothing changed, the results board's
+// reveal, and a screenshot. CPU time counts every thread of the process.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "GameRig.h"
+#include "engine/Texture.h"
+#include "platform/Screenshot.h"
+#include "platform/render/FrameRenderer.h"
+
+namespace {
+
+constexpr const char* kDressedStudio = R"(
+set GameManager.FreeMode true
+load "Zevevurirorar Erodidoza"
+advance 4.5
+call DressUpTovel LahngaChange 1
+call DressUpTovel ShoesChange 1
+call DressUpTovel EaringChange 1
+call DressUpTovel HairChange 2
+call DressUpTovel BgChange 2
+advance 3
+)";
+
+constexpr const char* kRevealingBoard = R"(
+set GameManager.FreeMode false
+load "Multi-Zevevurirorar Erodidoza Events"
+advance 4
+tap Startbtn
+advance 2
+call DressUpTovel LahngaChange 1
+call DressUpTovel ShoesChange 1
+call DressUpTovel LipsStickChange 1
+set DressUpTovel.oppotime 1
+advance 2
+tap submitBtn
+advance 3.5
+)";
+
+// A game brought to a scene, with the window's renderer caught up with it.
+struct Shown {
+    explicit Shown(const char* script) : renderer(canvas, platform::gameFonts()) {
+        rig.play(script);
+        renderer.render(rig.game().engine());
+    }
+    std::int64_t frame() {
+        rig.frame();
+        std::int64_t area = 0;
+        for (const auto& r : renderer.render(rig.game().engine())) area += r.area();
+        return area;
+    }
+
+    GameRig rig;
+    engine::Texture canvas{1080, 1920};
+    platform::FrameRenderer renderer;
+};
+
+void playFrames(benchmark::State& state, const char* script) {
+    Shown shown(script);
+    std::int64_t redrawn = 0;
+    for (auto _ : state) redrawn += shown.frame();
+    state.counters["redrawn_px"] = benchmark::Counter(double(redrawn), benchmark::Counter::kAvgIterations);
+}
+
+void BM_StudioFrame(benchmark::State& state) { playFrames(state, kDressedStudio); }
+BENCHMARK(BM_StudioFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_ResultsReveal(benchmark::State& state) { playFrames(state, kRevealingBoard); }
+BENCHMARK(BM_ResultsReveal)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(240);
+
+// The renderer's part of a frame in which nothing moved.
+void BM_UnchangedFrame(benchmark::State& state) {
+    Shown shown(kDressedStudio);
+    for (auto _ : state) benchmark::DoNotOptimize(shown.renderer.render(shown.rig.game().engine()).size());
+}
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// The first full drawing of the studio, as a screenshot or a scene's first frame makes it.
+void BM_FullRender(benchmark::State& state) {
+    Shown shown(kDressedStudio);
+    engine::Texture target(1080, 1920);
+    for (auto _ : state) platform::renderFrame(shown.rig.game().engine(), target);
+}
+BENCHMARK(BM_FullRender)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_Screenshot(benchmark::State& state) {
+    Shown shown(kDressedStudio);
+    const auto file = shown.rig.game().dataDir() / "bench.png";
+    for (auto _ : state)
+        if (!shown.rig.game().screenshot(file)) state.SkipWithError("the screenshot failed");
+    state.counters["bytes"] = double(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
