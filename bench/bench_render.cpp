@@ -3,10 +3,15 @@
 // reveal, and a screenshot. CPU time counts every thread of the process.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "GameRig.h"
+#include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "platform/WorkerPool.h"
 #include "platform/Screenshot.h"
 #include "platform/render/FrameRenderer.h"
 
@@ -93,5 +98,42 @@ void BM_Screenshot(benchmark::State& state) {
     state.counters["bytes"] = double(std::filesystem::file_size(file));
 }
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The longest frame (update and drawing, pictures decoding on workers as in the window) from
+// leaving the choice screen through the loader to three seconds into a studio seen for the
+// first time. Code-drawn pictures are drawn once a process: run one studio a process.
+void firstVisit(benchmark::State& state, const char* toLoader) {
+    for (auto _ : state) {
+        GameRig rig;
+        rig.game().engine().resources().decodeInBackground(
+            [](std::function<void()> work) { platform::WorkerPool::shared().post(std::move(work)); });
+        engine::Texture canvas(1080, 1920);
+        platform::FrameRenderer renderer(canvas, platform::gameFonts());
+        rig.play("load EventSelection\nadvance 1\n");
+        renderer.render(rig.game().engine());
+        double longest = 0;
+        auto timed = [&](const std::function<void()>& step) {
+            const auto start = std::chrono::steady_clock::now();
+            step();
+            renderer.render(rig.game().engine());
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        };
+        timed([&] { rig.play(toLoader); });
+        for (int frame = 0; frame < 8 * 60; ++frame) timed([&] { rig.frame(); });
+        timed([&] { rig.play("tap LoadingScreen\n"); });
+        for (int frame = 0; frame < 3 * 60; ++frame) timed([&] { rig.frame(); });
+        state.SetIterationTime(longest / 1000);
+        state.counters["longest_ms"] = longest;
+    }
+}
+
+void BM_FirstVisitFreeStudio(benchmark::State& state) { firstVisit(state, "tap DressUpBtn\n"); }
+void BM_FirstVisitPaintStudio(benchmark::State& state) { firstVisit(state, "pref-set GameLaunch int 1\ntap DressUpBtn\n"); }
+void BM_FirstVisitCompetitionStudio(benchmark::State& state) {
+    firstVisit(state, "set GameManager.FreeMode false\nset GameManager.ScenetoLoad \"Multi-Zevevurirorar Erodidoza Events\"\nload Loading2\n");
+}
+BENCHMARK(BM_FirstVisitFreeStudio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstVisitPaintStudio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstVisitCompetitionStudio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

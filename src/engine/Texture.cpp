@@ -113,6 +113,13 @@ std::vector<std::uint8_t> Texture::encodePng() const {
     return png;
 }
 
+std::optional<std::pair<int, int>> Texture::pictureSize(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) return std::nullopt;
+    return std::pair{width, height};
+}
+
 std::optional<Texture> Texture::decodePng(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
     int width = 0, height = 0, channels = 0;

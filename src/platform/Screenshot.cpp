@@ -4,8 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "platform/DataFolder.h"
+#include "platform/PngEncoder.h"
 #include "platform/render/FrameRenderer.h"
 
 namespace platform {
@@ -34,13 +36,14 @@ const FontFamily& shippedFonts() {
 const FontFamily& gameFonts() { return shippedFonts(); }
 
 void renderFrame(engine::Engine& engine, engine::Texture& target, engine::Color background) {
+    engine.resources().settle(true);
     FrameRenderer(target, shippedFonts(), background).render(engine);
 }
 
 bool writeScreenshot(engine::Engine& engine, const std::filesystem::path& file, std::string* error, engine::Color background) {
     engine::Texture canvas(kCanvasWidth, kCanvasHeight);
     renderFrame(engine, canvas, background);
-    auto png = canvas.encodePng();
+    const auto png = encodePng(canvas);
     if (png.empty()) {
         if (error) *error = "could not encode the picture";
         return false;

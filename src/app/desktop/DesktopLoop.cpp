@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "app/Game.h"
+#include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "platform/WorkerPool.h"
 #include "platform/Screenshot.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -31,8 +34,11 @@ int runDesktopLoop(Game& game) {
         std::cerr << "fashion-studio: no window (" << error << ")" << std::endl;
         return 1;
     }
-    engine::Texture canvas(kCanvas.width, kCanvas.height);
-    platform::FrameRenderer renderer(canvas, platform::gameFonts());
+    // Drawn at the size it shows at, and made afresh when the window's size changes.
+    std::unique_ptr<engine::Texture> canvas;
+    std::unique_ptr<platform::FrameRenderer> renderer;
+    // Pictures decode on workers while the loaders wait, and late ones never hold a frame.
+    game.engine().resources().decodeInBackground([](std::function<void()> work) { platform::WorkerPool::shared().post(std::move(work)); });
     game.boot();
 
     auto last = Clock::now();
@@ -41,9 +47,15 @@ int runDesktopLoop(Game& game) {
         float seconds = std::chrono::duration<float>(start - last).count();
         last = start;
         game.frame(std::min(seconds, kLongestFrame));
+        const platform::ScreenRect view = window->viewport();
+        if (!canvas || canvas->width() != view.width || canvas->height() != view.height) {
+            renderer.reset();
+            canvas = std::make_unique<engine::Texture>(view.width, view.height);
+            renderer = std::make_unique<platform::FrameRenderer>(*canvas, platform::gameFonts());
+        }
         // A frame where nothing changed is neither drawn nor shown.
-        const auto& changed = renderer.render(game.engine());
-        if (!changed.empty() || window->needsRepaint()) window->present(canvas, changed);
+        const auto& changed = renderer->render(game.engine());
+        if (!changed.empty() || window->needsRepaint()) window->present(*canvas, changed);
         std::this_thread::sleep_until(start + kShortestFrame);
     }
     return 0;

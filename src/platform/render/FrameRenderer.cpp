@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/Resources.h"
+
 namespace platform {
 
 namespace {
@@ -32,6 +34,7 @@ FrameRenderer::FrameRenderer(engine::Texture& target, const FontFamily& fonts, e
     : target_(target), grid_(gridFor(target)), drawer_(fonts, grid_), rasterizer_(target, grid_.scale), background_(background) {}
 
 const std::vector<PixelRect>& FrameRenderer::render(engine::Engine& engine) {
+    engine.resources().settle(false);
     damage_.clear();
     if (++frame_ == 1) damage({0, 0, target_.width(), target_.height()});
     order_.clear();

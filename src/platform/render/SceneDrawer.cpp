@@ -145,7 +145,10 @@ std::uint64_t SceneDrawer::fingerprint(const engine::Component& component, const
     h.add(world);
     const engine::GameObject& object = component.gameObject();
     if (auto* image = dynamic_cast<const engine::Image*>(&component)) {
-        h.add(object.size), h.add(image->color), h.add(image->sprite.get()), h.add(image->fillAmount);
+        // A picture decoded late takes its size only then.
+        const Texture* sprite = image->sprite.get();
+        h.add(object.size), h.add(image->color), h.add(sprite), h.add(image->fillAmount);
+        if (sprite) h.add(engine::Vec2{float(sprite->width()), float(sprite->height())});
         h.add(std::uint64_t(image->fillMethod) << 16 | std::uint64_t(image->fillOrigin & 0xff) << 8 |
               std::uint64_t(image->fillClockwise) << 1 | std::uint64_t(image->preserveAspect));
     } else if (auto* text = dynamic_cast<const engine::Text*>(&component)) {

@@ -21,6 +21,7 @@ constexpr double kMaxPixel = PixelGrid::kMaxPixel;
 // the helpers: a sparkle's few thousand pixels are drawn on the calling thread.
 constexpr int kStripeRows = 16;
 constexpr std::int64_t kParallelPixels = 1 << 17;
+constexpr std::int64_t kLeastScaledPixels = 64 * 64;
 
 // An attribute across a triangle as a linear function of pixel position.
 struct Plane {
@@ -252,10 +253,12 @@ PixelRect SoftwareRasterizer::drawTriangle(const Triangle& triangle, PixelRect c
         shading.u = stepper([w](const Vertex& v) { return double(v.uv.x) * w - 0.5; });
         shading.v = stepper([h](const Vertex& v) { return double(v.uv.y) * h - 0.5; });
         shading.sampler = {texture->pixels().data(), texture->width(), texture->height()};
-        // An upright picture not at its own size is filtered once for where it stands.
+        // An upright picture not at its own size is filtered once for where it stands; small
+        // ones (sparkles, icons) are cheaper to filter again than to look up.
         const bool upright = shading.u.dy == 0 && shading.v.dx == 0;
         const bool ownSize = shading.u.dx == kOne16 && shading.v.dy == kOne16;
-        if (!varying && upright && !ownSize) {
+        const bool large = (right - left + 1) * (top - bottom + 1) >= kLeastScaledPixels;
+        if (!varying && upright && !ownSize && large) {
             shading.scaleKey = {texture->version(), shading.u.origin, shading.u.dx, shading.v.origin, shading.v.dy,
                                 int(right - left + 1), int(top - bottom + 1)};
             shading.scaled = scaled_.find(shading.scaleKey);
