@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/Log.h"
+#include "photo/GeneralScript.h"
 #include "platform/DataFolder.h"
 #include "platform/Screenshot.h"
 #include "platform/SqlitePrefStore.h"
@@ -38,6 +39,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get(), captures_.get()});
     if (options_.seed) engine_->random().seed(*options_.seed);
     registerScenes(engine_->scenes());
+    GeneralScript::install(*engine_);
     services::installAdServices(*engine_);
 }
 

@@ -1,5 +1,6 @@
 #include "competition/ForStop.h"
 
+#include "competition/rating/FreeRating.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "studio/DressUpTovel.h"
@@ -14,7 +15,7 @@ constexpr float kHoldSeconds = 0.2f;
 void ForStop::start() { engine().scheduler().invokeRepeating(*this, "Pulse", kFirstPulse, kPulseInterval); }
 
 void ForStop::Pulse() {
-    if (auto* studio = DressUpTovel::instance) studio->CommentPlay();
+    if (auto* rating = studioPart<FreeRating>()) rating->CommentPlay();
     engine().tweens().pauseAll();
     holding_ = true;
     engine().scheduler().invoke(*this, "ResumeTweens", kHoldSeconds);

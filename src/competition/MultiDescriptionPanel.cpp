@@ -1,5 +1,6 @@
 #include "competition/MultiDescriptionPanel.h"
 
+#include "competition/versus/VersusScreen.h"
 #include "core/Shown.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
@@ -25,17 +26,13 @@ constexpr float kFirstRoundSliver = 0.05f;
 
 } // namespace
 
-void MultiDescriptionPanel::onEnable() { instance = this; }
+void MultiDescriptionPanel::onEnable() { publish(); }
 
 void MultiDescriptionPanel::start() {
     setShown(connectingImage, false);
     showPlayerPortrait();
     if (MyBar) MyBar->fillAmount = 0;
     engine().routines().start(*this, ShowPanel());
-}
-
-void MultiDescriptionPanel::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void MultiDescriptionPanel::BarFillingToshow() {
@@ -82,21 +79,21 @@ void MultiDescriptionPanel::slideCardsIn() {
         // Only the first entrance of a round searches.
         auto& record = GameManager::instance();
         if (!record.DescriptionBool) return;
-        if (auto* studio = DressUpTovel::instance) studio->CallIconCouroutin();
+        if (auto* versus = studioPart<VersusScreen>()) versus->CallIconCouroutin();
         record.DescriptionBool = false;
     });
 }
 
 void MultiDescriptionPanel::showPlayerPortrait() {
-    auto* studio = DressUpTovel::instance;
-    if (!studio) return;
+    auto* versus = studioPart<VersusScreen>();
+    if (!versus) return;
     auto& prefs = engine().prefs();
     const int picture = prefs.getInt("PicTrue") == 1 ? prefs.getInt("PicNo") - 1 : 0;
-    if (auto* photo = studio->MyPhoto.get()) {
-        photo->sprite = studio->MyProfilePhotos[static_cast<std::size_t>(picture)];
+    if (auto* photo = versus->MyPhoto.get()) {
+        photo->sprite = versus->MyProfilePhotos[static_cast<std::size_t>(picture)];
         photo->gameObject().setActive(true);
     }
-    setShown(studio->MyDefaultPhoto, false);
+    setShown(versus->MyDefaultPhoto, false);
 }
 
 engine::HandlerTable MultiDescriptionPanel::handlerTable() {

@@ -4,17 +4,17 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Published.h"
 #include "engine/Reflection.h"
 #include "engine/Routine.h"
 
 // The competition's versus screen: the player's and the opponent's cards slide in, the studio
 // searches an opponent, then both progress bars fill from the rounds the player has played.
-class MultiDescriptionPanel final : public engine::Behaviour<MultiDescriptionPanel> {
+class MultiDescriptionPanel final : public engine::Behaviour<MultiDescriptionPanel>, public engine::Published<MultiDescriptionPanel> {
 public:
     static constexpr std::string_view kTypeName = "MultiDescriptionPanel";
 
     // The live versus screen, for the studio's search to report to.
-    static inline MultiDescriptionPanel* instance = nullptr;
 
     // Entrance.
     engine::Ref<engine::GameObject> connectingImage;
@@ -32,7 +32,6 @@ public:
 
     void onEnable() override;
     void start() override;
-    void onDestroy() override;
 
     void BarFillingToshow();
     void ShowStartBtn();

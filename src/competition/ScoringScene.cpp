@@ -3,16 +3,11 @@
 #include "engine/Engine.h"
 
 void ScoringScene::start() {
-    instance = this;
+    publish();
     auto& prefs = engine().prefs();
     ScoreValue = prefs.getInt(SceneName);
     Levelcount = prefs.getInt(LevelPlayed);
     ScoreAdding();
-}
-
-void ScoringScene::onDestroy() {
-    // Nothing may reach a label that has gone with its scene.
-    if (instance == this) instance = nullptr;
 }
 
 void ScoringScene::ScoreAdding() {

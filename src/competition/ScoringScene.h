@@ -4,14 +4,14 @@
 
 #include "engine/Component.h"
 #include "engine/Graphic.h"
+#include "engine/Published.h"
 #include "engine/Reflection.h"
 
 // A card's label of a stored best score. Which score and which round counter it reads are set
 // on the card (`SceneName`, `LevelPlayed`).
-class ScoringScene final : public engine::Behaviour<ScoringScene> {
+class ScoringScene final : public engine::Behaviour<ScoringScene>, public engine::Published<ScoringScene> {
 public:
     static constexpr std::string_view kTypeName = "ScoringScene";
-    static inline ScoringScene* instance = nullptr;
 
     engine::Ref<engine::Text> Score;
     int ScoreValue = 0;
@@ -21,7 +21,6 @@ public:
     std::string LevelPlayed; // key of its round counter
 
     void start() override;
-    void onDestroy() override;
 
     // From the second round on a lower stored score does not replace the one already shown.
     void ScoreAdding();

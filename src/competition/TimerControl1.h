@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Reflection.h"
-#include "services/ActionList.h"
+#include "engine/ActionList.h"
 
 // A lock that opens by itself a set number of wall-clock hours after it was first seen: the first
 // start stores the moment under `PrefsName`; once the time has passed, `LockPref` holds 1 and
@@ -19,7 +19,7 @@ public:
     bool StartTimer = false;
     int temp = 0;        // remaining seconds minus 1, as last computed
     int RemaingTime = 0; // remaining seconds
-    services::ActionList OnTimerFinish;
+    engine::ActionList OnTimerFinish;
 
     void start() override;
     void update() override;

@@ -1,5 +1,6 @@
 #include "competition/TimesUpPanelTovel.h"
 
+#include "competition/round/Round.h"
 #include "core/Shown.h"
 #include "core/GameManager.h"
 #include "engine/Animator.h"
@@ -15,7 +16,7 @@ constexpr int kSecondsToDecide = 10;
 
 void TimesUpPanelTovel::onEnable() {
     second = kSecondsToDecide;
-    if (auto* studio = DressUpTovel::instance) studio->TimesUpPanelShow = true;
+    if (auto* round = studioPart<Round>()) round->TimesUpPanelShow = true;
     // Each showing plays the popup's opening from its start, as the first one did: the scene's
     // opening is what starts the countdown.
     if (auto* opening = gameObject().getComponent<engine::Animator>()) opening->rebind();

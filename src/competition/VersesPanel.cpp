@@ -3,13 +3,14 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "competition/versus/VersusScreen.h"
 #include "studio/DressUpTovel.h"
 
 void VersesPanel::CloseTheVerses() { engine().routines().start(*this, closeAfterAPause()); }
 
 void VersesPanel::ActiveFalsePanel() {
     if (auto* panel = gameObject().parent()) panel->setActive(false);
-    if (auto* studio = DressUpTovel::instance) studio->DescriptionCross();
+    if (auto* versus = studioPart<VersusScreen>()) versus->DescriptionCross();
 }
 
 engine::Routine VersesPanel::closeAfterAPause() {

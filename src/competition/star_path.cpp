@@ -1,5 +1,6 @@
 #include "competition/star_path.h"
 
+#include "competition/results/ResultsBoard.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "studio/DressUpTovel.h"
@@ -9,7 +10,7 @@ constexpr float kFlightSeconds = 0.5f;
 }
 
 void star_path::onEnable() {
-    auto* studio = DressUpTovel::instance;
-    if (!studio) return;
-    engine().tweens().path(gameObject(), studio->StarPath, kFlightSeconds).ease(engine::Ease::Linear);
+    auto* board = studioPart<ResultsBoard>();
+    if (!board) return;
+    engine().tweens().path(gameObject(), board->StarPath, kFlightSeconds).ease(engine::Ease::Linear);
 }

@@ -1,7 +1,8 @@
 #include "competition/startanim.h"
 
+#include "competition/versus/VersusScreen.h"
 #include "studio/DressUpTovel.h"
 
 void startanim::CallDescriptionPanelCross() {
-    if (auto* studio = DressUpTovel::instance) studio->DescriptionCross();
+    if (auto* versus = studioPart<VersusScreen>()) versus->DescriptionCross();
 }

@@ -6,12 +6,7 @@ namespace engine {
 
 void Button::click() {
     if (!interactable || !isActiveAndEnabled()) return;
-    // Copy: an action may rewire this button.
-    auto actions = actions_;
-    for (auto& action : actions) {
-        if (action.function) action.function();
-        else if (auto* target = action.target.get()) target->call(action.handlerName, action.arg);
-    }
+    actions_.invoke();
 }
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "engine/ActionList.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
 
@@ -16,9 +16,9 @@ public:
 
     bool interactable = true;
 
-    void addListener(std::function<void()> action) { actions_.push_back({{}, {}, {}, std::move(action)}); }
+    void addListener(std::function<void()> action) { actions_.addListener(std::move(action)); }
     void addListener(Component& target, std::string handlerName, HandlerArg arg = {}) {
-        actions_.push_back({&target, std::move(handlerName), std::move(arg), nullptr});
+        actions_.addListener(target, std::move(handlerName), std::move(arg));
     }
     void clearListeners() { actions_.clear(); }
 
@@ -27,13 +27,7 @@ public:
     void onPointerClick(const PointerEvent&) override { click(); }
 
 private:
-    struct Action {
-        Ref<Component> target;
-        std::string handlerName;
-        HandlerArg arg;
-        std::function<void()> function;
-    };
-    std::vector<Action> actions_;
+    ActionList actions_;
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@ constexpr float kFillPerFrame = 0.008f;
 // The engine has a single pointer and the platform keeps the screen awake, so the start-up
 // needs no device settings of its own.
 void Splashoading::start() {
-    intance = this;
+    publish();
     const auto& scene = engine().activeScene()->name();
     if (scene == scene_names::Loading || scene == scene_names::Loading2) isOK = false;
 }
@@ -28,10 +28,6 @@ void Splashoading::update() {
     if (opened_) return;
     opened_ = true;
     engine().scenes().loadAsync(scene_names::EventSelection);
-}
-
-void Splashoading::onDestroy() {
-    if (intance == this) intance = nullptr;
 }
 
 void Splashoading::LoadingFill() { engine().routines().start(*this, WaitThenFill()); }

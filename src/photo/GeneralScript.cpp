@@ -1,13 +1,15 @@
 #include "photo/GeneralScript.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
-void GeneralScript::awake() {
-    if (!_instance) _instance = this;
+void GeneralScript::install(engine::Engine& engine) {
+    engine.persistentScene().createObject("GeneralScript").addComponent<GeneralScript>();
 }
 
-void GeneralScript::onDestroy() {
-    if (_instance == this) _instance = nullptr;
+void GeneralScript::awake() {
+    engine::Published<GeneralScript>::publishIfFirst();
+    services::ErrorReporter::publishIfFirst();
 }
 
 void GeneralScript::SendExceptionEmail(const std::string& exception, const std::string& function) {

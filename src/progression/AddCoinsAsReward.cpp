@@ -3,16 +3,13 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/StudioAdPacing.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "progression/Economy.h"
 #include "services/AssignAdIds_CB.h"
-#include "studio/DressUpTovel.h"
 
 namespace {
-
-// A counter at this value cancels a running ad countdown and holds off the next.
-constexpr int kAdCancelMark = 4;
 
 void report(const std::string& callingFrom) {
     if (auto* ads = AssignAdIds_CB::instance) ads->SendAnalytics("Rewarded Video", callingFrom, "DressUpTovel");
@@ -36,11 +33,9 @@ void AddCoinsAsReward::DoubleREward() {
 }
 
 void AddCoinsAsReward::reArmStudioAdPacing() {
-    auto* studio = DressUpTovel::instance;
+    auto* studio = StudioAdPacing::instance;
     if (!studio) return;
-    studio->StaticAdCounter = kAdCancelMark;
-    studio->StaticAdConterSubGrids = kAdCancelMark;
-    studio->FortySecondBool = false;
+    studio->holdOffAds();
     restartAdWaits.invoke();
 }
 

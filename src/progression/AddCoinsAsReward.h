@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Graphic.h"
 #include "engine/Reflection.h"
-#include "services/ActionList.h"
+#include "engine/ActionList.h"
 
 // Pays the coin rewards of rewarded videos. Its handlers belong on a reward button's
 // `OnWatchVideoSuccess` list, so they run only once a video has paid out.
@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::AudioSource> CoinSound;
     // Restarts the studio's two 30 s ad waits. The studio keeps its waits to itself, so the scene
     // binds here whatever restarts them.
-    services::ActionList restartAdWaits;
+    engine::ActionList restartAdWaits;
 
     // 100 coins; in the studio, no interstitial for the next 30 s.
     void AddCoinsReward();

@@ -30,11 +30,7 @@ constexpr float kPauseButtonAfter = 0.2f;
 
 } // namespace
 
-void GiftBoxScript1Tovel::awake() { instance = this; }
-
-void GiftBoxScript1Tovel::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void GiftBoxScript1Tovel::awake() { publish(); }
 
 void GiftBoxScript1Tovel::start() {
     auto* title = WellComeText.get();

@@ -4,18 +4,18 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
-#include "engine/Reflection.h"
+#include "engine/Published.h"
 #include "engine/Ref.h"
+#include "engine/Reflection.h"
 #include "engine/Routine.h"
 #include "progression/Player.h"
 
 // The welcome gift box: a chest with the scene's fixed reward, counted onto the coin bar, and a
 // video that pays it once more. One per scene, reached through `instance`.
-class GiftBoxScript1Tovel final : public engine::Behaviour<GiftBoxScript1Tovel> {
+class GiftBoxScript1Tovel final : public engine::Behaviour<GiftBoxScript1Tovel>, public engine::Published<GiftBoxScript1Tovel> {
 public:
     static constexpr std::string_view kTypeName = "GiftBoxScript1Tovel";
 
-    static inline GiftBoxScript1Tovel* instance = nullptr;
 
     engine::Ref<engine::GameObject> WellComeText;
     int AddCoinsAsReward = 0; // set by the scene
@@ -31,7 +31,6 @@ public:
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
     // Its video has paid.
     void DoubleRewardFun();

@@ -58,11 +58,7 @@ void showFountain(const engine::Ref<engine::GameObject>& layer, const engine::Re
 
 } // namespace
 
-void GiftBoxScriptTovel::awake() { instance = this; }
-
-void GiftBoxScriptTovel::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void GiftBoxScriptTovel::awake() { publish(); }
 
 void GiftBoxScriptTovel::start() {
     if (auto* ads = AssignAdIds_CB::instance) ads->CallInterstitialAd(Adspref::GameEnd, false);

@@ -6,8 +6,9 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
-#include "engine/Reflection.h"
+#include "engine/Published.h"
 #include "engine/Ref.h"
+#include "engine/Reflection.h"
 #include "engine/Routine.h"
 #include "engine/Texture.h"
 #include "engine/Tween.h"
@@ -16,12 +17,11 @@
 // reward and the level's experience, then offers to multiply the coins for a video (the
 // multiplier is wherever the bar's pointer last touched) and, every second box, a new avatar for
 // another video. One per scene; the pointer reaches it through `instance`.
-class GiftBoxScriptTovel final : public engine::Behaviour<GiftBoxScriptTovel> {
+class GiftBoxScriptTovel final : public engine::Behaviour<GiftBoxScriptTovel>, public engine::Published<GiftBoxScriptTovel> {
 public:
     static constexpr std::string_view kTypeName = "GiftBoxScriptTovel";
     static constexpr int kLastAvatar = 16; // avatars unlock one at a time up to this many
 
-    static inline GiftBoxScriptTovel* instance = nullptr;
 
     // Scene start: the player's picture, the bars sliding in, the next avatar on offer.
     engine::Ref<engine::Image> profileImge;
@@ -60,7 +60,6 @@ public:
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
     // The double-reward video has paid.
     void DoubleRewardFun();

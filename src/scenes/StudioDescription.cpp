@@ -15,7 +15,10 @@
 #include "competition/DescriptionFreeMode.h"
 #include "competition/MultiDescriptionPanel.h"
 #include "competition/VersesPanel.h"
+#include "competition/rating/FreeRating.h"
+#include "competition/round/Round.h"
 #include "competition/startanim.h"
+#include "competition/versus/VersusScreen.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -269,7 +272,7 @@ void buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
     leave.setActive(false);
     card.Levebtn = &leave;
 
-    studio.DescriptionPanel = &panel;
+    studio.part<VersusScreen>()->DescriptionPanel = &panel;
     wireTo(infoButton(canvas, "DescriptionBtn"), studio, "DescriptionOpen");
 }
 
@@ -285,18 +288,18 @@ const char* const kOpponentIds[] = {"SatinSara", "BlushBea",  "GlamGwen", "Vogue
 
 void fillTables(engine::Resources& resources, DressUpTovel& studio) {
     auto avatar = [&resources](int n) { return resources.sprite("avatar/" + std::to_string(n)); };
-    studio.MyId_Array.assign(std::begin(kPlayerIds), std::end(kPlayerIds));
-    studio.Id_Array.assign(std::begin(kOpponentIds), std::end(kOpponentIds));
+    studio.part<VersusScreen>()->MyId_Array.assign(std::begin(kPlayerIds), std::end(kPlayerIds));
+    studio.part<VersusScreen>()->Id_Array.assign(std::begin(kOpponentIds), std::end(kOpponentIds));
     for (int n = 1; n <= menu_art::kAvatarCount; ++n) {
-        studio.MyProfilePhotos.push_back(avatar(n));
-        studio.MyIcon_ArrayRound.push_back(avatar(n));
+        studio.part<VersusScreen>()->MyProfilePhotos.push_back(avatar(n));
+        studio.part<VersusScreen>()->MyIcon_ArrayRound.push_back(avatar(n));
     }
     // The opponents wear the first eight of the same portraits.
     for (int i = 0; i < kOpponents; ++i) {
-        studio.Icons_Array.push_back(avatar(i + 1));
-        studio.Icon_ArrayRound.push_back(avatar(i + 1));
-        studio.CountryIcon_Array.push_back(resources.sprite("versus/flag/" + std::to_string(i)));
-        studio.OtherBackbg.push_back(resources.sprite("versus/card/" + std::to_string(i)));
+        studio.part<VersusScreen>()->Icons_Array.push_back(avatar(i + 1));
+        studio.part<VersusScreen>()->Icon_ArrayRound.push_back(avatar(i + 1));
+        studio.part<VersusScreen>()->CountryIcon_Array.push_back(resources.sprite("versus/flag/" + std::to_string(i)));
+        studio.part<VersusScreen>()->OtherBackbg.push_back(resources.sprite("versus/card/" + std::to_string(i)));
     }
 }
 
@@ -315,13 +318,13 @@ GameObject& progressBar(GameObject& parent, std::string name, Color color) {
 void buildPlayerCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPanel& versus) {
     auto& mine = card(panel, "MyPanel", {-900, -109, 0}, {330, 480}, palette::kRose);
     label(mine, "YouLabel", {0, 195, 0}, "You", 40, Color::white()).bold = true;
-    studio.MyDefaultPhoto = &picture(mine, "MyDefaultPhoto", {0, 50, 0}, {200, 200}, palette::kBlush, shape::kEllipse);
+    studio.part<VersusScreen>()->MyDefaultPhoto = &picture(mine, "MyDefaultPhoto", {0, 50, 0}, {200, 200}, palette::kBlush, shape::kEllipse);
     auto& photo = picture(mine, "MyPhoto", {0, 50, 0}, {200, 200}, Color::white());
     photo.setActive(false);
-    studio.MyPhoto = photo.getComponent<engine::Image>();
+    studio.part<VersusScreen>()->MyPhoto = photo.getComponent<engine::Image>();
     auto& id = label(mine, "MyId", {0, -78, 0}, "", 36, palette::kPlum);
     id.bold = true;
-    studio.MyId = &id;
+    studio.part<VersusScreen>()->MyId = &id;
     versus.MyBar = progressBar(mine, "MyBar", palette::kBerry).getComponent<engine::Image>();
     versus.MyPanel = &mine;
 }
@@ -329,20 +332,20 @@ void buildPlayerCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPa
 void buildOpponentCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPanel& versus) {
     auto& other = card(panel, "OtherPanel", {900, -109, 0}, {330, 480}, palette::kLilac);
     auto& background = picture(other, "OtherBackbgImage", {0, 0, 0}, {330, 480}, Color::white());
-    studio.OtherBackbgImage = background.getComponent<engine::Image>();
-    studio.OtherBackbgImage->setEnabled(false);
+    studio.part<VersusScreen>()->OtherBackbgImage = background.getComponent<engine::Image>();
+    studio.part<VersusScreen>()->OtherBackbgImage->setEnabled(false);
     label(other, "RivalLabel", {0, 195, 0}, "Rival", 40, Color::white()).bold = true;
     auto& unknown = picture(other, "UnknownPhoto", {0, 50, 0}, {200, 200}, palette::kCream, shape::kEllipse);
     label(unknown, "Label", {0, 0, 0}, "?", 110, palette::kLilac).bold = true;
     auto& icon = picture(other, "Icon", {0, 50, 0}, {200, 200}, Color::white());
-    studio.Icon = icon.getComponent<engine::Image>();
-    studio.Icon->setEnabled(false);
+    studio.part<VersusScreen>()->Icon = icon.getComponent<engine::Image>();
+    studio.part<VersusScreen>()->Icon->setEnabled(false);
     auto& flag = picture(other, "countryIcon", {118, 150, 0}, {84, 56}, Color::white());
-    studio.countryIcon = flag.getComponent<engine::Image>();
-    studio.countryIcon->sprite = other.engine().resources().sprite("versus/flag/unknown");
+    studio.part<VersusScreen>()->countryIcon = flag.getComponent<engine::Image>();
+    studio.part<VersusScreen>()->countryIcon->sprite = other.engine().resources().sprite("versus/flag/unknown");
     auto& id = label(other, "Id", {0, -78, 0}, "", 36, palette::kPlum);
     id.bold = true;
-    studio.Id = &id;
+    studio.part<VersusScreen>()->Id = &id;
 
     auto& status = other.addChild("Connecting");
     status.localPosition = {40, -180, 0}; // right of the emblem
@@ -353,7 +356,7 @@ void buildOpponentCard(GameObject& panel, DressUpTovel& studio, MultiDescription
     flipping.setActive(false);
     label(status, "Status1", {0, 0, 0}, "Connecting...", 28, palette::kPlum);
     label(status, "Status2", {0, 0, 0}, "Found!", 30, palette::kBerry).gameObject().setActive(false);
-    studio.Connecting = &status;
+    studio.part<VersusScreen>()->Connecting = &status;
 
     versus.OtherBar = progressBar(other, "OtherBar", palette::kPink).getComponent<engine::Image>();
     versus.OtherPanel = &other;
@@ -397,7 +400,7 @@ void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     auto& start = textButton(panel, "Startbtn", {0, -520, 0}, {380, 120}, palette::kPink, "Start");
     wireTo(start, closer, "CloseTheVerses");
     start.setActive(false);
-    studio.Startbtn = &start;
+    studio.part<VersusScreen>()->Startbtn = &start;
     auto& quick = textButton(panel, "startBtn", {0, -680, 0}, {280, 100}, palette::kBerry, "Go!");
     wireTo(quick, closer, "CloseTheVerses");
     quick.localScale = {0, 0, 1};
@@ -413,9 +416,9 @@ void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     wireTo(back, studio, "DescriptionOpen");
     wireTo(textButton(backing, "NewCompetitionBtn", {330, 250, 0}, {150, 80}, palette::kBerry, "Info", 36), studio,
            "ActivateNewCompititionPanle");
-    studio.NewCompititionPanle = &news;
+    studio.part<VersusScreen>()->NewCompititionPanle = &news;
 
-    studio.DescriptionPanel = &panel;
+    studio.part<VersusScreen>()->DescriptionPanel = &panel;
 }
 
 void buildSimpleDescription(GameObject& canvas, DressUpTovel& studio) {
@@ -426,7 +429,7 @@ void buildSimpleDescription(GameObject& canvas, DressUpTovel& studio) {
     rules.localScale = {0, 0, 1};
     wireTo(textButton(rules, "SimpleCloseBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Got it"), studio,
            "SimpleDescriptionCross");
-    studio.SimpleDescription = &popup;
+    studio.part<VersusScreen>()->SimpleDescription = &popup;
     wireTo(infoButton(canvas, "SimpleDescriptionBtn"), studio, "SimpleDescriptionOpen");
 }
 
@@ -434,14 +437,14 @@ void buildSimpleDescription(GameObject& canvas, DressUpTovel& studio) {
 void buildOpponentBadge(GameObject& canvas, DressUpTovel& studio) {
     auto& resources = canvas.engine().resources();
     auto& badge = picture(canvas, "SceneOtherIcon", {420, 690, 0}, {130, 130}, Color::white());
-    studio.SceneOtherIcon = badge.getComponent<engine::Image>();
-    studio.SceneFlagIcon = picture(badge, "SceneFlagIcon", {-58, -52, 0}, {60, 40}, Color::white()).getComponent<engine::Image>();
+    studio.part<VersusScreen>()->SceneOtherIcon = badge.getComponent<engine::Image>();
+    studio.part<VersusScreen>()->SceneFlagIcon = picture(badge, "SceneFlagIcon", {-58, -52, 0}, {60, 40}, Color::white()).getComponent<engine::Image>();
     auto& loading = picture(badge, "LoadingAnim", {58, -52, 0}, {54, 54}, Color::white());
     loading.getComponent<engine::Image>()->sprite = resources.sprite("versus/spinner");
     auto& turn = animated(loading);
     turn.addState({"Spin", 1, true, {}, [](GameObject& o, float s) { o.localRotation = -360 * s; }});
     turn.setEnabled(false);
-    studio.LoadingAnim = &loading;
+    studio.part<VersusScreen>()->LoadingAnim = &loading;
     auto& done = picture(badge, "OpponentDone", {58, -52, 0}, {54, 54}, Color::white());
     done.getComponent<engine::Image>()->sprite = resources.sprite("versus/tick");
     done.setActive(false);
@@ -451,14 +454,13 @@ void buildOpponentBadge(GameObject& canvas, DressUpTovel& studio) {
 // The opponent figure stands like the player's model, each part in the rectangle the wardrobe draws
 // its pictures for; flat placeholder shapes show until she is dressed. Parts back to front.
 void buildOpponentFigure(GameObject& canvas, DressUpTovel& studio) {
-    using D = DressUpTovel;
     using namespace wardrobe_art;
     addWardrobeArt(canvas.engine().resources());
     auto& figure = canvas.addChild("OtherCharacter");
     figure.localPosition = {250, -160, 0};
     figure.localScale = {0.55f, 0.55f, 1};
     struct Part {
-        engine::Ref<engine::Image> D::*field;
+        engine::Ref<engine::Image> VersusScreen::*field;
         const char* name;
         Frame frame;
         std::string_view form;
@@ -476,38 +478,39 @@ void buildOpponentFigure(GameObject& canvas, DressUpTovel& studio) {
     };
     const Vec2 shoulder{54, 352}, elbow{124, 290}, wrist{84, 233};
     const Part body[] = {
-        {&D::otherLongDressBack, "otherLongDressBack", kDressBackFrame, shape::kSkirt, palette::kBerry},
-        {&D::OtherSkinTone, "OtherSkinTone", kBodyFrame, shape::kRounded, palette::kSkin},
-        {&D::OtherShoes, "OtherShoes", kShoesFrame, shape::kRounded, palette::kPlum},
-        {&D::OtherSKinToneChest, "OtherSKinToneChest", {{-4, 318}, {112, 150}}, shape::kRounded, palette::kSkin, -4},
-        {&D::otherlongDress, "otherlongDress", kLongDressFrame, shape::kSkirt, palette::kPink},
-        {&D::OtherShort, "OtherShort", kShortDressFrame, shape::kRounded, palette::kSky},
-        {&D::OtherNacklace, "OtherNacklace", kNecklaceFrame, shape::kEllipse, palette::kGold},
-        {&D::OtherRightArm, "OtherRightArm", limb(shoulder, elbow, 30), shape::kRounded, palette::kSkin,
+        {&VersusScreen::otherLongDressBack, "otherLongDressBack", kDressBackFrame, shape::kSkirt, palette::kBerry},
+        {&VersusScreen::OtherSkinTone, "OtherSkinTone", kBodyFrame, shape::kRounded, palette::kSkin},
+        {&VersusScreen::OtherShoes, "OtherShoes", kShoesFrame, shape::kRounded, palette::kPlum},
+        {&VersusScreen::OtherSKinToneChest, "OtherSKinToneChest", {{-4, 318}, {112, 150}}, shape::kRounded, palette::kSkin, -4},
+        {&VersusScreen::otherlongDress, "otherlongDress", kLongDressFrame, shape::kSkirt, palette::kPink},
+        {&VersusScreen::OtherShort, "OtherShort", kShortDressFrame, shape::kRounded, palette::kSky},
+        {&VersusScreen::OtherNacklace, "OtherNacklace", kNecklaceFrame, shape::kEllipse, palette::kGold},
+        {&VersusScreen::OtherRightArm, "OtherRightArm", limb(shoulder, elbow, 30), shape::kRounded, palette::kSkin,
          limbAngle(shoulder, elbow)},
-        {&D::OtherRighArmtHalf, "OtherRighArmtHalf", limb(elbow, wrist, 28), shape::kRounded, palette::kSkin,
+        {&VersusScreen::OtherRighArmtHalf, "OtherRighArmtHalf", limb(elbow, wrist, 28), shape::kRounded, palette::kSkin,
          limbAngle(elbow, wrist)},
-        {&D::OtherRightHand, "OtherRightHand", {wrist, {36, 42}}, shape::kEllipse, palette::kSkin},
-        {&D::OtherLeftArm, "OtherLeftArm", kLeftArmFrame, shape::kRounded, palette::kSkin},
-        {&D::OtherlogDresArm, "OtherlogDresArm", kSleevesFrame, shape::kRounded, palette::kPink},
-        {&D::OtherLongDressDupata, "OtherLongDressDupata", kScarfFrame, shape::kRounded, palette::kLilac},
-        {&D::OtherBangles, "OtherBangles", kBangleFrame, shape::kEllipse, palette::kGold},
-        {&D::OtherBag, "OtherBag", kBagFrame, shape::kRounded, palette::kBerry},
-        {&D::OtherSideItem, "OtherSideItem", kSideItemFrame, shape::kRounded, palette::kMint},
+        {&VersusScreen::OtherRightHand, "OtherRightHand", {wrist, {36, 42}}, shape::kEllipse, palette::kSkin},
+        {&VersusScreen::OtherLeftArm, "OtherLeftArm", kLeftArmFrame, shape::kRounded, palette::kSkin},
+        {&VersusScreen::OtherlogDresArm, "OtherlogDresArm", kSleevesFrame, shape::kRounded, palette::kPink},
+        {&VersusScreen::OtherLongDressDupata, "OtherLongDressDupata", kScarfFrame, shape::kRounded, palette::kLilac},
+        {&VersusScreen::OtherBangles, "OtherBangles", kBangleFrame, shape::kEllipse, palette::kGold},
+        {&VersusScreen::OtherBag, "OtherBag", kBagFrame, shape::kRounded, palette::kBerry},
+        {&VersusScreen::OtherSideItem, "OtherSideItem", kSideItemFrame, shape::kRounded, palette::kMint},
     };
     // In the head's units.
     const Part face[] = {
-        {&D::OtherBlushOn, "OtherBlushOn", kBlushFrame, shape::kRounded, palette::kRose},
-        {&D::OtherEyeShade, "OtherEyeShade", kEyeShadeFrame, shape::kRounded, palette::kLilac},
-        {&D::OtherLips, "OtherLips", kLipsFrame, shape::kEllipse, palette::kBerry},
-        {&D::OtherMask, "OtherMask", kMaskFrame, shape::kRounded, palette::kPlum},
-        {&D::OtherEaring, "OtherEaring", {kEarringsPosition.xy(), kEarringsFrame.size}, shape::kDiamond, palette::kGold},
+        {&VersusScreen::OtherBlushOn, "OtherBlushOn", kBlushFrame, shape::kRounded, palette::kRose},
+        {&VersusScreen::OtherEyeShade, "OtherEyeShade", kEyeShadeFrame, shape::kRounded, palette::kLilac},
+        {&VersusScreen::OtherLips, "OtherLips", kLipsFrame, shape::kEllipse, palette::kBerry},
+        {&VersusScreen::OtherMask, "OtherMask", kMaskFrame, shape::kRounded, palette::kPlum},
+        {&VersusScreen::OtherEaring, "OtherEaring", {kEarringsPosition.xy(), kEarringsFrame.size}, shape::kDiamond, palette::kGold},
     };
-    auto add = [&studio](GameObject& parent, const Part& part) -> GameObject& {
+    auto& versus = *studio.part<VersusScreen>();
+    auto add = [&versus](GameObject& parent, const Part& part) -> GameObject& {
         auto& object = picture(parent, part.name, {part.frame.centre.x, part.frame.centre.y, 0}, part.frame.size,
                                part.color, part.form);
         object.localRotation = part.rotation;
-        studio.*part.field = object.getComponent<engine::Image>();
+        versus.*part.field = object.getComponent<engine::Image>();
         return object;
     };
     for (const Part& part : body) add(figure, part);
@@ -519,27 +522,27 @@ void buildOpponentFigure(GameObject& canvas, DressUpTovel& studio) {
         picture(head, side < 0 ? "LeftEye" : "RightEye", {27 * side, 8, 0}, {22, 16}, palette::kPlum, shape::kEllipse);
     }
     for (const Part& part : face) add(head, part);
-    studio.OtherEaring->gameObject().localScale = {0.2758155f, 0.2758155f, 1}; // as the wardrobe wears them
-    add(figure, {&D::Otherhairs, "Otherhairs", kHairFrame, shape::kEllipse, palette::kHair});
+    versus.OtherEaring->gameObject().localScale = {0.2758155f, 0.2758155f, 1}; // as the wardrobe wears them
+    add(figure, {&VersusScreen::Otherhairs, "Otherhairs", kHairFrame, shape::kEllipse, palette::kHair});
 
     // Dressing shows what she wears; the skin and the arms are always there.
-    for (auto hidden : {&D::otherLongDressBack, &D::OtherShoes, &D::otherlongDress, &D::OtherShort, &D::OtherNacklace,
-                         &D::OtherlogDresArm, &D::OtherLongDressDupata, &D::OtherBangles, &D::OtherBag,
-                         &D::OtherSideItem, &D::OtherBlushOn, &D::OtherEyeShade, &D::OtherMask, &D::OtherEaring})
-        (studio.*hidden)->gameObject().setActive(false);
+    for (auto hidden : {&VersusScreen::otherLongDressBack, &VersusScreen::OtherShoes, &VersusScreen::otherlongDress, &VersusScreen::OtherShort, &VersusScreen::OtherNacklace,
+                         &VersusScreen::OtherlogDresArm, &VersusScreen::OtherLongDressDupata, &VersusScreen::OtherBangles, &VersusScreen::OtherBag,
+                         &VersusScreen::OtherSideItem, &VersusScreen::OtherBlushOn, &VersusScreen::OtherEyeShade, &VersusScreen::OtherMask, &VersusScreen::OtherEaring})
+        (versus.*hidden)->gameObject().setActive(false);
     if (auto scarf = canvas.engine().resources().sprite(kScarf)) {
-        studio.OtherLongDressDupata->sprite = scarf;
-        studio.OtherLongDressDupata->color = Color::white();
+        versus.OtherLongDressDupata->sprite = scarf;
+        versus.OtherLongDressDupata->color = Color::white();
     }
     figure.setActive(false);
-    studio.OtherCharacter = &figure;
+    versus.OtherCharacter = &figure;
 }
 
 // The badge and the info buttons belong to the styling screen: what the finished look brings up
 // (the results, the rating's comments and failure panel) covers them.
 void underFinish(GameObject& canvas, DressUpTovel& studio, std::initializer_list<GameObject*> controls) {
     int lowest = -1;
-    for (auto* cover : {studio.SubmittingPanel.get(), studio.FailedPanel.get(), canvas.find("RatingComments")})
+    for (auto* cover : {studio.part<Round>()->SubmittingPanel.get(), studio.part<FreeRating>()->FailedPanel.get(), canvas.find("RatingComments")})
         if (cover && cover->parent() == &canvas && (lowest < 0 || cover->siblingIndex() < lowest))
             lowest = cover->siblingIndex();
     if (lowest < 0) return;
@@ -557,7 +560,7 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
     auto& close = canvas.addChild("CloseSound").addComponent<engine::AudioSource>();
     close.clip = "sounds/close";
     close.playOnAwake = false;
-    studio.CloseSound = &close;
+    studio.part<VersusScreen>()->CloseSound = &close;
 
     if (which == StudioScene::Competition) {
         fillTables(resources, studio);
@@ -565,7 +568,7 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
         buildOpponentBadge(canvas, studio);
         buildSimpleDescription(canvas, studio);
         buildVersusScreen(canvas, studio);
-        underFinish(canvas, studio, {&studio.SceneOtherIcon->gameObject(), canvas.find("SimpleDescriptionBtn")});
+        underFinish(canvas, studio, {&studio.part<VersusScreen>()->SceneOtherIcon->gameObject(), canvas.find("SimpleDescriptionBtn")});
     } else {
         buildFreeCard(canvas, studio);
         underFinish(canvas, studio, {canvas.find("DescriptionBtn")});

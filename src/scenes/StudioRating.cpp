@@ -7,6 +7,7 @@
 #include "competition/CommentsGenerator.h"
 #include "competition/ScoringScene.h"
 #include "competition/TriggerComment.h"
+#include "competition/rating/FreeRating.h"
 #include "core/Shown.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -152,14 +153,14 @@ void buildFailure(GameObject& canvas, DressUpTovel& studio, GameObject& comments
     });
     back.addListener(studio, "BackBtnClicked");
     layer.setActive(false);
-    studio.FailedPanel = &layer;
+    studio.part<FreeRating>()->FailedPanel = &layer;
 }
 
 void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
     const Vec3 places[] = {{-300, 250, 0}, {300, 350, 0}, {0, 520, 0}};
     const Color colors[] = {palette::kGold, palette::kPink, palette::kMint};
     for (int i = 0; i < 3; ++i)
-        studio.TaskParticles.push_back(&studio_art::burst(canvas, indexed("TaskParticles", i), places[i],
+        studio.part<FreeRating>()->TaskParticles.push_back(&studio_art::burst(canvas, indexed("TaskParticles", i), places[i],
                                                           {60, 1.2f, 260, 16, colors[i], {0, -200}}, 0.8f));
 }
 
@@ -172,9 +173,9 @@ void buildSounds(GameObject& canvas, DressUpTovel& studio) {
         return audio;
     };
     for (int i = 0; i < kAppreciationLines; ++i)
-        studio.Appreciation.push_back(
+        studio.part<FreeRating>()->Appreciation.push_back(
             &source(indexed("Appreciation", i), "sounds/appreciation" + std::to_string(i + 1)));
-    studio.Comment.push_back(&source(indexed("Comment", 0), "sounds/comment"));
+    studio.part<FreeRating>()->Comment.push_back(&source(indexed("Comment", 0), "sounds/comment"));
 }
 
 } // namespace
@@ -182,7 +183,7 @@ void buildSounds(GameObject& canvas, DressUpTovel& studio) {
 void buildStudioRating(GameObject& canvas, DressUpTovel& studio) {
     // The free studios finish through the preview and the final-look card's Done.
     setShown(studio.submitBtn, false);
-    studio.MainCharacter = studio.character;
+    studio.part<FreeRating>()->MainCharacter = studio.character;
     addPresentation(*studio.character);
 
     auto& comments = canvas.addChild("RatingComments");

@@ -6,6 +6,9 @@
 
 #include "competition/BoardScore.h"
 #include "competition/ForStop.h"
+#include "competition/rating/FreeRating.h"
+#include "competition/results/ResultsBoard.h"
+#include "competition/round/Round.h"
 #include "competition/star_path.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -82,9 +85,9 @@ void buildPortraits(GameObject& panel, D& studio) {
         menu_ui::image(portraits, name + "Ring", {x, 620, 0}, {220, 220}, palette::kPink, "ui/circle");
         return menu_ui::image(portraits, std::move(name), {x, 620, 0}, {190, 190}, Color::white());
     };
-    studio.MyIcon = &portrait("MyIcon", kPlayerX);
-    studio.MyIcon->setEnabled(false); // until the look is in
-    studio.OtherIcon = &portrait("OtherIcon", kOpponentX);
+    studio.part<Round>()->MyIcon = &portrait("MyIcon", kPlayerX);
+    studio.part<Round>()->MyIcon->setEnabled(false); // until the look is in
+    studio.part<Round>()->OtherIcon = &portrait("OtherIcon", kOpponentX);
 
     // Not named "Vrs": the versus screen's emblem goes by that name and is looked up by it.
     auto& emblem = menu_ui::image(portraits, "ResultsVrs", {0, 620, 0}, {150, 150}, palette::kPink, "ui/circle").gameObject();
@@ -98,7 +101,7 @@ void buildPortraits(GameObject& panel, D& studio) {
                          o.localScale = {scale, scale, 1};
                          o.localRotation = 360 * t;
                      }});
-    studio.Vrs = &emblem;
+    studio.part<ResultsBoard>()->Vrs = &emblem;
 }
 
 // One slot per category, each holding its star.
@@ -118,20 +121,20 @@ GameObject& buildStars(GameObject& panel, std::string name, float x) {
 // The score labels are named like the fields that reach them.
 struct CategoryLook {
     const char* caption;
-    engine::Ref<engine::Text> D::*mine;
+    engine::Ref<engine::Text> ResultsBoard::*mine;
     const char* mineName;
-    engine::Ref<engine::Text> D::*theirs;
+    engine::Ref<engine::Text> ResultsBoard::*theirs;
     const char* theirsName;
 };
 
 constexpr CategoryLook kCategoryLooks[] = {
-    {"Dress", &D::DressScoreYou, "DressScoreYou", &D::DressScoreOther, "DressScoreOther"},
-    {"Make-up", &D::MakeUpScoreYou, "MakeUpScoreYou", &D::MakeUpScoreOther, "MakeUpScoreOther"},
-    {"Jewellery", &D::JewllaryScoreYou, "JewllaryScoreYou", &D::JewllaryScoreOther, "JewllaryScoreOther"},
+    {"Dress", &ResultsBoard::DressScoreYou, "DressScoreYou", &ResultsBoard::DressScoreOther, "DressScoreOther"},
+    {"Make-up", &ResultsBoard::MakeUpScoreYou, "MakeUpScoreYou", &ResultsBoard::MakeUpScoreOther, "MakeUpScoreOther"},
+    {"Jewellery", &ResultsBoard::JewllaryScoreYou, "JewllaryScoreYou", &ResultsBoard::JewllaryScoreOther, "JewllaryScoreOther"},
 };
 
 // Each tag rises out from behind the board, then shines and names its category on the board.
-void buildTags(GameObject& panel, D& studio, GameObject& captions) {
+void buildTags(GameObject& panel, ResultsBoard& board, GameObject& captions) {
     auto& tags = panel.addChild("Tags");
     tags.localPosition = {0, 60, 0};
     for (int k = 0; k < 3; ++k) {
@@ -147,19 +150,19 @@ void buildTags(GameObject& panel, D& studio, GameObject& captions) {
                         }});
         shine.setEnabled(false);
         tag.setActive(false);
-        studio.ResultsTag[static_cast<std::size_t>(k)] = &tag;
+        board.ResultsTag[static_cast<std::size_t>(k)] = &tag;
     }
 }
 
 // The board: the category's caption on top, then a row of both scores per category so far.
-GameObject& buildBoard(GameObject& panel, D& studio) {
+GameObject& buildBoard(GameObject& panel, ResultsBoard& results) {
     auto& board = menu_ui::card(panel, "Board", kBoardAt, {280, 460}, palette::kCream, 36).gameObject();
     menu_ui::card(board, "Band", {0, 170, 0}, {280, 90}, palette::kRose, 36);
     auto& captions = board.addChild("ScoreTypes");
     captions.localPosition = {0, 170, 0};
     for (auto& look : kCategoryLooks)
         menu_ui::label(captions, look.caption, {0, 4, 0}, look.caption, 44, palette::kBerry, true, 260).gameObject().setActive(false);
-    studio.ScoreTypes = &captions;
+    results.ScoreTypes = &captions;
 
     menu_ui::label(board, "You", {-85, 95, 0}, "You", 28, palette::kPink, true, 100);
     menu_ui::label(board, "Her", {85, 95, 0}, "Her", 28, palette::kPlum, true, 100);
@@ -172,8 +175,8 @@ GameObject& buildBoard(GameObject& panel, D& studio) {
             text.gameObject().setActive(false);
             return text;
         };
-        studio.*look.mine = &score(look.mineName, -85, palette::kPink);
-        studio.*look.theirs = &score(look.theirsName, 85, palette::kPlum);
+        results.*look.mine = &score(look.mineName, -85, palette::kPink);
+        results.*look.theirs = &score(look.theirsName, 85, palette::kPlum);
     }
 
     auto& flip = board.addComponent<engine::Animator>();
@@ -183,12 +186,12 @@ GameObject& buildBoard(GameObject& panel, D& studio) {
                    }});
     board.addComponent<BoardScore>();
     board.setActive(false);
-    studio.Board = &board;
+    results.Board = &board;
     return captions;
 }
 
 // The big score in a badge over each bar; the winner's badge breathes once the round is over.
-void buildScores(GameObject& panel, D& studio) {
+void buildScores(GameObject& panel, ResultsBoard& board) {
     auto& scores = panel.addChild("Scores");
     auto side = [&](const char* name, const char* barName, float x, Color color, engine::Ref<engine::Text>& label,
                     engine::Ref<engine::Image>& bar) {
@@ -205,11 +208,11 @@ void buildScores(GameObject& panel, D& studio) {
         fill.fillAmount = 0;
         bar = &fill;
     };
-    side("MyScore", "MyBar", kPlayerX, palette::kPink, studio.MyScore, studio.MyBar);
-    side("OtherScore", "OtherBar", kOpponentX, kOpponentColor, studio.OtherScore, studio.OtherBar);
+    side("MyScore", "MyBar", kPlayerX, palette::kPink, board.MyScore, board.MyBar);
+    side("OtherScore", "OtherBar", kOpponentX, kOpponentColor, board.OtherScore, board.OtherBar);
 }
 
-void buildBanners(GameObject& panel, D& studio) {
+void buildBanners(GameObject& panel, ResultsBoard& board) {
     auto& banners = panel.addChild("Banners");
     auto ribbon = [&](const char* name, float x) -> GameObject& {
         auto& image = menu_ui::card(banners, name, {x, -392, 0}, {300, 66}, palette::kGold, 33).gameObject();
@@ -222,10 +225,10 @@ void buildBanners(GameObject& panel, D& studio) {
         words.setActive(false);
         return words;
     };
-    studio.YouWinningImg = &ribbon("YouWinningImg", kPlayerX);
-    studio.OtherWinnerImg = &ribbon("OtherWinnerImg", kOpponentX);
-    studio.WinerTextMy = &caption("WinerTextMy", "You win!");
-    studio.WinerTextOther = &caption("WinerTextOther", "She wins!");
+    board.YouWinningImg = &ribbon("YouWinningImg", kPlayerX);
+    board.OtherWinnerImg = &ribbon("OtherWinnerImg", kOpponentX);
+    board.WinerTextMy = &caption("WinerTextMy", "You win!");
+    board.WinerTextOther = &caption("WinerTextOther", "She wins!");
 }
 
 // Shown with Next at the very end: the way home without the chest.
@@ -237,16 +240,16 @@ void buildExit(GameObject& panel, D& studio) {
 }
 
 // Where the flying star sets off: the player's or the opponent's side of the board.
-void buildStarStarts(GameObject& panel, D& studio) {
-    studio.PathPlayr = &panel.addChild("PathPlayr");
-    studio.PathPlayr->localPosition = {kBoardAt.x - 85, kBoardAt.y, 0};
-    studio.PathOponent = &panel.addChild("PathOponent");
-    studio.PathOponent->localPosition = {kBoardAt.x + 85, kBoardAt.y, 0};
+void buildStarStarts(GameObject& panel, ResultsBoard& board) {
+    board.PathPlayr = &panel.addChild("PathPlayr");
+    board.PathPlayr->localPosition = {kBoardAt.x - 85, kBoardAt.y, 0};
+    board.PathOponent = &panel.addChild("PathOponent");
+    board.PathOponent->localPosition = {kBoardAt.x + 85, kBoardAt.y, 0};
 }
 
 // A sibling of the start points, so it can stand on one before it flies.
-void buildStarEffect(GameObject& panel, D& studio) {
-    auto& star = menu_ui::image(panel, "StarEffect", studio.PathPlayr->localPosition, {80, 80}, palette::kGold, "ui/star")
+void buildStarEffect(GameObject& panel, ResultsBoard& board) {
+    auto& star = menu_ui::image(panel, "StarEffect", board.PathPlayr->localPosition, {80, 80}, palette::kGold, "ui/star")
                      .gameObject();
     star.addComponent<star_path>();
     // Once it lands it sparkles away, leaving the row's own star to show the point.
@@ -257,7 +260,7 @@ void buildStarEffect(GameObject& panel, D& studio) {
         o.localScale = {scale, scale, 1};
     }});
     star.setActive(false);
-    studio.StarEffect = &star;
+    board.StarEffect = &star;
 }
 
 } // namespace
@@ -265,6 +268,7 @@ void buildStarEffect(GameObject& panel, D& studio) {
 // The panel's children by index: 0 the title with the closing ribbon and trophy (its first two
 // children), 2 the model's holder, 11 the closing exit bar; the rest are found through fields.
 void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
+    auto& board = *studio.part<ResultsBoard>();
     auto& panel = menu_ui::image(canvas, "SubmittingPanel", {0, 0, 0}, {1080, 1920}, palette::kBlush).gameObject();
     buildTop(panel);
     buildPortraits(panel, studio);
@@ -273,29 +277,29 @@ void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
     holder.localPosition = {kPlayerX, -160, 0};
     holder.localScale = {kResultsHolderScale, kResultsHolderScale, 1};
 
-    studio.YourStars = &buildStars(panel, "YourStars", kPlayerX);
-    studio.OtherStars = &buildStars(panel, "OtherStars", kOpponentX);
+    studio.part<Round>()->YourStars = &buildStars(panel, "YourStars", kPlayerX);
+    studio.part<Round>()->OtherStars = &buildStars(panel, "OtherStars", kOpponentX);
     // The board is hidden whenever a tag rises, so the tags may come after it.
-    auto& captions = buildBoard(panel, studio);
-    buildTags(panel, studio, captions);
-    buildScores(panel, studio);
-    buildBanners(panel, studio);
-    buildStarStarts(panel, studio);
+    auto& captions = buildBoard(panel, board);
+    buildTags(panel, board, captions);
+    buildScores(panel, board);
+    buildBanners(panel, board);
+    buildStarStarts(panel, board);
     buildExit(panel, studio); // child 11
-    buildStarEffect(panel, studio);
+    buildStarEffect(panel, board);
 
     auto& next = menu_ui::button(panel, "NextbtnMultiEvent", {150, kButtonsY, 0}, {360, 110}, palette::kBerry, "Next");
     next.addListener(studio, "NextbtnClicked");
     next.gameObject().setActive(false);
-    studio.NextbtnMultiEvent = &next.gameObject();
+    board.NextbtnMultiEvent = &next.gameObject();
 
     panel.addComponent<ForStop>();
     // Each pulse sounds a comment; it plays beside the panel, which may be hidden by then.
     auto& comment = canvas.addChild("ResultsSounds").addChild("Comment[0]").addComponent<engine::AudioSource>();
     comment.clip = "sounds/comment";
     comment.playOnAwake = false;
-    studio.Comment.push_back(&comment);
+    studio.part<FreeRating>()->Comment.push_back(&comment);
     addStarPaths(*canvas.scene());
     panel.setActive(false);
-    studio.SubmittingPanel = &panel;
+    studio.part<Round>()->SubmittingPanel = &panel;
 }

@@ -6,6 +6,8 @@
 
 #include "competition/FailedPanelTovel.h"
 #include "competition/TimesUpPanelTovel.h"
+#include "competition/round/Round.h"
+#include "competition/versus/VersusScreen.h"
 #include "core/EventLevels.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -95,44 +97,44 @@ void buildFinishing(GameObject& canvas, DressUpTovel& studio) {
         .addListener(studio, "OkBtnClickCameraOn");
     addModelStates(*studio.character);
 
-    studio.confettiParticle =
+    studio.part<Round>()->confettiParticle =
         &studio_art::burst(canvas, "confettiParticle", {0, 780, 0}, {90, 2.4f, 420, 18, palette::kGold, {0, -520}}, 1.2f);
 
     auto& sounds = canvas.addChild("RoundSounds");
-    studio.ConfettiSound = &sound(sounds, "ConfettiSound", "sounds/confetti");
-    studio.CelebrationSound = &sound(sounds, "CelebrationSound", "sounds/celebration");
-    studio.CompletionSound = &sound(sounds, "CompletionSound", "sounds/completion");
+    studio.part<Round>()->ConfettiSound = &sound(sounds, "ConfettiSound", "sounds/confetti");
+    studio.part<Round>()->CelebrationSound = &sound(sounds, "CelebrationSound", "sounds/celebration");
+    studio.part<Round>()->CompletionSound = &sound(sounds, "CompletionSound", "sounds/completion");
 }
 
 void buildClock(GameObject& canvas, DressUpTovel& studio) {
     auto& clock = menu_ui::card(canvas, "TimerObj", {-20, 860, 0}, {250, 100}, palette::kCream, 50).gameObject();
-    studio.Min = &menu_ui::label(clock, "Min", {-52, 2, 0}, "01", 56, palette::kPlum, true, 90);
+    studio.part<Round>()->Min = &menu_ui::label(clock, "Min", {-52, 2, 0}, "01", 56, palette::kPlum, true, 90);
     menu_ui::label(clock, "Colon", {0, 6, 0}, ":", 56, palette::kPlum, true, 30);
-    studio.sec = &menu_ui::label(clock, "sec", {52, 2, 0}, "60", 56, palette::kPlum, true, 90);
-    studio.TimerObj = &clock;
+    studio.part<Round>()->sec = &menu_ui::label(clock, "sec", {52, 2, 0}, "60", 56, palette::kPlum, true, 90);
+    studio.part<Round>()->TimerObj = &clock;
 }
 
 void buildWaiting(GameObject& canvas, DressUpTovel& studio) {
     auto [layer, card] = popup(canvas, "PanelForWait", "Please wait", "Your opponent is adding her last touches.");
-    studio.WaitOtherIcon = &menu_ui::image(card, "WaitOtherIcon", {-120, -40, 0}, {170, 170}, Color::white());
-    studio.WaitOtherFlag = &menu_ui::image(card, "WaitOtherFlag", {-50, -110, 0}, {72, 48}, Color::white());
+    studio.part<Round>()->WaitOtherIcon = &menu_ui::image(card, "WaitOtherIcon", {-120, -40, 0}, {170, 170}, Color::white());
+    studio.part<Round>()->WaitOtherFlag = &menu_ui::image(card, "WaitOtherFlag", {-50, -110, 0}, {72, 48}, Color::white());
 
     auto& spinner = studio_art::picture(card, "WaitLoading", {120, -40, 0}, {90, 90}, palette::kBerry,
                                         studio_art::shape::kDiamond);
     auto& turn = spinner.addComponent<engine::Animator>();
     turn.addState({"Spin", 1, true, {}, [](GameObject& o, float s) { o.localRotation = -360 * s; }});
     turn.setEnabled(false);
-    studio.WaitLoading = &spinner;
+    studio.part<VersusScreen>()->WaitLoading = &spinner;
     auto& tick = studio_art::picture(card, "WaitTick", {120, -40, 0}, {110, 110}, palette::kMint,
                                      studio_art::shape::kEllipse);
     menu_ui::label(tick, "Label", {0, 2, 0}, "Ready", 30, Color::white(), true, 110);
     tick.setActive(false);
-    studio.WaitTick = &tick;
+    studio.part<VersusScreen>()->WaitTick = &tick;
 
-    studio.WaitMin = &menu_ui::label(card, "WaitMin", {-45, -220, 0}, "01", 56, palette::kPlum, true, 90);
+    studio.part<Round>()->WaitMin = &menu_ui::label(card, "WaitMin", {-45, -220, 0}, "01", 56, palette::kPlum, true, 90);
     menu_ui::label(card, "Colon", {0, -216, 0}, ":", 56, palette::kPlum, true, 30);
-    studio.WaitSec = &menu_ui::label(card, "WaitSec", {45, -220, 0}, "60", 56, palette::kPlum, true, 90);
-    studio.PanelForWait = &layer;
+    studio.part<VersusScreen>()->WaitSec = &menu_ui::label(card, "WaitSec", {45, -220, 0}, "60", 56, palette::kPlum, true, 90);
+    studio.part<Round>()->PanelForWait = &layer;
 }
 
 void buildSubmitQuestions(GameObject& canvas, DressUpTovel& studio) {
@@ -141,13 +143,13 @@ void buildSubmitQuestions(GameObject& canvas, DressUpTovel& studio) {
     closes(now, early.layer);
     now.addListener(studio, "SubmitPanelActive");
     action(early.card, "RestyleBtn", {190, -180, 0}, palette::kBerry, "Restyle").addListener(studio, "RestyleClicked");
-    studio.WantToSubmitPanelBeforeTime = &early.layer;
+    studio.part<Round>()->WantToSubmitPanelBeforeTime = &early.layer;
 
     auto undressed = popup(canvas, "UndressedPanel", "Dress required", "Put on a long or a short dress first.");
     auto& ok = action(undressed.card, "OkBtn", {0, -180, 0}, palette::kBerry, "OK");
     closes(ok, undressed.layer);
     ok.addListener(studio, "OkaybtnOfFailed");
-    studio.UndressedPanel = &undressed.layer;
+    studio.part<Round>()->UndressedPanel = &undressed.layer;
 }
 
 GameObject& failure(GameObject& canvas, DressUpTovel& studio, std::string name, std::string title, std::string text) {
@@ -183,24 +185,24 @@ void buildTimesUp(GameObject& canvas, DressUpTovel& studio, GameObject& failed) 
                           const float scale = engine::lerp(0.6f, 1.f, t);
                           layer.child(0)->localScale = {scale, scale, 1};
                       }});
-    studio.TimesUpPanel = &timesUp.layer;
+    studio.part<Round>()->TimesUpPanel = &timesUp.layer;
 }
 
 void buildCompetitionRound(GameObject& canvas, DressUpTovel& studio) {
     studio.submitBtn->getComponent<engine::Button>()->addListener(studio, "Submitbtnclick");
     // The bar and the strips are the grids a submission puts away.
-    studio.MainGridCanvce = studio.MainGrid;
-    studio.SubGridCanvce = studio.Scroller;
+    studio.part<Round>()->MainGridCanvce = studio.MainGrid;
+    studio.part<Round>()->SubGridCanvce = studio.Scroller;
 
     buildClock(canvas, studio);
     buildStudioResults(canvas, studio);
     buildWaiting(canvas, studio);
     buildSubmitQuestions(canvas, studio);
-    studio.FailedPopUpAfterTime = &failure(canvas, studio, "FailedPopUpAfterTime", "No dress, no entry",
+    studio.part<Round>()->FailedPopUpAfterTime = &failure(canvas, studio, "FailedPopUpAfterTime", "No dress, no entry",
                                            "A long or a short dress was needed to take part.");
     auto& outOfTime = failure(canvas, studio, "FailedPanel", "Out of time", "The round ended before your look was in.");
-    outOfTime.addComponent<FailedPanelTovel>().TimerPanel = studio.TimerObj;
-    studio.FailedPanelOfMulti = &outOfTime;
+    outOfTime.addComponent<FailedPanelTovel>().TimerPanel = studio.part<Round>()->TimerObj;
+    studio.part<Round>()->FailedPanelOfMulti = &outOfTime;
     buildTimesUp(canvas, studio, outOfTime);
 }
 
@@ -213,7 +215,7 @@ void buildStudioRound(GameObject& canvas, DressUpTovel& studio, StudioScene whic
         buildCompetitionRound(canvas, studio);
     } else {
         // A finished free look opens the next event of the list it was picked from.
-        studio.NextLevel = std::string(event_levels::nextFreeModeLevel(MainSelectionTovel::EventNo));
+        studio.part<Round>()->NextLevel = std::string(event_levels::nextFreeModeLevel(MainSelectionTovel::EventNo));
         buildStudioRating(canvas, studio);
     }
 }

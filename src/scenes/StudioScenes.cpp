@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "competition/CompetitionParts.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -222,6 +223,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     studio_art::addStudioArt(scene.engine().resources());
 
     auto& studio = scene.createObject("Studio").addComponent<DressUpTovel>();
+    attachCompetition(studio);
     auto& canvas = scene.createObject("Canvas");
     canvas.size = {1080, 1920};
     buildStage(canvas, studio);

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "photo/GeneralScript.h"
+#include "services/ErrorReporter.h"
 
 namespace services {
 
 void reportAdFailure(std::string_view message) {
     // The ad package never says which of its operations failed.
-    if (auto* reporter = GeneralScript::_instance) reporter->SendExceptionEmail(std::string(message), "function not set");
+    if (auto* reporter = ErrorReporter::instance) reporter->SendExceptionEmail(std::string(message), "function not set");
 }
 
 } // namespace services

@@ -1,7 +1,6 @@
 #include "services/AdServices.h"
 
 #include "engine/Engine.h"
-#include "photo/GeneralScript.h"
 #include "services/AdsInitilizer.h"
 #include "services/AssignAdIds_CB.h"
 #include "services/ToastOverlay.h"
@@ -11,8 +10,6 @@ namespace services {
 
 void installAdServices(engine::Engine& engine, const AdSettings& settings) {
     auto& kept = engine.persistentScene();
-    kept.createObject("GeneralScript").addComponent<GeneralScript>();
-
     auto& root = kept.createObject("AdServices");
     root.setActive(false); // everything is wired before the facade wakes
     auto& link = root.addComponent<PingLink>();

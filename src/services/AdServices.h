@@ -7,9 +7,8 @@ class Engine;
 
 namespace services {
 
-// Creates the ad package's app-wide objects in the kept scene, then starts the networks. Roots,
-// in drawing order:
-//   GeneralScript  the app-wide error reporter
+// Creates the ad package's app-wide objects in the kept scene, then starts the networks. Its
+// failures go to the published `ErrorReporter`. Roots, in drawing order:
 //   AdServices     AssignAdIds_CB, AdsCaller_CB, WatchRewardedVideoAd_CB, AdsInitilizer,
 //                  CheckInternetConnectivity_CB, PingLink, AnalyticsLog; children MediatedAds and
 //                  StaticAds carry the two LocalAdNetworks

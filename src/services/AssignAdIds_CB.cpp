@@ -5,7 +5,7 @@
 using services::AdKind;
 
 void AssignAdIds_CB::awake() {
-    if (!instance) instance = this;
+    publishIfFirst();
     // A banner asked for before one was loaded shows when it comes in.
     auto bannerArrives = [self = engine::Ref<AssignAdIds_CB>(this)](AdKind kind) {
         if (auto* facade = self.get(); facade && kind == AdKind::Banner && facade->bannerWanted_)
@@ -13,10 +13,6 @@ void AssignAdIds_CB::awake() {
     };
     for (auto& network : {mediatedNetwork, staticNetwork})
         if (network) network->onLoaded = bannerArrives;
-}
-
-void AssignAdIds_CB::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void AssignAdIds_CB::ShowBanner() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Published.h"
 #include "engine/Reflection.h"
 #include "services/AdSettings.h"
 #include "services/AdsCaller_CB.h"
@@ -12,11 +13,9 @@
 
 // The one way into the ads: the banner, interstitial requests, analytics events and the
 // settings the game reads. An app-wide singleton in the kept scene.
-class AssignAdIds_CB final : public engine::Behaviour<AssignAdIds_CB> {
+class AssignAdIds_CB final : public engine::Behaviour<AssignAdIds_CB>, public engine::Published<AssignAdIds_CB> {
 public:
     static constexpr std::string_view kTypeName = "AssignAdIds_CB";
-    // The first instance created holds the place until it is destroyed.
-    static inline AssignAdIds_CB* instance = nullptr;
 
     explicit AssignAdIds_CB(const services::AdSettings& settings)
         : textToShare(settings.textToShare), ratesusAndroid(settings.ratesusAndroid),
@@ -36,7 +35,6 @@ public:
     engine::Ref<services::AnalyticsLog> analytics;
 
     void awake() override;
-    void onDestroy() override;
 
     // Shows the banner at once when a network has one loaded, else as soon as one comes in.
     void ShowBanner();

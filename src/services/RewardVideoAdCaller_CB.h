@@ -2,7 +2,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
-#include "services/ActionList.h"
+#include "engine/ActionList.h"
 
 // A reward button: asks for a rewarded video, through the confirmation popup when it has one to
 // show, and runs the game's reward handlers when the video pays, its failure handlers when no
@@ -14,8 +14,8 @@ public:
     bool showPopup = false;
     // Its confirm button calls CallRewardedAd of WatchRewardedVideoAd_CB.
     engine::Ref<engine::GameObject> confirmationPopup;
-    services::ActionList OnWatchVideoSuccess;
-    services::ActionList OnWatchVideoFailed;
+    engine::ActionList OnWatchVideoSuccess;
+    engine::ActionList OnWatchVideoFailed;
 
     void CallRewardedVideo();
     // The rewarded-video service's messages.

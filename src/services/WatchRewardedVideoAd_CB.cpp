@@ -12,11 +12,7 @@ constexpr const char* kNoVideo = "Sorry,No Video Available";
 } // namespace
 
 void WatchRewardedVideoAd_CB::awake() {
-    if (!instance) instance = this;
-}
-
-void WatchRewardedVideoAd_CB::onDestroy() {
-    if (instance == this) instance = nullptr;
+    publishIfFirst();
 }
 
 void WatchRewardedVideoAd_CB::CallRewardedAd() {

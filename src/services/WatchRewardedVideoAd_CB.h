@@ -1,22 +1,20 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Published.h"
 #include "engine/Reflection.h"
 
 // Plays rewarded videos. The outcome goes to callBackObject as a message: "VideoWatches" when
 // the video has played to its end (the only thing that rewards), "RewardedVideoFailed" with a
 // toast when none can be shown. An app-wide singleton in the kept scene.
-class WatchRewardedVideoAd_CB final : public engine::Behaviour<WatchRewardedVideoAd_CB> {
+class WatchRewardedVideoAd_CB final : public engine::Behaviour<WatchRewardedVideoAd_CB>, public engine::Published<WatchRewardedVideoAd_CB> {
 public:
     static constexpr std::string_view kTypeName = "WatchRewardedVideoAd_CB";
-    // The first instance created holds the place until it is destroyed.
-    static inline WatchRewardedVideoAd_CB* instance = nullptr;
 
     // The reward button that asked last.
     engine::Ref<engine::GameObject> callBackObject;
 
     void awake() override;
-    void onDestroy() override;
 
     void CallRewardedAd();
 

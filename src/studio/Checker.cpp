@@ -5,12 +5,7 @@
 #include "studio/DressUpTovel.h"
 
 void Checker::awake() {
-    if (!instance) instance = this;
-}
-
-void Checker::onDestroy() {
-    // The panel goes with its studio; the next studio's panel publishes itself.
-    if (instance == this) instance = nullptr;
+    publishIfFirst();
 }
 
 void Checker::onclick() {

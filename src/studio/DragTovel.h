@@ -5,7 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "services/ActionList.h"
+#include "engine/ActionList.h"
 
 namespace engine {
 class AudioSource;
@@ -26,7 +26,7 @@ public:
 
     engine::Ref<engine::AudioSource> toolSelected;
     // Run after the tool's own response; the studio binds none.
-    services::ActionList OnPress, OnMove, OnRelease;
+    engine::ActionList OnPress, OnMove, OnRelease;
 
     void onPointerDown(const engine::PointerEvent& event) override;
     void onDrag(const engine::PointerEvent& event) override;

@@ -20,7 +20,7 @@ engine::HandlerTable DressAndMakeUpSelection::handlerTable() {
 }
 
 void DressAndMakeUpSelection::start() {
-    ins = this;
+    publish();
     showAvatar();
     if (MyPic) MyPic->gameObject().setActive(true);
     auto& prefs = engine().prefs();
@@ -31,10 +31,6 @@ void DressAndMakeUpSelection::start() {
 
 void DressAndMakeUpSelection::update() {
     if (CoinsAre) CoinsAre->text = twoDigits(engine().prefs().getInt("TotalCoins"));
-}
-
-void DressAndMakeUpSelection::onDestroy() {
-    if (ins == this) ins = nullptr;
 }
 
 // Only "PicTrue" 1 picks the chosen picture; a number outside the pictures falls back to the first.

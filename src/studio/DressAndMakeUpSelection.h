@@ -5,15 +5,16 @@
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/Graphic.h"
+#include "engine/Published.h"
 #include "engine/Texture.h"
 
 // The dress-or-make-up choice screen ("EventSelection"): shows the player's avatar, level and
 // coins, and sends the player into the free-mode studio with make-up or dressing first.
-class DressAndMakeUpSelection final : public engine::Behaviour<DressAndMakeUpSelection> {
+class DressAndMakeUpSelection final : public engine::Behaviour<DressAndMakeUpSelection>, public engine::Published<DressAndMakeUpSelection> {
 public:
     static constexpr std::string_view kTypeName = "DressAndMakeUpSelection";
 
-    static inline DressAndMakeUpSelection* ins = nullptr; // cleared when the screen goes
+    static inline DressAndMakeUpSelection*& ins = instance;
     std::vector<engine::Sprite> Photos; // avatar pictures, picture n at n - 1
     engine::Ref<engine::Image> MyPic;
     engine::Ref<engine::Image> ProfilePhotoOnBar;
@@ -24,7 +25,6 @@ public:
 
     void start() override;
     void update() override;
-    void onDestroy() override;
 
     void FirstMakeUpSelection();
     void FirstDressUpSelection();

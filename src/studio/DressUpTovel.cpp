@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "core/GameManager.h"
@@ -10,8 +11,9 @@
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tween.h"
-#include "menus/MainSelectionTovel.h"
+#include "core/SelectionHub.h"
 #include "services/AssignAdIds_CB.h"
+#include "studio/wardrobe/Slots.h"
 
 using engine::Ref;
 using engine::GameObject;
@@ -40,13 +42,7 @@ void DressUpTovel::onEnable() {
     ForLoop = 0;
     auto& record = GameManager::instance();
     record.isLockedClicked = false;
-    // Earrings stay as the last round left them.
-    for (int* number : {&record.BagNo, &record.lahngaNo, &record.suitNo, &record.shoesNo, &record.BangelNo,
-                        &record.BgNo, &record.skinNo, &record.blushNo, &record.lanzNo, &record.lipsNo,
-                        &record.hairNo, &record.EyeShadeNo, &record.nacklaceNo, &record.eyeBrowNo,
-                        &record.eyelashesNo, &record.eyeLinerNo, &record.sideitemNo, &record.maskno,
-                        &record.sideitem2No})
-        *number = -1;
+    wardrobe::forgetNumbers(record);
 }
 
 void DressUpTovel::start() {
@@ -54,7 +50,8 @@ void DressUpTovel::start() {
     StaticAdConterSubGrids = 0;
     ForLoop = 0;
     side2 = 0;
-    instance = this;
+    engine::Published<DressUpTovel>::publish();
+    StudioAdPacing::publish();
 
     resetRound();
     if (loadingAdText) loadingAdText->gameObject().setActive(false);
@@ -70,19 +67,21 @@ void DressUpTovel::start() {
     // No interstitial in the first 30 s of styling.
     engine().scheduler().after(*this, 30.f, [this] { FortySecondBool = true; });
 
-    if (engine().activeScene()->name().find("Multi") != std::string::npos) assignPlayerId();
-    DescriptionOpen();
+    for (auto& part : parts_) part->start();
     if (auto* ads = AssignAdIds_CB::instance) ads->ShowBanner();
 }
 
 void DressUpTovel::update() {
-    if (!GameManager::instance().FreeMode) checkRound();
+    for (auto& part : parts_) part->update();
     if (CoinsAre) CoinsAre->text = twoDigits(engine().prefs().getInt("TotalCoins"));
 }
 
-void DressUpTovel::onDestroy() {
-    // Nothing may reach a studio that has gone with its scene.
-    if (instance == this) instance = nullptr;
+void DressUpTovel::holdOffAds() {
+    // A counter at this value cancels a running ad countdown and holds off the next.
+    constexpr int kAdCancelMark = 4;
+    StaticAdCounter = kAdCancelMark;
+    StaticAdConterSubGrids = kAdCancelMark;
+    FortySecondBool = false;
 }
 
 void DressUpTovel::MainSelectionButton(int num) {
@@ -304,8 +303,7 @@ void DressUpTovel::ShowUI() {
     MainSelectionButton(Makeupcheck ? 9 : 0);
     if (!GameManager::instance().FreeMode && TimeStart) {
         // Both clocks start in the same frame, so neither side gets a head start.
-        TimeMechanismOfOpponent();
-        TimerStart();
+        for (auto& part : parts_) part->roundBegins();
         TimeStart = false;
     }
 }
@@ -356,14 +354,7 @@ void DressUpTovel::resetRound() {
     DressGridCheck = true;
     GameManager::instance().isLockedClicked = false;
     pointer = false;
-    for (bool* worn : {&LahngaCheck, &SuitCheck, &ShoesCheck, &BangelsCheck, &BagCheck, &BgCheck, &SkinCheck,
-                       &BlushCheck, &eyeBrowCheck, &eyeLashesCheck, &EyeLinerCheck, &EyeShadecheck, &lanzCheck,
-                       &LipsCheck, &haircheck, &EaringCheck, &nacklaceCheck, &SideItemCheck, &SideItem2Check,
-                       &MaskCheck})
-        *worn = false;
-    AlreadyGetTime = SubmitTrue = winingtrue = Winner = TimesUpPanelShow = false;
-    GamePlay = Undressed = GamePlayed = true;
-    gameplaycount = 0;
+    wardrobe::takeAllOff(*this);
 }
 
 // A locked item left on preview with its unlock offer open is put back by the next selection.
@@ -371,7 +362,7 @@ void DressUpTovel::resetRound() {
 // run until the hub publishes its instance, and that counts as "not the first time".
 void DressUpTovel::endLockedPreview() {
     auto& record = GameManager::instance();
-    auto* hub = MainSelectionTovel::Instance;
+    auto* hub = SelectionHub::Instance;
     if (!(hub && hub->isfirstTime) && record.isLockedClicked) {
         record.isLockedClicked = false;
         CloseGridBtn();
@@ -432,10 +423,21 @@ engine::Tween DressUpTovel::zoom(GameObject& object, studio::Shot shot, float se
 
 void DressUpTovel::hideFillBar() { setShown(FillBar, false); }
 
-engine::HandlerTable DressUpTovel::handlerTable() {
+bool DressUpTovel::dressedToSubmit() const { return wardrobe::wears(*this, wardrobe::Judged::Dress); }
+
+void DressUpTovel::hideStylingControls() {
+    for (auto* control : {&MainGrid, &Scroller, &CoinsPanel, &Homebtn}) setShown(*control, false);
+}
+
+void DressUpTovel::attach(std::unique_ptr<StudioPart> part) {
+    part->publish(handlers_, fields_);
+    parts_.push_back(std::move(part));
+}
+
+engine::HandlerTable DressUpTovel::ownHandlers() {
     using engine::handler;
     using D = DressUpTovel;
-    return {
+    engine::HandlerTable table = {
         handler("MainSelectionButton", &D::MainSelectionButton),
         handler("SetCharcterPostion", &D::SetCharcterPostion),
         handler("SwitchMaingrid", &D::SwitchMaingrid),
@@ -454,65 +456,9 @@ engine::HandlerTable DressUpTovel::handlerTable() {
         handler("SoundsPlay", &D::SoundsPlay),
         handler("ActivateAllRaycast", &D::ActivateAllRaycast),
         handler("CloseGridBtn", &D::CloseGridBtn),
-        handler("DescriptionOpen", &D::DescriptionOpen),
         handler("CallAdAfterFive", &D::CallAdAfterFive),
-        handler("TimeMechanismOfOpponent", &D::TimeMechanismOfOpponent),
-        handler("TimerStart", &D::TimerStart),
-        handler("Submitbtnclick", &D::Submitbtnclick), handler("SubmitPanelActive", &D::SubmitPanelActive),
-        handler("SubmittedPanelFunction", &D::SubmittedPanelFunction), handler("RestyleClicked", &D::RestyleClicked),
-        handler("OkaybtnOfFailed", &D::OkaybtnOfFailed), handler("GetMoreTimes", &D::GetMoreTimes),
-        handler("GetTimeByVideo", &D::GetTimeByVideo), handler("MoreTimerStart", &D::MoreTimerStart),
-        handler("GoToMultiEventsSelection", &D::GoToMultiEventsSelection),
-        handler("OkBtnClickCameraOn", &D::OkBtnClickCameraOn), handler("CameraZoomingOfchar", &D::CameraZoomingOfchar),
-        handler("ShowSamiGrid", &D::ShowSamiGrid),
-        handler("SoundParticlePlayAfterEffect", &D::SoundParticlePlayAfterEffect),
-        handler("DoneMyChar", &D::DoneMyChar), handler("ShowCharForMultiEvents", &D::ShowCharForMultiEvents),
-        handler("ScoringChecking", &D::ScoringChecking), handler("MovingTags", &D::MovingTags),
-        handler("BoardMoves", &D::BoardMoves), handler("ScoringTypesCall", &D::ScoringTypesCall),
-        handler("DressScore", &D::DressScore), handler("MakeUpScore", &D::MakeUpScore),
-        handler("JewllaryScore", &D::JewllaryScore), handler("BoardReturn", &D::BoardReturn),
-        handler("ScoringAddingAfterSubmission", &D::ScoringAddingAfterSubmission),
-        handler("StyleScoreAddSaveOfMultiPlayer", &D::StyleScoreAddSaveOfMultiPlayer),
-        handler("WinnnigImageTrue", &D::WinnnigImageTrue), handler("AfterWinning", &D::AfterWinning),
-        handler("NextbtnClicked", &D::NextbtnClicked), handler("WinningCheck", &D::WinningCheck),
-        handler("Next", &D::Next), handler("NextForAds", &D::NextForAds), handler("NextSelection", &D::NextSelection),
-        handler("GoMultiAds", &D::GoMultiAds), handler("NextSelectionForAds", &D::NextSelectionForAds),
-        handler("MainSelectionGo", &D::MainSelectionGo), handler("MainSelectionGoForAds", &D::MainSelectionGoForAds),
-        handler("DoneBtn", &D::DoneBtn), handler("ScoringBoardOn", &D::ScoringBoardOn),
-        handler("Scoring", &D::Scoring), handler("CongratesPanelOn", &D::CongratesPanelOn),
-        handler("FailedPanelOn", &D::FailedPanelOn), handler("StyleScoreAddSave", &D::StyleScoreAddSave),
-        handler("ParticlesPlay", &D::ParticlesPlay), handler("AppreciationPlay", &D::AppreciationPlay),
-        handler("CommentPlay", &D::CommentPlay),
-        handler("DescriptionCross", &D::DescriptionCross),
-        handler("CallIconCouroutin", &D::CallIconCouroutin),
-        handler("SetIconImageForScene", &D::SetIconImageForScene),
-        handler("OtherCharacterGettingReady", &D::OtherCharacterGettingReady),
-        handler("SimpleDescriptionOpen", &D::SimpleDescriptionOpen),
-        handler("SimpleDescriptionCross", &D::SimpleDescriptionCross),
-        handler("ActivateNewCompititionPanle", &D::ActivateNewCompititionPanle),
-        handler("LeaveItFunctionality", &D::LeaveItFunctionality),
-        handler("loadEventselection", &D::loadEventselection),
         handler("TaskPlay", &D::TaskPlay),
-        handler("LahngaChange", &D::LahngaChange), handler("DeleteLahnga", &D::DeleteLahnga),
-        handler("SuitChange1", &D::SuitChange1), handler("DeleteSuit", &D::DeleteSuit),
-        handler("ShoesChange", &D::ShoesChange), handler("DeleteShoes", &D::DeleteShoes),
-        handler("ChangeBangels", &D::ChangeBangels), handler("DeleteBangels", &D::DeleteBangels),
-        handler("BagsChange", &D::BagsChange), handler("DeleteBags", &D::DeleteBags),
-        handler("BgChange", &D::BgChange), handler("DeleteBg", &D::DeleteBg),
-        handler("SkinToneChange", &D::SkinToneChange), handler("DeleteSkin", &D::DeleteSkin),
-        handler("BlushChange", &D::BlushChange), handler("DeleteBlush", &D::DeleteBlush),
-        handler("EyeLansFun", &D::EyeLansFun), handler("SetDefualtLensFun", &D::SetDefualtLensFun),
-        handler("LipsStickChange", &D::LipsStickChange), handler("DeleteLips", &D::DeleteLips),
-        handler("HairChange", &D::HairChange), handler("Deletewig", &D::Deletewig),
-        handler("EaringChange", &D::EaringChange), handler("DeleteEaring", &D::DeleteEaring),
-        handler("ChangeNacklace", &D::ChangeNacklace), handler("DeleteNacklace", &D::DeleteNacklace),
-        handler("SideItemsChange", &D::SideItemsChange), handler("SideItems2Change", &D::SideItems2Change),
         handler("DeleteSideItemsFoRCheck", &D::DeleteSideItemsFoRCheck), handler("DeleteSideItems", &D::DeleteSideItems),
-        handler("EyeChange", &D::EyeChange), handler("DeleteEyeShade", &D::DeleteEyeShade),
-        handler("MaskChang", &D::MaskChang), handler("DeleteMask", &D::DeleteMask),
-        handler("DeleteBlushPaint", &D::DeleteBlushPaint), handler("DeleteLipsPaint", &D::DeleteLipsPaint),
-        handler("DeleteEyeBrow", &D::DeleteEyeBrow), handler("DeleteEyelashes", &D::DeleteEyelashes),
-        handler("DeleteEyeShad", &D::DeleteEyeShad), handler("DeleteEyeLiner", &D::DeleteEyeLiner),
         handler("VibrationFunctionality", &D::VibrationFunctionality), handler("DressParticles", &D::DressParticles),
         handler("playParticle", &D::playParticle), handler("showparticleOnClick", &D::showparticleOnClick),
         handler("LongDressRayCasts", &D::LongDressRayCasts), handler("ShortDressRayCasts", &D::ShortDressRayCasts),
@@ -522,41 +468,22 @@ engine::HandlerTable DressUpTovel::handlerTable() {
         handler("EyeShadWithPaintfun", &D::EyeShadWithPaintfun), handler("Eyelinersfun", &D::Eyelinersfun),
         handler("HandTools", &D::HandTools), handler("StopParticles", &D::StopParticles),
     };
+    std::ranges::move(wardrobe::slotHandlers(), std::back_inserter(table));
+    return table;
 }
 
-engine::FieldTable DressUpTovel::fieldTable() {
+engine::FieldTable DressUpTovel::ownFields() {
     using engine::field;
     using D = DressUpTovel;
-    return {
+    engine::FieldTable table = {
         field("StaticAdCounter", &D::StaticAdCounter), field("StaticAdConterSubGrids", &D::StaticAdConterSubGrids),
         field("ForLoop", &D::ForLoop), field("side2", &D::side2), field("DressGridCheck", &D::DressGridCheck),
         field("pointer", &D::pointer),
-        field("LahngaCheck", &D::LahngaCheck), field("SuitCheck", &D::SuitCheck), field("ShoesCheck", &D::ShoesCheck),
-        field("BangelsCheck", &D::BangelsCheck), field("BagCheck", &D::BagCheck), field("BgCheck", &D::BgCheck),
-        field("SkinCheck", &D::SkinCheck), field("BlushCheck", &D::BlushCheck), field("eyeBrowCheck", &D::eyeBrowCheck),
-        field("eyeLashesCheck", &D::eyeLashesCheck), field("EyeLinerCheck", &D::EyeLinerCheck),
-        field("EyeShadecheck", &D::EyeShadecheck), field("lanzCheck", &D::lanzCheck), field("LipsCheck", &D::LipsCheck),
-        field("haircheck", &D::haircheck), field("EaringCheck", &D::EaringCheck),
-        field("nacklaceCheck", &D::nacklaceCheck), field("SideItemCheck", &D::SideItemCheck),
-        field("SideItem2Check", &D::SideItem2Check), field("MaskCheck", &D::MaskCheck),
-        field("AlreadyGetTime", &D::AlreadyGetTime), field("SubmitTrue", &D::SubmitTrue),
-        field("winingtrue", &D::winingtrue), field("Winner", &D::Winner), field("TimesUpPanelShow", &D::TimesUpPanelShow),
-        field("GamePlay", &D::GamePlay), field("Undressed", &D::Undressed), field("GamePlayed", &D::GamePlayed),
-        field("gameplaycount", &D::gameplaycount),
         field("TimeStart", &D::TimeStart), field("FortySecondBool", &D::FortySecondBool),
         field("SwitchCount", &D::SwitchCount), field("Makeupcheck", &D::Makeupcheck),
-        field("DesrcriptionTrue", &D::DesrcriptionTrue), field("iconchangcounter", &D::iconchangcounter),
-        field("FlagNo", &D::FlagNo), field("isCharDiff", &D::isCharDiff), field("rr", &D::rr),
-        field("valurofrr", &D::valurofrr), field("oppotime", &D::oppotime), field("Othercheck", &D::Othercheck),
-        field("minute", &D::minute), field("second", &D::second), field("mb", &D::mb), field("NextLevel", &D::NextLevel),
         field("SuitNo", &D::SuitNo), field("suitNO1", &D::suitNO1),
-        field("moveno", &D::moveno), field("MyDressScore", &D::MyDressScore),
-        field("MyMakeUpScore", &D::MyMakeUpScore), field("MyJewlryScore", &D::MyJewlryScore),
-        field("OtherDressScore", &D::OtherDressScore), field("OtherMakeUpScore", &D::OtherMakeUpScore),
-        field("OtherJewlryScore", &D::OtherJewlryScore), field("MyResults", &D::MyResults),
-        field("OtherResult", &D::OtherResult), field("MyStyleScoreValue", &D::MyStyleScoreValue),
-        field("OtherStyleScoreValue", &D::OtherStyleScoreValue), field("StarPath", &D::StarPath),
-        field("Tag", &D::Tag), field("countscoring", &D::countscoring), field("Score1", &D::Score1),
-        field("StyleScore", &D::StyleScore),
+        field("Tag", &D::Tag),
     };
+    std::ranges::move(wardrobe::slotFields(), std::back_inserter(table));
+    return table;
 }

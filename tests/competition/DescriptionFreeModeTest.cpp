@@ -1,3 +1,4 @@
+#include "competition/versus/VersusScreen.h"
 #include "competition/DescriptionFixture.h"
 
 namespace competition_test {
@@ -20,11 +21,11 @@ TEST_F(FreeCard, TheCardGreetsTheLookAndClosesItselfThreeSecondsLater) {
         EXPECT_FALSE(shown("DescriptionPanel"));
         EXPECT_TRUE(shown("character"));
         EXPECT_TRUE(shown("MainGrid"));
-        EXPECT_EQ(s.gameplaycount, 1);
+        EXPECT_EQ(s.part<VersusScreen>()->gameplaycount, 1);
         EXPECT_EQ(playedCount("sounds/close"), closings + 1);
         // Free mode runs neither clock.
         EXPECT_FALSE(s.TimeStart);
-        EXPECT_EQ(s.oppotime, 0);
+        EXPECT_EQ(s.part<VersusScreen>()->oppotime, 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "competition/versus/VersusScreen.h"
 #include "competition/DesciptionPanelOpen.h"
 #include "competition/DescriptionFixture.h"
 
@@ -110,7 +111,7 @@ TEST_F(Popups, TheSimpleDescriptionGrowsInAndShrinksAway) {
 TEST_F(Popups, TheCompetitionNewsStandsInForTheVersusScreenUntilThePlayerGoesBack) {
     DressUpTovel& s = openCompetition();
     searchOpponent();
-    const int opponent = s.valurofrr;
+    const int opponent = s.part<VersusScreen>()->valurofrr;
     tap("NewCompetitionBtn");
     EXPECT_TRUE(shown("NewCompititionPanle"));
     EXPECT_FALSE(shown("DescriptionPanel"));
@@ -119,10 +120,10 @@ TEST_F(Popups, TheCompetitionNewsStandsInForTheVersusScreenUntilThePlayerGoesBac
     EXPECT_FALSE(shown("NewCompititionPanle"));
     EXPECT_TRUE(shown("DescriptionPanel"));
     seconds(2);
-    EXPECT_EQ(s.valurofrr, opponent) << "no second search";
+    EXPECT_EQ(s.part<VersusScreen>()->valurofrr, opponent) << "no second search";
     EXPECT_TRUE(s.TimeStart);
     startRound();
-    EXPECT_GE(s.oppotime, 39);
+    EXPECT_GE(s.part<VersusScreen>()->oppotime, 39);
 }
 
 } // namespace

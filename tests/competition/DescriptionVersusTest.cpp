@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/versus/VersusScreen.h"
 #include "competition/DescriptionFixture.h"
 #include "competition/MultiDescriptionPanel.h"
 #include "engine/Animator.h"
@@ -27,9 +28,9 @@ TEST_F(Versus, ThePlayersIdIsDrawnOnlyFromTheFirstNineNames) {
         record().FreeMode = false;
         game.scenes().activateNow(game.scenes().indexOf(studioSceneName(StudioScene::Competition)));
         auto& s = *game.findComponent<DressUpTovel>();
-        ASSERT_GE(s.MyId_Array.size(), 9u);
-        firstNine.insert(s.MyId_Array.begin(), s.MyId_Array.begin() + 9);
-        s.MyId_Array.push_back("NeverDrawn"); // a longer table still draws from the first nine
+        ASSERT_GE(s.part<VersusScreen>()->MyId_Array.size(), 9u);
+        firstNine.insert(s.part<VersusScreen>()->MyId_Array.begin(), s.part<VersusScreen>()->MyId_Array.begin() + 9);
+        s.part<VersusScreen>()->MyId_Array.push_back("NeverDrawn"); // a longer table still draws from the first nine
 
         testing_support::runFrames(game, 1);
         const std::string id = game.prefs().getString("MyId");
@@ -85,7 +86,7 @@ TEST_F(Versus, ThePlayersCardShowsHerChosenPortraitOrTheFirst) {
         frames(2);
         EXPECT_TRUE(shown("MyPhoto"));
         EXPECT_FALSE(shown("MyDefaultPhoto"));
-        EXPECT_EQ(sprite("MyPhoto"), s.MyProfilePhotos[static_cast<std::size_t>(c.shownIndex)]);
+        EXPECT_EQ(sprite("MyPhoto"), s.part<VersusScreen>()->MyProfilePhotos[static_cast<std::size_t>(c.shownIndex)]);
     }
 }
 
@@ -96,40 +97,40 @@ TEST_F(Versus, TheSearchFlipsThroughEightIdsAndFlagsThenSettlesOnOne) {
     std::vector<double> times;
     int seen = 0;
     ASSERT_TRUE(runUntil([&] {
-        if (s.iconchangcounter != seen) {
-            seen = s.iconchangcounter;
+        if (s.part<VersusScreen>()->iconchangcounter != seen) {
+            seen = s.part<VersusScreen>()->iconchangcounter;
             ids.push_back(text("Id").text);
             flags.push_back(sprite("countryIcon"));
             times.push_back(now());
-            EXPECT_EQ(s.FlagNo, seen);
+            EXPECT_EQ(s.part<VersusScreen>()->FlagNo, seen);
             EXPECT_TRUE(shown("DescriptionPanel/OtherPanel/Connecting/Status0"));
         }
         return shown("Startbtn");
     }, 5));
 
-    EXPECT_EQ(ids, std::vector<std::string>(s.Id_Array.begin(), s.Id_Array.begin() + 8));
-    EXPECT_EQ(flags, std::vector<engine::Sprite>(s.CountryIcon_Array.begin(), s.CountryIcon_Array.begin() + 8));
+    EXPECT_EQ(ids, std::vector<std::string>(s.part<VersusScreen>()->Id_Array.begin(), s.part<VersusScreen>()->Id_Array.begin() + 8));
+    EXPECT_EQ(flags, std::vector<engine::Sprite>(s.part<VersusScreen>()->CountryIcon_Array.begin(), s.part<VersusScreen>()->CountryIcon_Array.begin() + 8));
     for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 0.1, 0.02) << "flip " << i;
 
-    const auto r = static_cast<std::size_t>(s.valurofrr);
+    const auto r = static_cast<std::size_t>(s.part<VersusScreen>()->valurofrr);
     ASSERT_LT(r, 8u);
-    EXPECT_EQ(s.rr, s.valurofrr);
-    EXPECT_EQ(s.FlagNo, s.valurofrr);
-    EXPECT_TRUE(s.isCharDiff);
-    EXPECT_EQ(text("Id").text, s.Id_Array[r]);
+    EXPECT_EQ(s.part<VersusScreen>()->rr, s.part<VersusScreen>()->valurofrr);
+    EXPECT_EQ(s.part<VersusScreen>()->FlagNo, s.part<VersusScreen>()->valurofrr);
+    EXPECT_TRUE(s.part<VersusScreen>()->isCharDiff);
+    EXPECT_EQ(text("Id").text, s.part<VersusScreen>()->Id_Array[r]);
     EXPECT_TRUE(image(kIcon).enabled());
-    EXPECT_EQ(sprite(kIcon), s.Icons_Array[r]);
-    EXPECT_EQ(sprite("countryIcon"), s.CountryIcon_Array[r]);
+    EXPECT_EQ(sprite(kIcon), s.part<VersusScreen>()->Icons_Array[r]);
+    EXPECT_EQ(sprite("countryIcon"), s.part<VersusScreen>()->CountryIcon_Array[r]);
     EXPECT_FALSE(shown("DescriptionPanel/OtherPanel/Connecting/Status0"));
     EXPECT_FALSE(shown("DescriptionPanel/OtherPanel/Connecting/Status1"));
     EXPECT_TRUE(shown("DescriptionPanel/OtherPanel/Connecting/Status2"));
     EXPECT_TRUE(image("OtherBackbgImage").enabled());
-    EXPECT_NE(sprite("OtherBackbgImage"), s.OtherBackbg[0]);
+    EXPECT_NE(sprite("OtherBackbgImage"), s.part<VersusScreen>()->OtherBackbg[0]);
 
     // The studio's badge already shows who is styling against the player.
     EXPECT_TRUE(shown("SceneOtherIcon"));
-    EXPECT_EQ(sprite("SceneOtherIcon"), s.Icon_ArrayRound[r]);
-    EXPECT_EQ(sprite("SceneFlagIcon"), s.CountryIcon_Array[r]);
+    EXPECT_EQ(sprite("SceneOtherIcon"), s.part<VersusScreen>()->Icon_ArrayRound[r]);
+    EXPECT_EQ(sprite("SceneFlagIcon"), s.part<VersusScreen>()->CountryIcon_Array[r]);
     EXPECT_TRUE(object("LoadingAnim").getComponent<engine::Animator>()->enabled());
     EXPECT_FALSE(shown("OpponentDone"));
 }
@@ -188,8 +189,8 @@ TEST_F(Versus, StartClosesTheScreenThroughTheEmblemAndStartsTheRound) {
     seconds(0.15);
     EXPECT_TRUE(shown("MainGrid"));
     EXPECT_FALSE(s.TimeStart);
-    EXPECT_GE(s.oppotime, 40);
-    EXPECT_LE(s.oppotime, 59);
+    EXPECT_GE(s.part<VersusScreen>()->oppotime, 40);
+    EXPECT_LE(s.part<VersusScreen>()->oppotime, 59);
     seconds(0.5);
     EXPECT_FLOAT_EQ(object("submitBtn").localScale.x, 1);
 }
@@ -199,10 +200,10 @@ TEST_F(Versus, OpeningTheDescriptionAgainNeitherSearchesNorRestartsTheClocks) {
     searchOpponent();
     const std::string opponent = text("Id").text;
     startRound();
-    const int drawn = s.oppotime;
+    const int drawn = s.part<VersusScreen>()->oppotime;
     seconds(5.5);
 
-    s.DescriptionOpen();
+    s.part<VersusScreen>()->DescriptionOpen();
     EXPECT_TRUE(shown("DescriptionPanel"));
     EXPECT_FALSE(s.TimeStart);
     EXPECT_FALSE(record().DescriptionBool);
@@ -210,9 +211,9 @@ TEST_F(Versus, OpeningTheDescriptionAgainNeitherSearchesNorRestartsTheClocks) {
     ASSERT_TRUE(runUntil([this] { return !shown("DescriptionPanel"); }, 3));
     seconds(0.2);
 
-    EXPECT_EQ(s.iconchangcounter, 8);
+    EXPECT_EQ(s.part<VersusScreen>()->iconchangcounter, 8);
     EXPECT_EQ(text("Id").text, opponent);
-    EXPECT_LE(s.oppotime, drawn - 7) << "the opponent's clock ran on, it was not drawn again";
+    EXPECT_LE(s.part<VersusScreen>()->oppotime, drawn - 7) << "the opponent's clock ran on, it was not drawn again";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "competition/versus/VersusScreen.h"
 #include "competition/DescriptionFixture.h"
 #include "engine/Animator.h"
 
@@ -13,17 +14,17 @@ TEST_F(OpponentClock, TheOpponentIsDoneOneSecondAfterHerDrawnTimeRunsOut) {
         DressUpTovel& s = openCompetition();
         searchOpponent();
         const double start = startRound();
-        const int drawn = s.oppotime;
+        const int drawn = s.part<VersusScreen>()->oppotime;
         EXPECT_GE(drawn, 40);
         EXPECT_LE(drawn, 59);
         EXPECT_TRUE(shown("LoadingAnim"));
 
-        ASSERT_TRUE(runUntil([&] { return s.Othercheck; }, 65));
+        ASSERT_TRUE(runUntil([&] { return s.part<VersusScreen>()->Othercheck; }, 65));
         const double styling = now() - start;
         EXPECT_NEAR(styling, drawn + 1, 0.05);
         EXPECT_GE(styling, 41 - 0.05);
         EXPECT_LE(styling, 60 + 0.05);
-        EXPECT_EQ(s.oppotime, 0);
+        EXPECT_EQ(s.part<VersusScreen>()->oppotime, 0);
         EXPECT_TRUE(shown("SceneOtherIcon/OpponentDone"));
         EXPECT_FALSE(shown("LoadingAnim"));
         EXPECT_FALSE(object("LoadingAnim").getComponent<engine::Animator>()->enabled());
@@ -38,15 +39,15 @@ TEST_F(OpponentClock, TheOpponentDoesNotFinishWhileTheSlowMotionPopupIsOpen) {
     tap("Homebtn");
     seconds(1);
     ASSERT_FLOAT_EQ(engine.time().timeScale, 0.01f);
-    const int left = s.oppotime;
+    const int left = s.part<VersusScreen>()->oppotime;
 
     seconds(90);
-    EXPECT_FALSE(s.Othercheck);
-    EXPECT_GE(s.oppotime, left - 1);
+    EXPECT_FALSE(s.part<VersusScreen>()->Othercheck);
+    EXPECT_GE(s.part<VersusScreen>()->oppotime, left - 1);
 
     tap("StayBtn");
     EXPECT_FLOAT_EQ(engine.time().timeScale, 1);
-    EXPECT_TRUE(runUntil([&] { return s.Othercheck; }, left + 2));
+    EXPECT_TRUE(runUntil([&] { return s.part<VersusScreen>()->Othercheck; }, left + 2));
 }
 
 TEST_F(OpponentClock, StoppingTheStudiosRoutinesFreezesTheOpponent) {
@@ -55,10 +56,10 @@ TEST_F(OpponentClock, StoppingTheStudiosRoutinesFreezesTheOpponent) {
     startRound();
     seconds(3.5);
     engine.routines().stopAll(s);
-    const int frozen = s.oppotime;
+    const int frozen = s.part<VersusScreen>()->oppotime;
     seconds(65);
-    EXPECT_EQ(s.oppotime, frozen);
-    EXPECT_FALSE(s.Othercheck);
+    EXPECT_EQ(s.part<VersusScreen>()->oppotime, frozen);
+    EXPECT_FALSE(s.part<VersusScreen>()->Othercheck);
     EXPECT_FALSE(shown("SceneOtherIcon/OpponentDone"));
 }
 
@@ -72,17 +73,17 @@ TEST_F(OpponentClock, TheWaitingPanelTurnsToATickWhenTheOpponentIsDone) {
     spin.addState({"Spin", 1, true, {}, {}});
     auto& tick = canvas.addChild("TestWaitTick");
     tick.setActive(false);
-    s.WaitLoading = &spinner;
-    s.WaitTick = &tick;
+    s.part<VersusScreen>()->WaitLoading = &spinner;
+    s.part<VersusScreen>()->WaitTick = &tick;
 
     searchOpponent();
     startRound();
-    s.oppotime = 2;
+    s.part<VersusScreen>()->oppotime = 2;
     seconds(2.9);
     EXPECT_TRUE(spinner.activeSelf());
     EXPECT_FALSE(tick.activeSelf());
     seconds(0.2);
-    EXPECT_TRUE(s.Othercheck);
+    EXPECT_TRUE(s.part<VersusScreen>()->Othercheck);
     EXPECT_FALSE(spinner.activeSelf());
     EXPECT_FALSE(spin.enabled());
     EXPECT_TRUE(tick.activeSelf());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/versus/VersusScreen.h"
 #include "competition/DescriptionFixture.h"
 #include "engine/Texture.h"
 
@@ -58,7 +59,7 @@ TEST_F(OpponentOutfit, SheAlwaysWearsALongDressWithTheRightPartsAndNeverAShortOn
     DressUpTovel& s = openWithWardrobe();
     std::set<int> dresses, skins;
     for (int dressing = 0; dressing < 120; ++dressing) {
-        s.OtherCharacterGettingReady();
+        s.part<VersusScreen>()->OtherCharacterGettingReady();
         EXPECT_TRUE(shown("OtherCharacter"));
         EXPECT_TRUE(shown("otherlongDress"));
         EXPECT_FALSE(shown("OtherShort"));
@@ -83,7 +84,7 @@ TEST_F(OpponentOutfit, SomeTablesNeverGiveHerTheirLastEntry) {
     DressUpTovel& s = openWithWardrobe();
     std::map<std::string, std::set<int>> worn;
     for (int dressing = 0; dressing < 150; ++dressing) {
-        s.OtherCharacterGettingReady();
+        s.part<VersusScreen>()->OtherCharacterGettingReady();
         for (const Row& row : kRows) {
             EXPECT_TRUE(shown(row.part)) << row.part;
             worn[row.part].insert(indexIn(s.*row.pictures, sprite(row.part)));
@@ -104,7 +105,7 @@ TEST_F(OpponentOutfit, WithoutTheWardrobesPicturesSheKeepsHerPlaceholderShapes) 
     s.ChestAssing.clear();
     const Sprite shoes = sprite("OtherShoes"), chest = sprite("OtherSKinToneChest");
 
-    s.OtherCharacterGettingReady();
+    s.part<VersusScreen>()->OtherCharacterGettingReady();
 
     EXPECT_TRUE(shown("OtherShoes"));
     EXPECT_EQ(sprite("OtherShoes"), shoes);

@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "competition/versus/VersusScreen.h"
 #include "competition/DescriptionFixture.h"
 #include "engine/PrefStore.h"
 
@@ -25,12 +26,12 @@ TEST_F(OpponentSearch, NeverPicksTheStoredPictureNumber) {
         std::set<int> opponents;
         std::set<engine::Sprite> backgrounds;
         for (int draw = 0; draw < 150; ++draw) {
-            s.iconchangcounter = 8;
-            s.CallIconCouroutin();
+            s.part<VersusScreen>()->iconchangcounter = 8;
+            s.part<VersusScreen>()->CallIconCouroutin();
             frames(8);
-            EXPECT_NE(s.valurofrr, excluded);
-            EXPECT_EQ(sprite("DescriptionPanel/OtherPanel/Icon"), s.Icons_Array[static_cast<std::size_t>(s.valurofrr)]);
-            opponents.insert(s.valurofrr);
+            EXPECT_NE(s.part<VersusScreen>()->valurofrr, excluded);
+            EXPECT_EQ(sprite("DescriptionPanel/OtherPanel/Icon"), s.part<VersusScreen>()->Icons_Array[static_cast<std::size_t>(s.part<VersusScreen>()->valurofrr)]);
+            opponents.insert(s.part<VersusScreen>()->valurofrr);
             backgrounds.insert(sprite("OtherBackbgImage"));
         }
 
@@ -39,16 +40,16 @@ TEST_F(OpponentSearch, NeverPicksTheStoredPictureNumber) {
             if (r != excluded) expected.insert(r);
         EXPECT_EQ(opponents, expected);
         // Card backgrounds 1 to 7 come up, the first never.
-        EXPECT_EQ(backgrounds, std::set<engine::Sprite>(s.OtherBackbg.begin() + 1, s.OtherBackbg.begin() + 8));
+        EXPECT_EQ(backgrounds, std::set<engine::Sprite>(s.part<VersusScreen>()->OtherBackbg.begin() + 1, s.part<VersusScreen>()->OtherBackbg.begin() + 8));
     }
 }
 
 TEST_F(OpponentSearch, StoppingTheStudiosRoutinesEndsAnUnfinishedSearch) {
     DressUpTovel& s = openCompetition();
-    ASSERT_TRUE(runUntil([&] { return s.iconchangcounter == 3; }, 5));
+    ASSERT_TRUE(runUntil([&] { return s.part<VersusScreen>()->iconchangcounter == 3; }, 5));
     engine.routines().stopAll(s);
     seconds(2);
-    EXPECT_EQ(s.iconchangcounter, 3);
+    EXPECT_EQ(s.part<VersusScreen>()->iconchangcounter, 3);
     EXPECT_FALSE(shown("Startbtn"));
     EXPECT_FALSE(shown("SceneOtherIcon"));
 }

@@ -25,7 +25,7 @@ std::vector<GameObject*> strips(GameObject& generator) {
 }
 
 TEST_F(RatingDecor, TheCommentsStripComesAtOnceThenEverySixteenSecondsAndAHalf) {
-    openEvent(1).LahngaChange(1);
+    openEvent(1).call("LahngaChange", 1);
     previewLook();
     auto& generator = object("RatingComments/CommentsGenerator");
     EXPECT_FALSE(shown("RatingComments"));
@@ -48,7 +48,7 @@ TEST_F(RatingDecor, TheCommentsStripComesAtOnceThenEverySixteenSecondsAndAHalf) 
 }
 
 TEST_F(RatingDecor, EmojisLoseTheirHeartOnlyOncePastTheTriggerZone) {
-    openEvent(1).LahngaChange(1);
+    openEvent(1).call("LahngaChange", 1);
     previewLook();
     pressDone();
     seconds(14); // the first strip has carried one emoji past the zone, not yet the others
@@ -141,7 +141,7 @@ TEST(ScoringScene, ShowsTheStoredScoreUnlessALowerOneFollowsALaterRound) {
 TEST_F(RatingDecor, TheFinalLookCardShowsTheBestFreeScore) {
     engine.prefs().setInt("RazoVavizoDressScore", 8);
     engine.prefs().setInt("RazoVavizoDressLevelPlayed", 4);
-    openEvent(1).LahngaChange(1);
+    openEvent(1).call("LahngaChange", 1);
     previewLook();
     ASSERT_TRUE(shown("SemiFinalGrid/BestScore"));
     EXPECT_EQ(text("SemiFinalGrid/BestScore/Score"), "8");

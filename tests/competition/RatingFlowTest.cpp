@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "competition/rating/FreeRating.h"
+#include "competition/round/Round.h"
 #include "competition/RatingFixture.h"
 #include "engine/ParticleSystem.h"
 
@@ -14,7 +16,7 @@ TEST_F(Rating, DoneHidesTheStudioPresentsTheModelThenRates) {
     for (StudioScene which : {StudioScene::Free, StudioScene::Paint}) {
         SCOPED_TRACE(studioSceneName(which));
         const int levels = stored("LevelPlayed");
-        openEvent(1, which).LahngaChange(1);
+        openEvent(1, which).call("LahngaChange", 1);
         settle();
         previewLook();
         record().Scoring = 40;
@@ -28,8 +30,8 @@ TEST_F(Rating, DoneHidesTheStudioPresentsTheModelThenRates) {
 
         // Nothing is rated while she presents the look.
         seconds(1.1);
-        EXPECT_EQ(studio().StyleScore, 0);
-        EXPECT_FALSE(studio().SubmitTrue);
+        EXPECT_EQ(studio().part<FreeRating>()->StyleScore, 0);
+        EXPECT_FALSE(studio().part<Round>()->SubmitTrue);
         EXPECT_EQ(stored("LevelPlayed"), levels);
 
         seconds(0.2);
@@ -39,7 +41,7 @@ TEST_F(Rating, DoneHidesTheStudioPresentsTheModelThenRates) {
             if (auto* object = strip.get()) {
                 EXPECT_FALSE(object->activeSelf()) << object->name();
             }
-        EXPECT_TRUE(studio().SubmitTrue);
+        EXPECT_TRUE(studio().part<Round>()->SubmitTrue);
         EXPECT_TRUE(record().SubmitIsTrue);
         EXPECT_EQ(stored("LevelPlayed"), levels + 1);
         EXPECT_TRUE(studio_test::isAt(object("character"), {8, 15, 0.54f})); // the presentation ends where it began
@@ -66,17 +68,17 @@ TEST_F(Rating, ADressedLookIsCountedAndTheFirstFreeEventUnlocksTheCompetition) {
         const int ratings = stored("TotalFreeModeRatings");
         const int earned = stored("EarnedCoins");
         DressUpTovel& s = openEvent(c.eventNo);
-        s.LahngaChange(1);
+        s.call("LahngaChange", 1);
         finishLook();
 
-        EXPECT_GE(s.StyleScore, 4);
-        EXPECT_LE(s.StyleScore, 6);
-        EXPECT_GE(s.Score1, 54);
-        EXPECT_LE(s.Score1, 87);
-        EXPECT_EQ(s.Score1 % 3, 0);
-        EXPECT_EQ(record().Scoring, s.Score1);
+        EXPECT_GE(s.part<FreeRating>()->StyleScore, 4);
+        EXPECT_LE(s.part<FreeRating>()->StyleScore, 6);
+        EXPECT_GE(s.part<FreeRating>()->Score1, 54);
+        EXPECT_LE(s.part<FreeRating>()->Score1, 87);
+        EXPECT_EQ(s.part<FreeRating>()->Score1 % 3, 0);
+        EXPECT_EQ(record().Scoring, s.part<FreeRating>()->Score1);
         EXPECT_EQ(stored("LevelPlayed"), levels + 1);
-        EXPECT_EQ(stored("TotalFreeModeRatings"), ratings + s.StyleScore);
+        EXPECT_EQ(stored("TotalFreeModeRatings"), ratings + s.part<FreeRating>()->StyleScore);
         EXPECT_EQ(stored("PopUpTrue"), c.popUp);
         EXPECT_EQ(stored("Multi-Zevevurirorar Erodidoza"), c.unlockedAfter);
         EXPECT_EQ(stored("EarnedCoins"), earned); // only a failed look adds to it
@@ -87,7 +89,7 @@ TEST_F(Rating, ADressedLookIsCountedAndTheFirstFreeEventUnlocksTheCompetition) {
 TEST_F(Rating, TheFirstFreeEventShowsTheCompetitionPopUpOnlyOnce) {
     for (int popUp : {1, 0}) {
         DressUpTovel& s = openEvent(0);
-        s.LahngaChange(1);
+        s.call("LahngaChange", 1);
         finishLook();
         EXPECT_EQ(stored("PopUpTrue"), popUp);
         EXPECT_EQ(stored("Multi-Zevevurirorar Erodidoza"), 1);
@@ -103,43 +105,43 @@ TEST_F(Rating, StylingBeyondTheDressRatesEightOrNineWithoutTheCelebration) {
         bool celebrates;
     } const cases[] = {
         {"dress only", [](DressUpTovel&) {}, 4, 6, true},
-        {"lipstick", [](DressUpTovel& s) { s.LipsStickChange(1); }, 8, 9, false},
-        {"skin tone", [](DressUpTovel& s) { s.SkinToneChange(1); }, 8, 9, false},
-        {"blush", [](DressUpTovel& s) { s.BlushChange(1); }, 8, 9, false},
-        {"eye shade", [](DressUpTovel& s) { s.EyeChange(1); }, 8, 9, false},
-        {"hair", [](DressUpTovel& s) { s.HairChange(1); }, 8, 9, false},
+        {"lipstick", [](DressUpTovel& s) { s.call("LipsStickChange", 1); }, 8, 9, false},
+        {"skin tone", [](DressUpTovel& s) { s.call("SkinToneChange", 1); }, 8, 9, false},
+        {"blush", [](DressUpTovel& s) { s.call("BlushChange", 1); }, 8, 9, false},
+        {"eye shade", [](DressUpTovel& s) { s.call("EyeChange", 1); }, 8, 9, false},
+        {"hair", [](DressUpTovel& s) { s.call("HairChange", 1); }, 8, 9, false},
         {"shoes and a necklace",
          [](DressUpTovel& s) {
-             s.ShoesChange(1);
-             s.ChangeNacklace(1);
+             s.call("ShoesChange", 1);
+             s.call("ChangeNacklace", 1);
          },
          4, 6, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DressUpTovel& s = openEvent(1);
-        s.SuitChange1(1); // a short dress counts as dressed as well
+        s.call("SuitChange1", 1); // a short dress counts as dressed as well
         c.style(s);
         settle();
         previewLook(); // the preview celebrates every look
         const int before = playedCount(kCelebration);
         pressDone();
         seconds(1.3);
-        EXPECT_GE(s.StyleScore, c.low);
-        EXPECT_LE(s.StyleScore, c.high);
+        EXPECT_GE(s.part<FreeRating>()->StyleScore, c.low);
+        EXPECT_LE(s.part<FreeRating>()->StyleScore, c.high);
         EXPECT_EQ(playedCount(kCelebration) - before, c.celebrates ? 1 : 0);
     }
 }
 
 TEST_F(Rating, ARatedLookPraisesWithASparkleAndAVoiceLine) {
     DressUpTovel& s = openEvent(1);
-    s.LahngaChange(1);
+    s.call("LahngaChange", 1);
     previewLook();
     const auto playedBefore = audio.played().size();
     pressDone();
     seconds(1.3);
     int sparkling = 0;
-    for (auto& holder : s.TaskParticles)
+    for (auto& holder : s.part<FreeRating>()->TaskParticles)
         sparkling += holder->getComponent<engine::ParticleSystem>()->isPlaying();
     EXPECT_EQ(sparkling, 1);
     int voices = 0;
@@ -150,15 +152,15 @@ TEST_F(Rating, ARatedLookPraisesWithASparkleAndAVoiceLine) {
 
 TEST_F(Rating, AnUndressedLookFailsAndASecondDoneKeepsTheFirstCoins) {
     DressUpTovel& s = openEvent(0);
-    s.LipsStickChange(1); // make-up alone is no outfit
+    s.call("LipsStickChange", 1); // make-up alone is no outfit
     finishLook();
     ASSERT_TRUE(shown("FailedPanel"));
-    const int coins = s.Score1;
+    const int coins = s.part<FreeRating>()->Score1;
     EXPECT_GE(coins, 10);
     EXPECT_LE(coins, 17);
     EXPECT_EQ(record().Scoring, coins);
     EXPECT_EQ(stored("EarnedCoins"), coins);
-    EXPECT_EQ(s.StyleScore, 0);
+    EXPECT_EQ(s.part<FreeRating>()->StyleScore, 0);
     for (auto key : {"LevelPlayed", "TotalFreeModeRatings", "PopUpTrue", "Multi-Zevevurirorar Erodidoza",
                      "RazoVavizoDressScore", "RazoVavizoDressLevelPlayed", "Tagname"})
         EXPECT_FALSE(engine.prefs().hasKey(key)) << key;
@@ -169,16 +171,16 @@ TEST_F(Rating, AnUndressedLookFailsAndASecondDoneKeepsTheFirstCoins) {
     for (auto control : {"MainGrid", "Scroller", "CoinsPanel", "Homebtn"})
         EXPECT_TRUE(shown(control)) << control;
 
-    s.LahngaChange(1);
+    s.call("LahngaChange", 1);
     settle();
     finishLook();
     EXPECT_FALSE(shown("FailedPanel"));
-    EXPECT_EQ(s.Score1, coins);
+    EXPECT_EQ(s.part<FreeRating>()->Score1, coins);
     EXPECT_EQ(record().Scoring, coins);
-    EXPECT_GE(s.StyleScore, 8); // the lipstick is still on
+    EXPECT_GE(s.part<FreeRating>()->StyleScore, 8); // the lipstick is still on
     EXPECT_EQ(stored("EarnedCoins"), coins);
     EXPECT_EQ(stored("LevelPlayed"), 1);
-    EXPECT_EQ(stored("TotalFreeModeRatings"), s.StyleScore);
+    EXPECT_EQ(stored("TotalFreeModeRatings"), s.part<FreeRating>()->StyleScore);
     EXPECT_EQ(stored("RazoVavizoDressLevelPlayed"), 1);
 }
 
@@ -191,12 +193,12 @@ TEST_F(Rating, TheSecondRatedLookReplacesTheBestScoreAndLaterOnesOnlyRaiseIt) {
     for (int i = 0; i < static_cast<int>(std::size(looks)); ++i) {
         SCOPED_TRACE("look " + std::to_string(i + 1));
         DressUpTovel& s = openEvent(1);
-        s.LahngaChange(1);
+        s.call("LahngaChange", 1);
         if (looks[i].styled)
-            s.HairChange(1);
+            s.call("HairChange", 1);
         settle();
         finishLook();
-        const int expected = i == 1 ? s.StyleScore : std::max(previousBest, s.StyleScore);
+        const int expected = i == 1 ? s.part<FreeRating>()->StyleScore : std::max(previousBest, s.part<FreeRating>()->StyleScore);
         EXPECT_EQ(stored("RazoVavizoDressScore"), expected);
         if (i == 1) {
             EXPECT_LT(stored("RazoVavizoDressScore"), previousBest);
@@ -223,7 +225,7 @@ TEST_F(Rating, TheFirstSevenRatedLooksClimbTheRankLadder) {
         if (c.rankBefore)
             engine.prefs().setString("Tagname", c.rankBefore);
         DressUpTovel& s = openEvent(3);
-        s.LahngaChange(1);
+        s.call("LahngaChange", 1);
         finishLook();
         EXPECT_EQ(stored("RazoVavizoDressLevelPlayed"), c.ratedBefore + 1);
         EXPECT_EQ(engine.prefs().getString("Tagname"), c.rankAfter);

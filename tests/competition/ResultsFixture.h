@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "competition/results/ResultsBoard.h"
 #include "competition/RoundFixture.h"
 
 namespace competition_test {
@@ -17,18 +18,18 @@ struct Look {
 };
 
 inline void longDressShoesLipstick(DressUpTovel& s) {
-    s.LahngaChange(1);
-    s.ShoesChange(1);
-    s.LipsStickChange(1);
+    s.call("LahngaChange", 1);
+    s.call("ShoesChange", 1);
+    s.call("LipsStickChange", 1);
 }
 
 inline void suitFullMakeUpNoShoes(DressUpTovel& s) {
-    s.SuitChange1(1);
-    s.SkinToneChange(1);
-    s.BlushChange(1);
-    s.LipsStickChange(1);
-    s.EyeChange(1);
-    s.HairChange(1);
+    s.call("SuitChange1", 1);
+    s.call("SkinToneChange", 1);
+    s.call("BlushChange", 1);
+    s.call("LipsStickChange", 1);
+    s.call("EyeChange", 1);
+    s.call("HairChange", 1);
 }
 
 // A competition round taken to its results as the player meets it: the opponent is done, the
@@ -47,7 +48,7 @@ protected:
     void revealToNext() { ASSERT_TRUE(runUntil([this] { return shown("NextbtnMultiEvent"); }, 40)) << "no Next"; }
     // Up to the moment the final scores are shown and stored.
     void revealToFinalScores() {
-        ASSERT_TRUE(runUntil([this] { return studio().moveno == 4; }, 40)) << "the reveal never ended";
+        ASSERT_TRUE(runUntil([this] { return studio().part<ResultsBoard>()->moveno == 4; }, 40)) << "the reveal never ended";
     }
 
     int pref(std::string_view key) { return engine.prefs().getInt(key); }

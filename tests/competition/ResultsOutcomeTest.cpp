@@ -1,5 +1,6 @@
 #include <string>
 
+#include "competition/results/ResultsBoard.h"
 #include "competition/ResultsFixture.h"
 
 namespace competition_test {
@@ -8,16 +9,16 @@ namespace {
 using ResultsOutcome = ResultsTest;
 
 struct CategoryFields {
-    int DressUpTovel::*mine;
-    int DressUpTovel::*theirs;
+    int ResultsBoard::*mine;
+    int ResultsBoard::*theirs;
     const char* myLabel;
     const char* theirLabel;
 };
 
 constexpr CategoryFields kCategories[] = {
-    {&DressUpTovel::MyDressScore, &DressUpTovel::OtherDressScore, "DressScoreYou", "DressScoreOther"},
-    {&DressUpTovel::MyMakeUpScore, &DressUpTovel::OtherMakeUpScore, "MakeUpScoreYou", "MakeUpScoreOther"},
-    {&DressUpTovel::MyJewlryScore, &DressUpTovel::OtherJewlryScore, "JewllaryScoreYou", "JewllaryScoreOther"},
+    {&ResultsBoard::MyDressScore, &ResultsBoard::OtherDressScore, "DressScoreYou", "DressScoreOther"},
+    {&ResultsBoard::MyMakeUpScore, &ResultsBoard::OtherMakeUpScore, "MakeUpScoreYou", "MakeUpScoreOther"},
+    {&ResultsBoard::MyJewlryScore, &ResultsBoard::OtherJewlryScore, "JewllaryScoreYou", "JewllaryScoreOther"},
 };
 
 // Only her own look decides, and every category, star, score and bar agrees with the decision.
@@ -27,17 +28,17 @@ TEST_F(ResultsOutcome, TheDecidedWinnerLeadsInEveryCategoryAndEndsAtHerScoreOutO
         {"suit, full make-up, no shoes", suitFullMakeUpNoShoes, false},
         {"long dress and shoes, face and hair untouched",
          [](DressUpTovel& s) {
-             s.LahngaChange(2);
-             s.ShoesChange(1);
-             s.ChangeBangels(1);
-             s.BagsChange(1);
+             s.call("LahngaChange", 2);
+             s.call("ShoesChange", 1);
+             s.call("ChangeBangels", 1);
+             s.call("BagsChange", 1);
          },
          false},
         {"suit, shoes and hair",
          [](DressUpTovel& s) {
-             s.SuitChange1(1);
-             s.ShoesChange(2);
-             s.HairChange(1);
+             s.call("SuitChange1", 1);
+             s.call("ShoesChange", 2);
+             s.call("HairChange", 1);
          },
          true},
     };
@@ -46,14 +47,14 @@ TEST_F(ResultsOutcome, TheDecidedWinnerLeadsInEveryCategoryAndEndsAtHerScoreOutO
         const int played = pref("MultiLevelPlayed");
         DressUpTovel& s = submit(look.wear);
         revealToNext();
-        EXPECT_EQ(s.winingtrue, look.wins);
-        EXPECT_FALSE(s.Winner) << "cleared when the banner showed";
+        EXPECT_EQ(s.part<ResultsBoard>()->winingtrue, look.wins);
+        EXPECT_FALSE(s.part<ResultsBoard>()->Winner) << "cleared when the banner showed";
         EXPECT_EQ(pref("MultiLevelPlayed"), played + 1);
 
         bool allNines = true, allSixes = true;
         for (int k = 0; k < 3; ++k) {
             const auto& c = kCategories[k];
-            const int mine = s.*c.mine, theirs = s.*c.theirs;
+            const int mine = s.part<ResultsBoard>()->*c.mine, theirs = s.part<ResultsBoard>()->*c.theirs;
             SCOPED_TRACE("category " + std::to_string(k) + ": " + std::to_string(mine) + " to " + std::to_string(theirs));
             if (look.wins) {
                 EXPECT_TRUE(mine == 8 || mine == 9);
@@ -71,16 +72,16 @@ TEST_F(ResultsOutcome, TheDecidedWinnerLeadsInEveryCategoryAndEndsAtHerScoreOutO
         }
 
         if (look.wins) {
-            EXPECT_EQ(s.MyStyleScoreValue, allNines ? 9 : 8);
-            EXPECT_EQ(s.OtherStyleScoreValue, 6);
+            EXPECT_EQ(s.part<ResultsBoard>()->MyStyleScoreValue, allNines ? 9 : 8);
+            EXPECT_EQ(s.part<ResultsBoard>()->OtherStyleScoreValue, 6);
         } else {
-            EXPECT_EQ(s.MyStyleScoreValue, allSixes ? 6 : 5);
-            EXPECT_TRUE(s.OtherStyleScoreValue == 8 || s.OtherStyleScoreValue == 9);
+            EXPECT_EQ(s.part<ResultsBoard>()->MyStyleScoreValue, allSixes ? 6 : 5);
+            EXPECT_TRUE(s.part<ResultsBoard>()->OtherStyleScoreValue == 8 || s.part<ResultsBoard>()->OtherStyleScoreValue == 9);
         }
-        EXPECT_EQ(label("MyScore"), std::to_string(s.MyStyleScoreValue));
-        EXPECT_EQ(label("OtherScore"), std::to_string(s.OtherStyleScoreValue));
-        EXPECT_NEAR(fill("MyBar"), s.MyStyleScoreValue / 10.f, 0.001f);
-        EXPECT_NEAR(fill("OtherBar"), s.OtherStyleScoreValue / 10.f, 0.001f);
+        EXPECT_EQ(label("MyScore"), std::to_string(s.part<ResultsBoard>()->MyStyleScoreValue));
+        EXPECT_EQ(label("OtherScore"), std::to_string(s.part<ResultsBoard>()->OtherStyleScoreValue));
+        EXPECT_NEAR(fill("MyBar"), s.part<ResultsBoard>()->MyStyleScoreValue / 10.f, 0.001f);
+        EXPECT_NEAR(fill("OtherBar"), s.part<ResultsBoard>()->OtherStyleScoreValue / 10.f, 0.001f);
 
         // The loser has left the stage, the winner stands in the middle, her badge breathing.
         const auto& winnerFigure = object(look.wins ? "character" : "OtherCharacter");
@@ -98,9 +99,9 @@ TEST_F(ResultsOutcome, TheDecidedWinnerLeadsInEveryCategoryAndEndsAtHerScoreOutO
         for (auto* closing : {panel.child(0)->child(0), panel.child(0)->child(1), panel.child(11)})
             EXPECT_TRUE(closing->activeInHierarchy()) << closing->path();
 
-        s.ScoringChecking(); // a second comparison of the same round decides nothing
+        s.part<ResultsBoard>()->ScoringChecking(); // a second comparison of the same round decides nothing
         EXPECT_EQ(pref("MultiLevelPlayed"), played + 1);
-        EXPECT_EQ(s.winingtrue, look.wins);
+        EXPECT_EQ(s.part<ResultsBoard>()->winingtrue, look.wins);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "competition/results/ResultsBoard.h"
 #include "competition/ResultsFixture.h"
 
 namespace competition_test {
@@ -9,9 +10,9 @@ using ResultsRecord = ResultsTest;
 
 // The scores a round's third category leaves on the board, as the draws could have made them.
 void scoreTheLook(DressUpTovel& s, int dress, int makeUp, int jewellery) {
-    s.MyDressScore = dress;
-    s.MyMakeUpScore = makeUp;
-    s.MyJewlryScore = jewellery;
+    s.part<ResultsBoard>()->MyDressScore = dress;
+    s.part<ResultsBoard>()->MyMakeUpScore = makeUp;
+    s.part<ResultsBoard>()->MyJewlryScore = jewellery;
 }
 
 // The second scored round replaces the stored score even when lower; the others keep the best.
@@ -31,11 +32,11 @@ TEST_F(ResultsRecord, StoredCompetitionScoreFollowsTheRoundsScoredSoFar) {
     for (const Round& round : rounds) {
         SCOPED_TRACE("round " + std::to_string(++number));
         DressUpTovel& s = submit(round.wins ? longDressShoesLipstick : suitFullMakeUpNoShoes);
-        ASSERT_TRUE(runUntil([&] { return s.OtherJewlryScore != 0; }, 30)) << "jewellery never scored";
-        ASSERT_EQ(s.Winner, round.wins);
+        ASSERT_TRUE(runUntil([&] { return s.part<ResultsBoard>()->OtherJewlryScore != 0; }, 30)) << "jewellery never scored";
+        ASSERT_EQ(s.part<ResultsBoard>()->Winner, round.wins);
         scoreTheLook(s, round.dress, round.makeUp, round.jewellery);
         revealToFinalScores();
-        EXPECT_EQ(s.MyStyleScoreValue, round.style);
+        EXPECT_EQ(s.part<ResultsBoard>()->MyStyleScoreValue, round.style);
         EXPECT_EQ(pref("Multi-Zevevurirorar ErodidozaScore"), round.stored);
         EXPECT_EQ(pref("Multi-RazoVavizoPlayed"), number);
     }
@@ -95,11 +96,11 @@ TEST_F(ResultsRecord, ARoundOutsideTheCompetitionScenesIsNotDecided) {
         DressUpTovel& s = openFree(which);
         frames(1);
         longDressShoesLipstick(s);
-        s.ScoringChecking();
-        EXPECT_FALSE(s.Winner);
-        EXPECT_FALSE(s.GamePlay);
-        s.StyleScoreAddSaveOfMultiPlayer();
-        s.ScoringAddingAfterSubmission();
+        s.part<ResultsBoard>()->ScoringChecking();
+        EXPECT_FALSE(s.part<ResultsBoard>()->Winner);
+        EXPECT_FALSE(s.part<ResultsBoard>()->GamePlay);
+        s.part<ResultsBoard>()->StyleScoreAddSaveOfMultiPlayer();
+        s.part<ResultsBoard>()->ScoringAddingAfterSubmission();
         for (auto* key : {"MultiLevelPlayed", "Multi-RazoVavizoPlayed", "Multi-Zevevurirorar ErodidozaScore", "Tagname"})
             EXPECT_FALSE(engine.prefs().hasKey(key)) << key;
     }

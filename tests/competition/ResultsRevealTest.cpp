@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/results/ResultsBoard.h"
 #include "competition/ForStop.h"
 #include "competition/ResultsFixture.h"
 #include "engine/Tween.h"
@@ -19,8 +20,8 @@ bool near(engine::Vec3 a, engine::Vec3 b) { return std::abs(a.x - b.x) <= 0.5f &
 // before the next one can.
 TEST_F(ResultsReveal, TheTimedChainRunsFromTheFirstTagToTheNextButton) {
     DressUpTovel& s = submit(longDressShoesLipstick);
-    int DressUpTovel::*const scores[] = {&DressUpTovel::MyDressScore, &DressUpTovel::MyMakeUpScore,
-                                         &DressUpTovel::MyJewlryScore};
+    int ResultsBoard::*const scores[] = {&ResultsBoard::MyDressScore, &ResultsBoard::MyMakeUpScore,
+                                         &ResultsBoard::MyJewlryScore};
     const char* const labels[] = {"DressScoreYou", "MakeUpScoreYou", "JewllaryScoreYou"};
 
     auto step = [this](const std::string& what, const std::function<bool()>& reached) {
@@ -38,7 +39,7 @@ TEST_F(ResultsReveal, TheTimedChainRunsFromTheFirstTagToTheNextButton) {
         auto& tag = object("ResultsTag[" + std::to_string(k) + "]");
         step("tag rises alone", [&] {
             for (int other = 0; other < 3; ++other)
-                if (other != k && s.ResultsTag[other]->activeSelf()) return false;
+                if (other != k && s.part<ResultsBoard>()->ResultsTag[other]->activeSelf()) return false;
             return tag.activeSelf();
         });
         step("tag raised and shining", [&] {
@@ -46,20 +47,20 @@ TEST_F(ResultsReveal, TheTimedChainRunsFromTheFirstTagToTheNextButton) {
         });
         EXPECT_TRUE(captions.child(k)->activeSelf()) << "the board's caption names the category";
         step("board flips", [&] { return shown("Board"); });
-        EXPECT_EQ(s.*scores[k], 0) << "scored before the flip ended";
-        step("category scored", [&] { return s.*scores[k] != 0; });
+        EXPECT_EQ(s.part<ResultsBoard>()->*scores[k], 0) << "scored before the flip ended";
+        step("category scored", [&] { return s.part<ResultsBoard>()->*scores[k] != 0; });
         EXPECT_TRUE(shown(labels[k]));
-        for (int later = k + 1; later < 3; ++later) EXPECT_EQ(s.*scores[later], 0) << "a later category scored";
-        EXPECT_EQ(s.StarPath, "PlayerStarPath");
+        for (int later = k + 1; later < 3; ++later) EXPECT_EQ(s.part<ResultsBoard>()->*scores[later], 0) << "a later category scored";
+        EXPECT_EQ(s.part<ResultsBoard>()->StarPath, "PlayerStarPath");
         EXPECT_TRUE(shown("StarEffect"));
         step("star lands on her row", [&] { return near(object("StarEffect").position(), object("YourStars").position()); });
         step("board cleared", [&] { return !shown("Board") && !tag.activeSelf() && captionsHidden(); });
     }
 
-    step("final scores", [&] { return s.moveno == 4; });
+    step("final scores", [&] { return s.part<ResultsBoard>()->moveno == 4; });
     EXPECT_EQ(object("ResultsVrs").getComponent<engine::Animator>()->currentState(), "VrsBack");
     EXPECT_FALSE(shown("ScoreTypes"));
-    EXPECT_EQ(label("MyScore"), std::to_string(s.MyStyleScoreValue));
+    EXPECT_EQ(label("MyScore"), std::to_string(s.part<ResultsBoard>()->MyStyleScoreValue));
     EXPECT_FALSE(shown("YouWinningImg"));
     step("banner", [&] { return shown("YouWinningImg") && shown("WinerTextMy"); });
     EXPECT_FALSE(shown("OtherWinnerImg"));

@@ -1,3 +1,5 @@
+#include "competition/round/Round.h"
+#include "competition/versus/VersusScreen.h"
 #include "competition/RoundClock.h"
 #include "competition/RoundFixture.h"
 
@@ -32,10 +34,10 @@ TEST_F(RoundClock, TimeUpStopsTheOpponentsClockToo) {
     clockAt(0, 1);
     runTo(2.5);
     ASSERT_TRUE(shown("TimesUpPanel"));
-    const int left = s.oppotime;
+    const int left = s.part<VersusScreen>()->oppotime;
     seconds(5);
-    EXPECT_EQ(s.oppotime, left);
-    EXPECT_FALSE(s.Othercheck);
+    EXPECT_EQ(s.part<VersusScreen>()->oppotime, left);
+    EXPECT_FALSE(s.part<VersusScreen>()->Othercheck);
 }
 
 TEST_F(RoundClock, FromOtherStartValuesTimeIsUpAfterTheSecondsPlusSixtyOneAMinutePlusOne) {
@@ -51,7 +53,7 @@ TEST_F(RoundClock, FromOtherStartValuesTimeIsUpAfterTheSecondsPlusSixtyOneAMinut
         EXPECT_FALSE(shown("TimesUpPanel"));
         runTo(up + 0.5);
         EXPECT_TRUE(shown("TimesUpPanel"));
-        EXPECT_FALSE(s.mb);
+        EXPECT_FALSE(s.part<Round>()->mb);
     }
 }
 

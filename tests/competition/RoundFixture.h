@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "competition/round/Round.h"
+#include "competition/versus/VersusScreen.h"
 #include "competition/DescriptionFixture.h"
 
 namespace competition_test {
@@ -22,16 +24,16 @@ protected:
 
     std::string clock() { return text("TimerObj/Min").text + ":" + text("TimerObj/sec").text; }
     // The player taps the first long dress of the strip.
-    void dress() { studio().LahngaChange(1); }
+    void dress() { studio().call("LahngaChange", 1); }
     // An opponent who is done a second or two into the round.
     void opponentFinishesAtOnce() {
-        studio().oppotime = 1;
-        ASSERT_TRUE(runUntil([this] { return studio().Othercheck; }, 3));
+        studio().part<VersusScreen>()->oppotime = 1;
+        ASSERT_TRUE(runUntil([this] { return studio().part<VersusScreen>()->Othercheck; }, 3));
     }
     // Sets the round clock, as the scene's start values would.
     void clockAt(int minute, int second) {
-        studio().minute = minute;
-        studio().second = second;
+        studio().part<Round>()->minute = minute;
+        studio().part<Round>()->second = second;
     }
     void timeUp() {
         clockAt(0, 0);

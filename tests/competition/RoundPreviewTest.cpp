@@ -1,3 +1,4 @@
+#include "competition/round/Round.h"
 #include "competition/RoundFixture.h"
 #include "engine/AudioSource.h"
 #include "engine/ParticleSystem.h"
@@ -71,7 +72,7 @@ TEST_F(RoundPreview, DoneClearsTheStylingInterface) {
     tap("OkBtn");
     seconds(3.5);
     record().Scoring = 40;
-    studio().DoneMyChar();
+    studio().part<Round>()->DoneMyChar();
     for (auto name : {"SemiFinalGrid", "MainGrid", "Scroller", "CoinsPanel"}) EXPECT_FALSE(shown(name)) << name;
     for (auto& strip : studio().AllSubScrollers) {
         if (auto* object = strip.get()) {

@@ -1,3 +1,5 @@
+#include "competition/round/Round.h"
+#include "competition/versus/VersusScreen.h"
 #include "competition/RoundFixture.h"
 #include "studio/Framing.h"
 
@@ -13,8 +15,8 @@ TEST_F(RoundSubmit, WithoutADressAsksForOneAndOkGoesBackToStylingWithTheClockRun
     EXPECT_TRUE(shown("UndressedPanel"));
     for (auto name : {"MainGrid", "Scroller", "CoinsPanel", "SubmittingPanel", "WantToSubmitPanelBeforeTime"})
         EXPECT_FALSE(shown(name)) << name;
-    EXPECT_FALSE(s.SubmitTrue);
-    EXPECT_TRUE(s.Undressed);
+    EXPECT_FALSE(s.part<Round>()->SubmitTrue);
+    EXPECT_TRUE(s.part<Round>()->Undressed);
 
     tap("UndressedPanel/Card/OkBtn");
     settle();
@@ -39,9 +41,9 @@ TEST_F(RoundSubmit, EarlyWaitsForTheOpponentAtMostAFewSecondsThenComparesOnce) {
         const int completions = playedCount("sounds/completion");
         dress();
         // Just after her clock ticked, so her next second is a whole one away.
-        const int drawn = s.oppotime;
-        ASSERT_TRUE(runUntil([&] { return s.oppotime != drawn; }, 2));
-        s.oppotime = c.opponentLeft;
+        const int drawn = s.part<VersusScreen>()->oppotime;
+        ASSERT_TRUE(runUntil([&] { return s.part<VersusScreen>()->oppotime != drawn; }, 2));
+        s.part<VersusScreen>()->oppotime = c.opponentLeft;
         tap("submitBtn");
         ASSERT_TRUE(shown("WantToSubmitPanelBeforeTime"));
         tap("SubmitNowBtn");
@@ -50,9 +52,9 @@ TEST_F(RoundSubmit, EarlyWaitsForTheOpponentAtMostAFewSecondsThenComparesOnce) {
         EXPECT_TRUE(shown("PanelForWait"));
         EXPECT_TRUE(shown("SubmittingPanel"));
         EXPECT_FALSE(shown("TimerObj"));
-        EXPECT_GE(s.oppotime, c.shortest);
-        EXPECT_LE(s.oppotime, c.longest);
-        const int wait = s.oppotime;
+        EXPECT_GE(s.part<VersusScreen>()->oppotime, c.shortest);
+        EXPECT_LE(s.part<VersusScreen>()->oppotime, c.longest);
+        const int wait = s.part<VersusScreen>()->oppotime;
 
         ASSERT_TRUE(runUntil([this] { return !shown("PanelForWait"); }, 7));
         EXPECT_NEAR(now() - submitted, wait, 0.15);
@@ -78,11 +80,11 @@ TEST_F(RoundSubmit, DressedAfterTheOpponentIsDoneGoesStraightToOneComparison) {
     EXPECT_EQ(object("character").parent(), object("SubmittingPanel").child(2));
     EXPECT_TRUE(studio_test::isAt(object("character"), {-21, 0, 0.81123f}));
     EXPECT_TRUE(object("MyIcon").getComponent<engine::Image>()->enabled());
-    EXPECT_EQ(object("OtherIcon").getComponent<engine::Image>()->sprite, s.Icon_ArrayRound[s.valurofrr]);
+    EXPECT_EQ(object("OtherIcon").getComponent<engine::Image>()->sprite, s.part<VersusScreen>()->Icon_ArrayRound[s.part<VersusScreen>()->valurofrr]);
 
     seconds(5);
     EXPECT_EQ(playedCount("sounds/completion"), 1);
-    EXPECT_TRUE(s.SubmitTrue);
+    EXPECT_TRUE(s.part<Round>()->SubmitTrue);
     EXPECT_TRUE(record().SubmitIsTrue);
     EXPECT_FALSE(shown("TimesUpPanel"));
 }
@@ -115,7 +117,7 @@ TEST_F(RoundSubmit, AtTheEndOfTheClockTheTimeOverRulesDecide) {
             tap("TimesUpPanel/Card/SubmitBtn");
         } else {
             clockAt(0, c.second);
-            s.Submitbtnclick();
+            s.part<Round>()->Submitbtnclick();
             frames(1);
         }
         for (auto panel : {"SubmittingPanel", "UndressedPanel", "FailedPopUpAfterTime"})
@@ -151,7 +153,7 @@ TEST_F(RoundSubmit, RestyleGoesBackToTheHalfThePlayerWasIn) {
         EXPECT_EQ(record().SelectedState, c.category);
         EXPECT_EQ(s.Makeupcheck, c.makeUpHalf);
         EXPECT_EQ(s.DressGridCheck, !c.makeUpHalf);
-        EXPECT_FALSE(s.SubmitTrue);
+        EXPECT_FALSE(s.part<Round>()->SubmitTrue);
         const std::string before = clock();
         seconds(2);
         EXPECT_NE(clock(), before);

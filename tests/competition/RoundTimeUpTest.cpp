@@ -1,3 +1,4 @@
+#include "competition/round/Round.h"
 #include "competition/RoundFixture.h"
 #include "engine/Engine.h"
 
@@ -28,7 +29,7 @@ TEST_F(RoundTimeUp, TwentyMoreSecondsForThreeHundredCoinsOrNothing) {
         seconds(1);
         tap(c.offer == Offer::Coins ? "CoinsBtn" : "VideoBtn");
         EXPECT_EQ(engine.prefs().getInt("TotalCoins"), c.granted ? c.coins - 300 : c.coins);
-        EXPECT_EQ(s.AlreadyGetTime, c.granted);
+        EXPECT_EQ(s.part<Round>()->AlreadyGetTime, c.granted);
         EXPECT_EQ(shown("TimesUpPanel"), !c.granted);
         EXPECT_EQ(clock(), c.granted ? "00:20" : "00:00");
 
@@ -94,7 +95,7 @@ TEST_F(RoundTimeUp, ExtraTimeThenAnUndressedSubmitAsksForADressAndADressedOneCom
     EXPECT_FALSE(shown("TimesUpPanel"));
     EXPECT_FALSE(shown("FailedPanel"));
     EXPECT_EQ(playedCount("sounds/completion"), 1);
-    EXPECT_TRUE(s.SubmitTrue);
+    EXPECT_TRUE(s.part<Round>()->SubmitTrue);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/Graphic.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "scenes/Scenes.h"
+#include "photo/GeneralScript.h"
 #include "services/AdServices.h"
 #include "services/AssignAdIds_CB.h"
 #include "support/TestScene.h"
@@ -23,6 +24,7 @@ class MenuTest : public ::testing::Test {
 protected:
     MenuTest() {
         engine.random().seed(1);
+        GeneralScript::install(engine);
         services::installAdServices(engine);
         registerScenes(engine.scenes());
     }

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "photo/GeneralScript.h"
 #include "services/AdServices.h"
 #include "services/AnalyticsLog.h"
 #include "services/AssignAdIds_CB.h"
@@ -31,6 +32,7 @@ constexpr const char* kCoinSound = "sounds/coins";
 struct CoinVideoRig {
     CoinVideoRig() {
         engine.random().seed(1);
+        GeneralScript::install(engine);
         services::installAdServices(engine);
         testing_support::openScene(engine, [this](engine::Scene& scene) {
             auto& canvas = scene.createObject("Canvas");

@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "progression/CoinsGenerator.h"
 #include "progression/GiftBoxScriptTovel.h"
+#include "photo/GeneralScript.h"
 #include "services/AdServices.h"
 #include "services/AssignAdIds_CB.h"
 #include "studio/StudioFixture.h"
@@ -21,6 +22,7 @@ constexpr double kVideoPays = 0.2 + 5.4; // the connectivity check, then the who
 class GiftBoxTest : public studio_test::StudioTest {
 protected:
     GiftBoxTest() {
+        GeneralScript::install(engine);
         services::installAdServices(engine);
         engine.random().seed(1);
         CoinsGenerator::isCoins = false;

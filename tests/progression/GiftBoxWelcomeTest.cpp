@@ -12,6 +12,7 @@
 #include "progression/GiftBoxScript1Tovel.h"
 #include "progression/Player.h"
 #include "scenes/Scenes.h"
+#include "photo/GeneralScript.h"
 #include "services/AdServices.h"
 #include "services/RewardVideoAdCaller_CB.h"
 #include "support/TestScene.h"
@@ -29,6 +30,7 @@ protected:
     WelcomeBox() {
         CoinsGenerator::isCoins = false;
         registerScenes(engine.scenes());
+        GeneralScript::install(engine);
         services::installAdServices(engine);
     }
     ~WelcomeBox() override {

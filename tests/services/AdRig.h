@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
+#include "photo/GeneralScript.h"
 #include "services/AdServices.h"
 #include "services/AssignAdIds_CB.h"
 #include "services/RewardVideoAdCaller_CB.h"
@@ -30,6 +31,7 @@ struct AdRig {
     std::map<std::string, int> clicks;
 
     AdRig() {
+        GeneralScript::install(engine);
         services::installAdServices(engine);
         testing_support::openScene(engine, [this](engine::Scene& scene) { build(scene); });
         testing_support::runFrames(engine, 1);

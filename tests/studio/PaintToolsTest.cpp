@@ -231,7 +231,7 @@ TEST_F(PaintTools, RemovingPaintedBlushLeavesItOnTheFace) {
     const auto painted = layerPixels("BlushPaint").pixels();
     ASSERT_TRUE(s.BlushCheck);
 
-    s.DeleteBlushPaint();
+    s.call("DeleteBlushPaint");
 
     EXPECT_FALSE(s.BlushCheck);
     EXPECT_TRUE(shown("BlushPaint"));

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "competition/versus/VersusScreen.h"
 #include "core/GameManager.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -27,7 +28,7 @@ protected:
     DressUpTovel& open(StudioScene which = StudioScene::Free) {
         enable(which);
         frames(1);
-        if (!GameManager::instance().FreeMode) studio().DescriptionCross();
+        if (!GameManager::instance().FreeMode) studio().part<VersusScreen>()->DescriptionCross();
         for (int i = 0; i < 600 && !shown("MainGrid"); ++i) frames(1);
         settle();
         return studio();

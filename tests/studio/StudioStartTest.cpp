@@ -1,5 +1,8 @@
 #include <string>
 
+#include "competition/results/ResultsBoard.h"
+#include "competition/round/Round.h"
+#include "competition/versus/VersusScreen.h"
 #include "engine/PrefStore.h"
 #include "studio/StudioFixture.h"
 
@@ -41,9 +44,9 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
                     &s.EyeShadecheck, &s.lanzCheck, &s.LipsCheck, &s.haircheck, &s.EaringCheck, &s.nacklaceCheck,
                     &s.SideItemCheck, &s.SideItem2Check, &s.MaskCheck};
     for (bool* flag : worn) *flag = true;
-    s.AlreadyGetTime = s.SubmitTrue = s.winingtrue = s.Winner = s.TimesUpPanelShow = true;
-    s.GamePlay = s.Undressed = s.GamePlayed = false;
-    s.gameplaycount = 1;
+    s.part<Round>()->AlreadyGetTime = s.part<Round>()->SubmitTrue = s.part<ResultsBoard>()->winingtrue = s.part<ResultsBoard>()->Winner = s.part<Round>()->TimesUpPanelShow = true;
+    s.part<ResultsBoard>()->GamePlay = s.part<Round>()->Undressed = s.part<Round>()->GamePlayed = false;
+    s.part<VersusScreen>()->gameplaycount = 1;
     s.TimeStart = true;
     s.FortySecondBool = true;
     record().isLockedClicked = true;
@@ -62,9 +65,9 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
     EXPECT_TRUE(s.DressGridCheck);
     EXPECT_FALSE(s.pointer);
     for (bool* flag : worn) EXPECT_FALSE(*flag);
-    EXPECT_FALSE(s.AlreadyGetTime || s.SubmitTrue || s.winingtrue || s.Winner || s.TimesUpPanelShow);
-    EXPECT_TRUE(s.GamePlay && s.Undressed && s.GamePlayed);
-    EXPECT_EQ(s.gameplaycount, 1) << "reset, then counted by the free-mode card's auto-close";
+    EXPECT_FALSE(s.part<Round>()->AlreadyGetTime || s.part<Round>()->SubmitTrue || s.part<ResultsBoard>()->winingtrue || s.part<ResultsBoard>()->Winner || s.part<Round>()->TimesUpPanelShow);
+    EXPECT_TRUE(s.part<ResultsBoard>()->GamePlay && s.part<Round>()->Undressed && s.part<Round>()->GamePlayed);
+    EXPECT_EQ(s.part<VersusScreen>()->gameplaycount, 1) << "reset, then counted by the free-mode card's auto-close";
     EXPECT_FALSE(s.TimeStart);
     EXPECT_FALSE(s.FortySecondBool);
     EXPECT_FALSE(record().isLockedClicked);
@@ -125,7 +128,7 @@ TEST_F(StudioStart, TheRoundClocksStartWithTheControlsOnlyInTheCompetition) {
         enable(StudioScene::Competition);
         frames(1);
         studio().TimeStart = true;
-        studio().DescriptionCross();
+        studio().part<VersusScreen>()->DescriptionCross();
         seconds(0.15);
         EXPECT_EQ(studio().TimeStart, c.clocksPending) << "free mode: " << c.freeMode;
     }

@@ -31,7 +31,7 @@ TEST_F(WardrobeDress, LongAndShortDressTakeEachOthersPlaceAndTheDefaultDressCome
     EXPECT_TRUE(lit(nth("LahngaGlow", 5)));
 
     // Taking off the dress that is not worn leaves the one that is.
-    s.DeleteSuit();
+    s.call("DeleteSuit");
     EXPECT_TRUE(shown("LongDress"));
     EXPECT_FALSE(shown("DefaultDress"));
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "competition/versus/VersusScreen.h"
 #include "engine/Button.h"
 #include "engine/Resources.h"
 #include "studio/StudioFixture.h"
@@ -17,7 +18,7 @@ protected:
         enable(which);
         frames(1);
         // The free studio's card closes by itself; the competition's versus screen waits for Start.
-        if (which == StudioScene::Competition) studio().DescriptionCross();
+        if (which == StudioScene::Competition) studio().part<VersusScreen>()->DescriptionCross();
         for (int i = 0; i < 600 && !shown("MainGrid"); ++i) frames(1);
         settle();
         return studio();

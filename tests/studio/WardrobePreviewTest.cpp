@@ -76,9 +76,9 @@ struct Exclusion {
 
 TEST_F(WardrobePreview, APreviewStillTakesOffWhatItExcludes) {
     const Exclusion cases[] = {
-        {[](D& s) { s.SuitChange1(3); }, 0, "longDressBtns[1]", &D::SuitCheck},
-        {[](D& s) { s.LahngaChange(3); }, 1, "shortdresbtn[1]", &D::LahngaCheck},
-        {[](D& s) { s.BagsChange(2); }, 23, "SideItemBtn[0]", &D::BagCheck},
+        {[](D& s) { s.call("SuitChange1", 3); }, 0, "longDressBtns[1]", &D::SuitCheck},
+        {[](D& s) { s.call("LahngaChange", 3); }, 1, "shortdresbtn[1]", &D::LahngaCheck},
+        {[](D& s) { s.call("BagsChange", 2); }, 23, "SideItemBtn[0]", &D::BagCheck},
     };
     for (const Exclusion& c : cases) {
         SCOPED_TRACE(c.button);

@@ -1,10 +1,11 @@
 // The versus screen's opponent search: eight quick flips through the ids and flags, then one
 // opponent other than the player's own portrait, with her card, bars and studio badge.
-#include "studio/DressUpTovel.h"
+#include "competition/versus/VersusScreen.h"
 
 #include "competition/MultiDescriptionPanel.h"
 #include "core/Shown.h"
 #include "engine/Engine.h"
+#include "studio/DressUpTovel.h"
 
 using scene_objects::setShown;
 
@@ -21,9 +22,9 @@ void showChild(const engine::Ref<engine::GameObject>& parent, int index, bool sh
 }
 } // namespace
 
-void DressUpTovel::CallIconCouroutin() { engine().routines().start(*this, IconChanging()); }
+void VersusScreen::CallIconCouroutin() { studio_.engine().routines().start(studio_, IconChanging()); }
 
-engine::Routine DressUpTovel::IconChanging() {
+engine::Routine VersusScreen::IconChanging() {
     for (;;) {
         isCharDiff = false;
         co_await engine::Wait(kFlipSeconds);
@@ -36,8 +37,8 @@ engine::Routine DressUpTovel::IconChanging() {
 
     // Compared with the stored number as it is, so the opponent may still wear the player's own
     // portrait (stored numbers count from 1, the tables from 0).
-    auto& random = engine().random();
-    const int playerPicture = engine().prefs().getInt("PicNo");
+    auto& random = studio_.engine().random();
+    const int playerPicture = studio_.engine().prefs().getInt("PicNo");
     do rr = random.range(0, kOpponents - 1);
     while (rr == playerPicture);
     isCharDiff = true;
@@ -61,10 +62,10 @@ engine::Routine DressUpTovel::IconChanging() {
     SetIconImageForScene();
     FlagNo = rr;
     if (auto* versus = MultiDescriptionPanel::instance) versus->BarFillingToshow();
-    TaskPlay();
+    studio_.TaskPlay();
 }
 
-void DressUpTovel::SetIconImageForScene() {
+void VersusScreen::SetIconImageForScene() {
     if (auto* badge = SceneOtherIcon.get()) {
         badge->sprite = Icon_ArrayRound[static_cast<std::size_t>(valurofrr)];
         badge->gameObject().setActive(true);

@@ -1,16 +1,19 @@
 // The opponent figure of the results, dressed at random from the wardrobe's own pictures: always a
 // long dress, never a short one, and never the last entry of the shoes, earrings, bangles, blush,
 // eye-shade and lipstick tables.
-#include "studio/DressUpTovel.h"
+#include "competition/versus/VersusScreen.h"
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/SceneNames.h"
 #include "core/Shown.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "studio/DressUpTovel.h"
+#include "studio/wardrobe/Slots.h"
 
 using scene_objects::setShown;
 using engine::Image;
@@ -19,41 +22,41 @@ using engine::Sprite;
 
 namespace {
 
-using D = DressUpTovel;
+using V = VersusScreen;
 
 constexpr int kLongDresses = 8;
 constexpr int kSkinTones = 9;
 constexpr int kHairs = 7;
 
-// A part drawn from one of the wardrobe's picture tables.
+// A part dressed from the pictures of one of the wardrobe's slots.
 struct TablePart {
-    Ref<Image> D::*part;
-    std::vector<Sprite> D::*table;
+    Ref<Image> V::*part;
+    std::string_view slot;
     bool lastSpared; // the table's last entry is never drawn
 };
 
 constexpr TablePart kAccessories[] = {
-    {&D::OtherShoes, &D::ShoesAssign, true},        {&D::OtherEaring, &D::EaringAssign, true},
-    {&D::OtherBangles, &D::BangelsAssign, true},    {&D::OtherBag, &D::BagsAssign, false},
-    {&D::OtherSideItem, &D::SideItemsAssign, false}, {&D::OtherNacklace, &D::NacklaceAssing, false},
-    {&D::OtherMask, &D::MaskAssign, false},
+    {&V::OtherShoes, "Shoes", true},        {&V::OtherEaring, "Earrings", true},
+    {&V::OtherBangles, "Bangles", true},    {&V::OtherBag, "Bag", false},
+    {&V::OtherSideItem, "SideItem", false}, {&V::OtherNacklace, "Necklace", false},
+    {&V::OtherMask, "Mask", false},
 };
 constexpr TablePart kMakeUp[] = {
-    {&D::OtherBlushOn, &D::BlushAssign, true},
-    {&D::OtherEyeShade, &D::EyeshadeAssign, true},
-    {&D::OtherLips, &D::LipsAssign, true},
+    {&V::OtherBlushOn, "Blush", true},
+    {&V::OtherEyeShade, "EyeShade", true},
+    {&V::OtherLips, "Lips", true},
 };
 
 // Skin-tone pictures by path, one per arm part.
 struct SkinPart {
-    Ref<Image> D::*part;
+    Ref<Image> V::*part;
     const char* prefix;
 };
 constexpr SkinPart kArms[] = {
-    {&D::OtherRightArm, "ArmRight/ch"},
-    {&D::OtherLeftArm, "ArmLeft/ch"},
-    {&D::OtherRighArmtHalf, "RightArmsHalf/"},
-    {&D::OtherRightHand, "rightHands/"},
+    {&V::OtherRightArm, "ArmRight/ch"},
+    {&V::OtherLeftArm, "ArmLeft/ch"},
+    {&V::OtherRighArmtHalf, "RightArmsHalf/"},
+    {&V::OtherRightHand, "rightHands/"},
 };
 
 bool oneOf(int n, std::initializer_list<int> numbers) {
@@ -77,17 +80,17 @@ void wear(const Ref<Image>& part, const Sprite& picture) {
 
 } // namespace
 
-void DressUpTovel::OtherCharacterGettingReady() {
-    TaskPlay();
-    if (engine().activeScene()->name() != scene_names::ChallengeStudio) return;
+void VersusScreen::OtherCharacterGettingReady() {
+    studio_.TaskPlay();
+    if (studio_.engine().activeScene()->name() != scene_names::ChallengeStudio) return;
     setShown(OtherCharacter, true);
-    auto& random = engine().random();
-    auto& resources = engine().resources();
+    auto& random = studio_.engine().random();
+    auto& resources = studio_.engine().resources();
     auto resource = [&resources](const std::string& prefix, int number) {
         return resources.sprite(prefix + std::to_string(number));
     };
     auto dressFrom = [this, &random](const TablePart& row) {
-        const auto& table = this->*row.table;
+        const auto& table = studio_.*wardrobe::slotNamed(row.slot).pictures;
         const int last = static_cast<int>(table.size()) - (row.lastSpared ? 2 : 1);
         wear(this->*row.part, entry(table, last >= 0 ? random.range(0, last) : -1));
         setShown(this->*row.part, true);
@@ -96,9 +99,9 @@ void DressUpTovel::OtherCharacterGettingReady() {
     const int n = random.range(1, kLongDresses);
     wear(otherlongDress, resource("LongDress/", n));
     setShown(otherlongDress, true);
-    wear(otherLongDressBack, entry(longDressBackAssing, n - 1));
+    wear(otherLongDressBack, entry(studio_.longDressBackAssing, n - 1));
     setShown(otherLongDressBack, oneOf(n, {1, 3, 4, 5, 6, 8}));
-    wear(OtherlogDresArm, entry(LongDresArmPart, n - 1));
+    wear(OtherlogDresArm, entry(studio_.LongDresArmPart, n - 1));
     setShown(OtherlogDresArm, oneOf(n, {5, 6, 7, 8}));
     setShown(OtherLongDressDupata, n == 6);
     setShown(OtherShort, false);
@@ -109,7 +112,7 @@ void DressUpTovel::OtherCharacterGettingReady() {
     wear(OtherSkinTone, resource("ch/", s));
     setShown(OtherSkinTone, true);
     for (const SkinPart& arm : kArms) wear(this->*arm.part, resource(arm.prefix, s));
-    wear(OtherSKinToneChest, entry(ChestAssing, s - 1));
+    wear(OtherSKinToneChest, entry(studio_.ChestAssing, s - 1));
 
     for (const TablePart& row : kMakeUp) dressFrom(row);
 

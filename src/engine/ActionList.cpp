@@ -1,6 +1,6 @@
-#include "services/ActionList.h"
+#include "engine/ActionList.h"
 
-namespace services {
+namespace engine {
 
 void ActionList::invoke() const {
     // Copy: an action may bind further actions to this list.
@@ -11,4 +11,4 @@ void ActionList::invoke() const {
     }
 }
 
-} // namespace services
+} // namespace engine

@@ -1,11 +1,12 @@
 // The opponent's hidden styling time: 40 to 59 s drawn when the round starts, counted down once a
 // second on the game clock; at zero her badge and the waiting panel show her as done.
-#include "studio/DressUpTovel.h"
+#include "competition/versus/VersusScreen.h"
 
 #include <string>
 
 #include "core/Shown.h"
 #include "engine/Engine.h"
+#include "studio/DressUpTovel.h"
 
 using scene_objects::setShown;
 
@@ -18,12 +19,12 @@ void stopAndHide(const engine::Ref<engine::GameObject>& loading) {
 }
 } // namespace
 
-void DressUpTovel::TimeMechanismOfOpponent() {
-    oppotime = engine().random().range(40, 59);
-    engine().routines().start(*this, TimeOfOpponent());
+void VersusScreen::TimeMechanismOfOpponent() {
+    oppotime = studio_.engine().random().range(40, 59);
+    studio_.engine().routines().start(studio_, TimeOfOpponent());
 }
 
-engine::Routine DressUpTovel::TimeOfOpponent() {
+engine::Routine VersusScreen::TimeOfOpponent() {
     for (;;) {
         co_await engine::Wait(1.f);
         if (Othercheck) co_return;
