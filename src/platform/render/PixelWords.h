@@ -84,25 +84,63 @@ inline Word premultiplied(unsigned r, unsigned g, unsigned b, unsigned a) { retu
     pixel = rgbaOf(straight(0) | straight(1) << 8 | straight(2) << 16 | outA << 24);
 }
 
-// Texel lookups with clamped edges, at texel coordinates in 16.16 fixed point.
+// Texel lookups with clamped edges, at texel coordinates in 16.16 fixed point. Filtering runs
+// down each texel column first, then across: along an upright row every pixel shares its two
+// texel rows, so a column filtered once serves all the pixels between it and the next.
 struct Sampler {
     const Rgba* texels = nullptr;
     int width = 0, height = 0;
 
+    // Two texels of a column blended to the row's height, straight (when they share one alpha)
+    // and premultiplied.
+    struct Column {
+        Word straight, premultiplied;
+        bool oneAlpha;
+    };
+
     Word texel(int x, int y) const { return premultiply(wordOf(texels[static_cast<std::size_t>(y) * width + x])); }
+
+    const Rgba* row(int y) const { return texels + static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width; }
+
+    [[gnu::always_inline]] Column column(const Rgba* row0, const Rgba* row1, int x, unsigned fy) const {
+        const int at = std::clamp(x, 0, width - 1);
+        const Word low = wordOf(row0[at]), high = wordOf(row1[at]);
+        const bool oneAlpha = alphaOf(low) == alphaOf(high);
+        return {oneAlpha ? lerp(low, high, fy) : 0, lerp(premultiply(low), premultiply(high), fy), oneAlpha};
+    }
+
+    // With one alpha for all four texels (solid interiors), filtering then premultiplying is
+    // the same and cheaper.
+    [[gnu::always_inline]] static Word across(const Column& left, const Column& right, unsigned fx) {
+        if (left.oneAlpha && right.oneAlpha && alphaOf(left.straight) == alphaOf(right.straight))
+            return premultiply(lerp(left.straight, right.straight, fx));
+        return lerp(left.premultiplied, right.premultiplied, fx);
+    }
 
     [[gnu::always_inline]] Word bilinear(std::int64_t x16, std::int64_t y16) const {
         const int x = static_cast<int>(x16 >> 16), y = static_cast<int>(y16 >> 16);
         const unsigned fx = static_cast<unsigned>(x16 >> 8) & 0xff, fy = static_cast<unsigned>(y16 >> 8) & 0xff;
-        const int x0 = std::clamp(x, 0, width - 1), x1 = std::clamp(x + 1, 0, width - 1);
-        const Rgba* row0 = texels + static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width;
-        const Rgba* row1 = texels + static_cast<std::size_t>(std::clamp(y + 1, 0, height - 1)) * width;
-        const Word t00 = wordOf(row0[x0]), t10 = wordOf(row0[x1]), t01 = wordOf(row1[x0]), t11 = wordOf(row1[x1]);
-        // With one alpha for all four (solid interiors), filtering then premultiplying is the same
-        // and four times cheaper.
-        if (alphaOf(t00) == alphaOf(t10) && alphaOf(t00) == alphaOf(t01) && alphaOf(t00) == alphaOf(t11))
-            return premultiply(lerp(lerp(t00, t10, fx), lerp(t01, t11, fx), fy));
-        return lerp(lerp(premultiply(t00), premultiply(t10), fx), lerp(premultiply(t01), premultiply(t11), fx), fy);
+        const Rgba *row0 = row(y), *row1 = row(y + 1);
+        return across(column(row0, row1, x, fy), column(row0, row1, x + 1, fy), fx);
+    }
+
+    // Premultiplied samples of n pixels along an upright row: exactly bilinear() at each.
+    void uprightRow(Word* out, int n, std::int64_t u, std::int64_t du, std::int64_t v) const {
+        const int y = static_cast<int>(v >> 16);
+        const unsigned fy = static_cast<unsigned>(v >> 8) & 0xff;
+        const Rgba *row0 = row(y), *row1 = row(y + 1);
+        int at = 0;
+        Column left{}, right{};
+        for (int i = 0; i < n; ++i, u += du) {
+            const int x = static_cast<int>(u >> 16);
+            if (i == 0 || x != at) {
+                if (i > 0 && x == at + 1) left = right;
+                else left = column(row0, row1, x, fy);
+                right = column(row0, row1, x + 1, fy);
+                at = x;
+            }
+            out[i] = across(left, right, static_cast<unsigned>(u >> 8) & 0xff);
+        }
     }
 };
 

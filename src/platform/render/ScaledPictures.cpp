@@ -1,5 +1,7 @@
 #include "platform/render/ScaledPictures.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -14,13 +16,8 @@ constexpr std::size_t kMostWords = 8 * 1080 * 1920;
 const pixels::Word* ScaledPicture::row(int y, const pixels::Sampler& sampler, const ScaleKey& key) {
     pixels::Word* out = words.data() + static_cast<std::size_t>(y) * width;
     if (!rowFilled[y]) {
-        bool opaque = true;
-        const std::int64_t v = key.v + y * key.dv;
-        for (int x = 0; x < width; ++x) {
-            out[x] = sampler.bilinear(key.u + x * key.du, v);
-            opaque = opaque && pixels::alphaOf(out[x]) == 255;
-        }
-        rowOpaque[y] = opaque;
+        sampler.uprightRow(out, width, key.u, key.du, key.v + y * key.dv);
+        rowOpaque[y] = std::all_of(out, out + width, [](pixels::Word w) { return pixels::alphaOf(w) == 255; });
         rowFilled[y] = 1;
     }
     return out;

@@ -22,6 +22,7 @@ constexpr double kMaxPixel = PixelGrid::kMaxPixel;
 constexpr int kStripeRows = 16;
 constexpr std::int64_t kParallelPixels = 1 << 17;
 constexpr std::int64_t kLeastScaledPixels = 64 * 64;
+constexpr int kRunPixels = 256;
 
 // An attribute across a triangle as a linear function of pixel position.
 struct Plane {
@@ -90,6 +91,16 @@ void shadeSpan(Rgba* row, int from, int to, std::int64_t py, const Shading& s) {
             for (int px = from; px <= to; ++px, ++texel) {
                 if (!tinted && texel->a == 255) row[px] = *texel;
                 else blendOver(row[px], tinted ? modulate(premultiply(wordOf(*texel)), s.flat) : premultiply(wordOf(*texel)));
+            }
+            return;
+        }
+        if (dv == 0) {
+            // Upright: filtered a run at a time along the row.
+            Word run[kRunPixels];
+            for (int px = from; px <= to; px += kRunPixels) {
+                const int n = std::min(kRunPixels, to - px + 1);
+                s.sampler.uprightRow(run, n, u + (px - from) * du, du, v);
+                for (int i = 0; i < n; ++i) blendOver(row[px + i], tinted ? modulate(run[i], s.flat) : run[i]);
             }
             return;
         }
