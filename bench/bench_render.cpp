@@ -7,9 +7,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "GameRig.h"
 #include "engine/Resources.h"
+#include "engine/ScreenCapture.h"
 #include "engine/Texture.h"
 #include "platform/WorkerPool.h"
 #include "platform/Screenshot.h"
@@ -98,6 +100,30 @@ void BM_Screenshot(benchmark::State& state) {
     state.counters["bytes"] = double(std::filesystem::file_size(file));
 }
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A photo as the game takes one: the frame that asks draws the picture; the frames after it run
+// while a worker encodes and writes it. The longest of those frames is reported too.
+void BM_CaptureForPhoto(benchmark::State& state) {
+    Shown shown(kDressedStudio);
+    engine::ScreenCapture& capture = *shown.rig.game().engine().screenCapture();
+    const auto file = shown.rig.game().dataDir() / "photo.png";
+    double longestAfter = 0;
+    for (auto _ : state) {
+        bool answered = false;
+        capture.capturePng(file, [&](bool, const std::string&) { answered = true; });
+        state.PauseTiming();
+        while (!answered) {
+            const auto start = std::chrono::steady_clock::now();
+            shown.frame();
+            const auto spent = std::chrono::steady_clock::now() - start;
+            longestAfter = std::max(longestAfter, std::chrono::duration<double, std::milli>(spent).count());
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+        }
+        state.ResumeTiming();
+    }
+    state.counters["longest_frame_after_ms"] = longestAfter;
+}
+BENCHMARK(BM_CaptureForPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // The longest frame (update and drawing, pictures decoding on workers as in the window) from
 // leaving the choice screen through the loader to three seconds into a studio seen for the
