@@ -3,5 +3,6 @@
 class Game;
 
 // The built-in headless demo: boots, plays a few seconds as a player would, and writes a
-// screenshot into the data folder, printing its path.
+// screenshot of the studio it reaches and one of every scene into the data folder, printing
+// their paths.
 int runDemo(Game& game);

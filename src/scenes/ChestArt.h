@@ -1,11 +1,7 @@
 #pragma once
 #include <string_view>
 
-namespace engine {
-class Resources;
-}
-
-// The reward chest's pictures, drawn by code under "chest/" in the studio's palette.
+// The reward chest's pictures (assets/art/chest/).
 namespace chest_art {
 
 inline constexpr std::string_view kClosed = "chest/closed";
@@ -15,8 +11,5 @@ inline constexpr std::string_view kNoThanks = "chest/nothanks"; // a cream pill 
 inline constexpr std::string_view kContinue = "chest/continue"; // a mint pill, a forward arrow at its end
 inline constexpr std::string_view kPointer = "chest/pointer"; // the multiplier bar's needle
 inline constexpr std::string_view kVideo = "chest/video"; // a play mark for the video buttons
-
-// Drawn once per resource set, on the first request.
-void addChestArt(engine::Resources& resources);
 
 } // namespace chest_art

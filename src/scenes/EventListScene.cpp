@@ -152,7 +152,6 @@ void backdrop(GameObject& canvas) {
 }
 
 void buildList(engine::Scene& scene, const ListSetup& setup) {
-    menu_art::addMenuArt(scene.engine().resources());
     auto& canvas = menu_ui::screen(scene, "Canvas", color(palette::Blush));
     auto& list = canvas.addComponent<SelectionSceneTovel>();
     // After the list, so the list decides whether it runs at all this visit.

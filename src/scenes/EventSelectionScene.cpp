@@ -56,7 +56,6 @@ void topBar(GameObject& canvas, DressAndMakeUpSelection& screen) {
 
 void buildEventSelectionScene(engine::Scene& scene) {
     auto& engine = scene.engine();
-    menu_art::addMenuArt(engine.resources());
     auto& canvas = menu_ui::screen(scene, "Canvas", color(palette::Blush));
     auto& screen = canvas.addComponent<DressAndMakeUpSelection>();
     for (int n = 1; n <= menu_art::kAvatarCount; ++n) screen.Photos.push_back(engine.resources().sprite("avatar/" + std::to_string(n)));

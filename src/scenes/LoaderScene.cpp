@@ -50,7 +50,6 @@ GameObject& tipCard(GameObject& screen) {
 
 void buildLoader(engine::Scene& scene, SceneUnlocking unlocking) {
     auto& engine = scene.engine();
-    menu_art::addMenuArt(engine.resources());
     // The whole screen is the continue button.
     auto& screen = menu_ui::screen(scene, "LoadingScreen", color(palette::Blush));
     auto& emoji1 = emojiLane(screen, "EmojiLaneLeft", "Emoji1", -462, -1100, "ui/heart", palette::Rose);

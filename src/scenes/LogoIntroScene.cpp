@@ -29,7 +29,6 @@ constexpr LetterTile kLetters[] = {
 } // namespace
 
 void buildLogoIntroScene(engine::Scene& scene) {
-    menu_art::addMenuArt(scene.engine().resources());
     auto& intro = menu_ui::screen(scene, "Intro", color(palette::Cream));
 
     // The card starts above the screen and drops in; everything on it pops up from nothing.

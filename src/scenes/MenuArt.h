@@ -3,12 +3,8 @@
 
 #include "engine/Math.h"
 
-namespace engine {
-class Resources;
-}
-
-// Placeholder art of the menu screens, drawn by code in one flat palette:
-//   "ui/round/WxH/R"  white rounded rectangle (tint it with the image colour)
+// The menu screens' pictures (assets/art/ui/, bag/, avatar/) and the colours they are tinted with:
+//   "ui/round/WxH/R"  white rounded rectangle of one of the sizes in ui/round/_variants.tsv
 //   "ui/circle", "ui/ring", "ui/lock", "ui/home", "ui/back", "ui/arrow/left", "ui/arrow/right",
 //   "ui/heart", "ui/star", "ui/coin", "ui/figure", "bag/On", "bag/Off", "avatar/1".."avatar/16"
 namespace menu_art {
@@ -31,8 +27,5 @@ inline constexpr std::uint32_t Lilac = 0xc9b6ef;
 } // namespace palette
 
 inline engine::Color color(std::uint32_t hex, float alpha = 1) { return engine::Color::rgb(hex, alpha); }
-
-// Idempotent: every menu scene registers it as it is built.
-void addMenuArt(engine::Resources& resources);
 
 } // namespace menu_art

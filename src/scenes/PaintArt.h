@@ -6,12 +6,8 @@
 #include "engine/Math.h"
 #include "studio/PaintTools.h"
 
-namespace engine {
-class Resources;
-}
-
-// The make-up kit's pictures, drawn by code under "paint/": the tools, the face layers' default
-// looks, the hints, the tutorial hand and the colour highlight.
+// The make-up kit's pictures under "paint/" (files under assets/art/paint/): the tools, the face
+// layers' default looks, the hints, the tutorial hand and the colour highlight.
 namespace paint_art {
 
 // Every face layer covers the whole head (in the head's own units) at this many pixels a unit.
@@ -26,11 +22,14 @@ inline constexpr engine::Vec2 kHandSize{70, 100};
 inline constexpr engine::Vec2 kGlowSize{150, 150};
 
 inline constexpr std::string_view kBareLayer = "paint/layer/bare"; // nothing painted yet
-inline constexpr std::string_view kLipsLayer = "paint/layer/lips"; // the lips, the only place lipstick takes
+// The lips as the face shows them before any lipstick; its pixels are the lipstick's mask, which
+// paints only where they are not clear.
+inline constexpr std::string_view kLipsLayer = "paint/layer/lips";
 inline constexpr std::string_view kHand = "paint/hand";
 inline constexpr std::string_view kGlow = "paint/glow";
 
-// The shades a kind's colour buttons paint, button n at n - 1.
+// The shades a kind's colour buttons paint, button n at n - 1; the tools' pictures
+// (assets/art/paint/tool/<kind>/_variants.tsv) show the same colours.
 inline constexpr int kShadesPerKind = 5;
 const std::array<engine::Color, kShadesPerKind>& shades(studio::MakeUp kind);
 
@@ -47,8 +46,5 @@ inline constexpr Hint kLipsHint{"paint/hint/lips", {60, 32}, {0, -42, 0}};
 inline constexpr Hint kBlushHint{"paint/hint/blush", {124, 30}, {0, -20, 0}};
 inline constexpr Hint kBrowsHint{"paint/hint/brows", {100, 16}, {0, 31, 0}};
 inline constexpr Hint kLidsHint{"paint/hint/lids", {100, 26}, {0, 10, 0}};
-
-// Draws every "paint/" picture on first use.
-void addPaintArt(engine::Resources& resources);
 
 } // namespace paint_art

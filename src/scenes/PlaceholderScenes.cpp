@@ -12,7 +12,6 @@ namespace palette = menu_art::palette;
 using std::string;
 
 void buildPlaceholder(engine::Scene& scene, const char* title, const char* subtitle, std::vector<PlaceholderLink> links) {
-    menu_art::addMenuArt(scene.engine().resources());
     auto& canvas = menu_ui::screen(scene, "Canvas", color(palette::Blush));
     menu_ui::image(canvas, "Glow", {0, 300, 0}, {560, 560}, color(palette::Petal), "ui/circle");
     menu_ui::image(canvas, "Figure", {0, 300, 0}, {210, 462}, engine::Color::white(), "ui/figure");

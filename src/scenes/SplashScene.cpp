@@ -27,7 +27,6 @@ void popTitle(engine::GameObject& splash, float seconds) {
 } // namespace
 
 void buildSplashScene(engine::Scene& scene) {
-    menu_art::addMenuArt(scene.engine().resources());
     auto& splash = menu_ui::screen(scene, "Splash", color(palette::Blush));
 
     menu_ui::image(splash, "GlowLeft", {-420, 520, 0}, {520, 520}, color(palette::Petal), "ui/circle");

@@ -6,11 +6,8 @@
 #include "engine/Graphic.h"
 #include "engine/Math.h"
 
-namespace engine {
-class Resources;
-}
-
-// The studio's placeholder art: flat shapes in one palette, drawn by code under "studio/".
+// The studio's pictures (assets/art/studio/), the colours they are tinted with, and the helpers
+// the studio scenes build their objects with.
 namespace studio_art {
 
 namespace palette {
@@ -43,9 +40,6 @@ inline constexpr std::string_view kTabSelected = "studio/SelectedMainGridBtns";
 inline constexpr std::string_view kTab = "studio/UnSelectedMainGridBtns";
 inline constexpr std::string_view kSwitchToDress = "studio/switching[0]";
 inline constexpr std::string_view kSwitchToMakeUp = "studio/switching[1]";
-
-// Draws every "studio/" picture on first use.
-void addStudioArt(engine::Resources& resources);
 
 // A picture that lets touches through to what lies under it.
 engine::GameObject& picture(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,

@@ -252,11 +252,6 @@ void buildAvatarOffer(GameObject& panel, GiftBoxScriptTovel& box) {
 } // namespace
 
 void buildStudioChest(GameObject& canvas, DressUpTovel& studio) {
-    auto& resources = canvas.engine().resources();
-    chest_art::addChestArt(resources);
-    coin_art::addCoinArt(resources);
-    menu_art::addMenuArt(resources);
-
     // A root of its own after the studio's canvas, so the box covers every studio control, those
     // built after it included, and takes every tap.
     auto& layer = canvas.scene()->createObject("ChestCanvas");

@@ -455,7 +455,6 @@ void buildOpponentBadge(GameObject& canvas, DressUpTovel& studio) {
 // its pictures for; flat placeholder shapes show until she is dressed. Parts back to front.
 void buildOpponentFigure(GameObject& canvas, DressUpTovel& studio) {
     using namespace wardrobe_art;
-    addWardrobeArt(canvas.engine().resources());
     auto& figure = canvas.addChild("OtherCharacter");
     figure.localPosition = {250, -160, 0};
     figure.localScale = {0.55f, 0.55f, 1};
@@ -554,7 +553,6 @@ void underFinish(GameObject& canvas, DressUpTovel& studio, std::initializer_list
 
 void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScene which) {
     auto& resources = canvas.engine().resources();
-    menu_art::addMenuArt(resources);
     resources.addGenerator("versus/", drawnOnce<drawVersus>);
 
     auto& close = canvas.addChild("CloseSound").addComponent<engine::AudioSource>();

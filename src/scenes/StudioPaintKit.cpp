@@ -91,8 +91,10 @@ void buildLayer(GameObject& head, DressUpTovel& studio, const PaintTool& tool, c
     auto& drawable = layer.addComponent<Drawable>();
     drawable.defaultImage =
         resources.sprite(part.kind == MakeUp::Lipstick ? paint_art::kLipsLayer : paint_art::kBareLayer);
-    // Its own pixels to paint on; the default picture is shared and stays clean.
-    auto canvas = std::make_shared<engine::Texture>(drawable.defaultImage->width(), drawable.defaultImage->height());
+    // Its own pixels to paint on, sized by the layer rather than the picture so that a face whose
+    // picture failed to load still paints; the default picture is shared and stays clean.
+    auto canvas = std::make_shared<engine::Texture>(static_cast<int>(paint_art::kFaceSize.x) * paint_art::kLayerPixelsPerUnit,
+                                                    static_cast<int>(paint_art::kFaceSize.y) * paint_art::kLayerPixelsPerUnit);
     canvas->name = part.layer;
     pictureOf(layer, canvas);
     auto& trigger = layer.addComponent<engine::BoxCollider2D>();
@@ -221,8 +223,6 @@ void wireColours(DressUpTovel& studio, DrawingSettings& settings, const KitPart&
 } // namespace
 
 void buildPaintKit(GameObject& canvas, DressUpTovel& studio, StudioScene scene) {
-    paint_art::addPaintArt(canvas.engine().resources());
-
     buildFace(*studio.character->find("Head"), studio);
     buildSounds(canvas, studio);
     equipTools(*studio.DrwingObj, studio);

@@ -209,7 +209,6 @@ void buildCompetitionRound(GameObject& canvas, DressUpTovel& studio) {
 } // namespace
 
 void buildStudioRound(GameObject& canvas, DressUpTovel& studio, StudioScene which) {
-    menu_art::addMenuArt(canvas.engine().resources());
     buildFinishing(canvas, studio);
     if (which == StudioScene::Competition) {
         buildCompetitionRound(canvas, studio);

@@ -220,7 +220,6 @@ std::string_view studioSceneName(StudioScene studio) { return variantOf(studio).
 
 void buildStudioScene(engine::Scene& scene, StudioScene which) {
     const Variant& variant = variantOf(which);
-    studio_art::addStudioArt(scene.engine().resources());
 
     auto& studio = scene.createObject("Studio").addComponent<DressUpTovel>();
     attachCompetition(studio);

@@ -10,9 +10,9 @@ namespace engine {
 class Resources;
 }
 
-// The wardrobe's placeholder pictures, drawn by code in the studio's palette: the garments and
-// skin by the resource paths the wardrobe loads ("LongDress/7", "ch/3", "Hair/2", ...), and the
-// picture tables and item-strip pieces under "wardrobe/".
+// Where the wardrobe's pictures sit on the model and how many each slot offers. The pictures are
+// files under assets/art/ by the resource paths the wardrobe loads ("LongDress/7", "ch/3",
+// "Hair/2", "wardrobe/Shoes/4", ...), each drawn in the model's units for its part's rectangle.
 namespace wardrobe_art {
 
 // How many items the art offers per slot.
@@ -34,28 +34,54 @@ inline constexpr int kSideItems2 = 3;
 inline constexpr int kEyeShades = 4;
 inline constexpr int kMasks = 4;
 
-// Where a picture sits on the figure: its rectangle in the model's own units (the head's
-// pictures in the head's units). Each picture is drawn for its rectangle.
+// A part's rectangle in the model's own units (the head's pictures in the head's units).
 struct Frame {
     engine::Vec2 centre;
     engine::Vec2 size;
 };
 
-inline constexpr Frame kBodyFrame{{-35, 100}, {240, 940}};        // Char: head, neck, legs, feet
-inline constexpr Frame kLeftArmFrame{{-101, 296}, {122, 148}};    // LeftArm, bent to the hip
+// A limb drawn as a bar from its upper joint down to its lower one, `width` across, reaching
+// `reach` past the lower joint (and 0.3 of its width above the upper one).
+struct Limb {
+    engine::Vec2 from, to;
+    float width;
+    float reach;
+};
+
+inline Frame frameOf(const Limb& limb) {
+    const engine::Vec2 along = limb.to - limb.from;
+    const float length = along.length();
+    const engine::Vec2 down = along * (1 / length);
+    const engine::Vec2 top = limb.from - down * (limb.width * 0.3f), bottom = limb.to + down * limb.reach;
+    return {(top + bottom) * 0.5f, {limb.width, length + limb.width * 0.3f + limb.reach}};
+}
+
+// The skin, back to front.
+inline constexpr Frame kBodyFrame{{-35, 100}, {240, 940}}; // Char: head and face, neck, torso, legs, feet
+inline constexpr Frame kChestFrame{{-4, 318}, {112, 150}}; // Chest, above the neckline
+inline constexpr float kChestRotation = -4;
+inline constexpr Limb kRightUpperArm{{54, 352}, {124, 290}, 30, 9};     // RightArm
+inline constexpr Limb kRightForearm{{124, 290}, {84, 233}, 30, 32};     // RighArmHalf, with the hand on the hip
+inline constexpr Frame kRightHandFrame{{75, 220}, {44, 44}};             // RightHand, below the wrist
+inline constexpr Frame kLeftArmFrame{{-101, 296}, {122, 148}};           // LeftArm, bent to the hip
+inline constexpr engine::Vec2 kHeadCentre{5, 485};
+inline constexpr engine::Vec2 kHeadSize{130, 156};
+
+// Garments and accessories.
 inline constexpr Frame kLongDressFrame{{-45, 15}, {340, 750}};    // LongDress
 inline constexpr Frame kDressBackFrame{{-50, 0}, {420, 760}};     // longDressBack
 inline constexpr Frame kSleevesFrame{{-2, 322}, {330, 130}};      // logDresArm, SuitArm
 inline constexpr Frame kScarfFrame{{-10, 250}, {300, 300}};       // LongDressDupata
-inline constexpr Frame kShortDressFrame{{-25, 185}, {300, 430}};  // suit
+inline constexpr Frame kShortDressFrame{{-25, 35}, {300, 730}};   // suit, DefaultDress: down to the ankles for trousers
 inline constexpr Frame kShoesFrame{{-85, -346}, {190, 70}};       // Shoes
-inline constexpr Frame kBangleFrame{{96, 252}, {60, 34}};         // Bangel
-inline constexpr Frame kBagFrame{{-128, 170}, {130, 140}};        // Bag
-inline constexpr Frame kSideItemFrame{{158, 250}, {150, 280}};    // SideItemdef
-inline constexpr Frame kSideItem2Frame{{120, -215}, {180, 320}};  // SideItemdef2
+inline constexpr Frame kBangleFrame{{96, 252}, {60, 34}};         // Bangel, on the right wrist
+inline constexpr Frame kBagFrame{{-128, 170}, {130, 140}};        // Bag, hanging from the left hand
+inline constexpr Frame kSideItemFrame{{158, 250}, {150, 280}};    // SideItemdef, held in the right hand
+inline constexpr Frame kSideItem2Frame{{120, -215}, {180, 320}};  // SideItemdef2, beside the feet
 inline constexpr Frame kNecklaceFrame{{5, 352}, {100, 74}};       // Nacklace
 inline constexpr Frame kHairFrame{{5, 468}, {250, 340}};          // HairNew
 // The face's pictures, in the head's units (its centre is the origin).
+inline constexpr float kEyeX = 27, kEyeY = 8;                     // the right eye; the left one mirrors it
 inline constexpr Frame kBlushFrame{{0, -20}, {124, 32}};          // Blush
 inline constexpr Frame kLensFrame{{0, 0}, {14, 14}};              // EyeLensePaint, EyeLensePaint1
 inline constexpr Frame kEyeShadeFrame{{0, 19}, {100, 20}};        // eyeShade
@@ -69,10 +95,11 @@ inline constexpr engine::Vec3 kEarringsPosition{5, 459, 0};
 // A picture table's entries "wardrobe/<table>/1" to "wardrobe/<table>/<count>".
 std::string tablePath(std::string_view table, int n);
 std::vector<engine::Sprite> table(engine::Resources& resources, std::string_view table, int count);
-// The same picture drawn small, for an item button.
+// What an item button shows for the item's picture.
 std::string iconPath(std::string_view picturePath);
 
 // Fixed pictures.
+inline constexpr std::string_view kDefaultDress = "wardrobe/DefaultDress";
 inline constexpr std::string_view kScarf = "wardrobe/Scarf";
 inline constexpr std::string_view kDefaultHair = "wardrobe/DefulatHair";
 inline constexpr std::string_view kDefaultLips = "wardrobe/DefaultLips";
@@ -83,8 +110,5 @@ inline constexpr std::string_view kItemFrame = "wardrobe/ItemFrame";
 inline constexpr std::string_view kItemGlow = "wardrobe/ItemGlow";
 inline constexpr std::string_view kTick = "wardrobe/Tick";
 inline constexpr std::string_view kRemove = "wardrobe/Remove";
-
-// Draws each picture on first use.
-void addWardrobeArt(engine::Resources& resources);
 
 } // namespace wardrobe_art

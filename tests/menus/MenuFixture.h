@@ -14,6 +14,7 @@
 #include "photo/GeneralScript.h"
 #include "services/AdServices.h"
 #include "services/AssignAdIds_CB.h"
+#include "assets/BuiltAssets.h"
 #include "support/TestScene.h"
 
 namespace menu_test {
@@ -24,6 +25,7 @@ class MenuTest : public ::testing::Test {
 protected:
     MenuTest() {
         engine.random().seed(1);
+        testing_support::useBuiltAssets(engine.resources());
         GeneralScript::install(engine);
         services::installAdServices(engine);
         registerScenes(engine.scenes());

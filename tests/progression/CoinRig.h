@@ -11,6 +11,7 @@
 #include "progression/CoinsGenerator.h"
 #include "progression/CoinsGeneratorCustom.h"
 #include "scenes/CoinArt.h"
+#include "assets/BuiltAssets.h"
 #include "support/TestScene.h"
 
 namespace coin_testing {
@@ -22,7 +23,7 @@ protected:
     CoinTest() {
         clearSharedFlags();
         engine.random().seed(1);
-        coin_art::addCoinArt(engine.resources());
+        testing_support::useBuiltAssets(engine.resources());
         testing_support::openScene(engine, [this](engine::Scene& scene) {
             canvas = &scene.createObject("Canvas");
             canvas->size = {1080, 1920};

@@ -12,6 +12,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/StudioScenes.h"
 #include "studio/DressUpTovel.h"
+#include "assets/BuiltAssets.h"
 #include "support/TestScene.h"
 
 namespace studio_test {
@@ -20,7 +21,10 @@ namespace studio_test {
 // back afterwards, so every other test still sees it as at launch.
 class StudioTest : public ::testing::Test {
 protected:
-    StudioTest() { registerScenes(engine.scenes()); }
+    StudioTest() {
+        testing_support::useBuiltAssets(engine.resources());
+        registerScenes(engine.scenes());
+    }
     ~StudioTest() override { GameManager::instance() = launchRecord_; }
 
     // Opens the studio and waits until its controls are up and the opening framing has landed. The
