@@ -127,36 +127,42 @@ BENCHMARK(BM_CaptureForPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 
 // The longest frame (update and drawing, pictures decoding on workers as in the window) from
 // leaving the choice screen through the loader to three seconds into a studio seen for the
-// first time. Code-drawn pictures are drawn once a process: run one studio a process.
-void firstVisit(benchmark::State& state, const char* toLoader) {
+// first time; `prepare` sets the game up untimed, `leave` starts the trip as the game does.
+void firstVisit(benchmark::State& state, const char* prepare, const std::function<void(engine::Engine&)>& leave) {
     for (auto _ : state) {
         GameRig rig;
-        rig.game().engine().resources().decodeInBackground(
-            [](std::function<void()> work) { platform::WorkerPool::shared().post(std::move(work)); });
+        engine::Engine& engine = rig.game().engine();
+        engine.resources().decodeInBackground([](std::function<void()> work) { platform::WorkerPool::shared().post(std::move(work)); });
         engine::Texture canvas(1080, 1920);
         platform::FrameRenderer renderer(canvas, platform::gameFonts());
-        rig.play("load EventSelection\nadvance 1\n");
-        renderer.render(rig.game().engine());
+        rig.play(std::string("load EventSelection\nadvance 1\n") + prepare);
+        renderer.render(engine);
         double longest = 0;
-        auto timed = [&](const std::function<void()>& step) {
+        auto frame = [&](const std::function<void()>& before) {
             const auto start = std::chrono::steady_clock::now();
-            step();
-            renderer.render(rig.game().engine());
+            before();
+            rig.frame();
+            renderer.render(engine);
             longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         };
-        timed([&] { rig.play(toLoader); });
-        for (int frame = 0; frame < 8 * 60; ++frame) timed([&] { rig.frame(); });
-        timed([&] { rig.play("tap LoadingScreen\n"); });
-        for (int frame = 0; frame < 3 * 60; ++frame) timed([&] { rig.frame(); });
+        frame([&] { leave(engine); });
+        for (int i = 0; i < 8 * 60; ++i) frame([] {});
+        frame([&] { engine.findComponent("LoadingHandeler_CB")->call("LoadNextScene"); });
+        for (int i = 0; i < 3 * 60; ++i) frame([] {});
+        if (!engine.activeScene() || engine.activeScene()->name().find("Zevevurirorar") == std::string::npos)
+            state.SkipWithError("the trip did not reach the studio");
         state.SetIterationTime(longest / 1000);
         state.counters["longest_ms"] = longest;
     }
 }
 
-void BM_FirstVisitFreeStudio(benchmark::State& state) { firstVisit(state, "tap DressUpBtn\n"); }
-void BM_FirstVisitPaintStudio(benchmark::State& state) { firstVisit(state, "pref-set GameLaunch int 1\ntap DressUpBtn\n"); }
+void chooseDressUp(engine::Engine& engine) { engine.findComponent("DressAndMakeUpSelection")->call("FirstDressUpSelection"); }
+
+void BM_FirstVisitFreeStudio(benchmark::State& state) { firstVisit(state, "", chooseDressUp); }
+void BM_FirstVisitPaintStudio(benchmark::State& state) { firstVisit(state, "pref-set GameLaunch int 1\n", chooseDressUp); }
 void BM_FirstVisitCompetitionStudio(benchmark::State& state) {
-    firstVisit(state, "set GameManager.FreeMode false\nset GameManager.ScenetoLoad \"Multi-Zevevurirorar Erodidoza Events\"\nload Loading2\n");
+    firstVisit(state, "set GameManager.FreeMode false\nset GameManager.ScenetoLoad \"Multi-Zevevurirorar Erodidoza Events\"\n",
+               [](engine::Engine& engine) { engine.scenes().load("Loading2"); });
 }
 BENCHMARK(BM_FirstVisitFreeStudio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstVisitPaintStudio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

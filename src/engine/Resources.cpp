@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -11,6 +12,17 @@ Resources::~Resources() { settle(true); }
 void Resources::decodeInBackground(Background run) { background_ = std::move(run); }
 
 void Resources::settle(bool wait) {
+    // Decodes start only now, after the frame that asked: a scene's hundreds of pictures are
+    // read in its building frame, and workers waking one by one would slow it.
+    for (auto& job : std::exchange(unstarted_, {}))
+        background_([this, job] {
+            auto decoded = Texture::decodePng(job->bytes);
+            std::lock_guard lock(mutex_);
+            job->decoded = std::move(decoded);
+            job->bytes = {};
+            job->finished = true;
+            finished_.notify_all();
+        });
     std::unique_lock lock(mutex_);
     if (wait) finished_.wait(lock, [this] { return std::ranges::all_of(decoding_, [](auto& d) { return d->finished; }); });
     std::erase_if(decoding_, [](const std::shared_ptr<Decoding>& d) {
@@ -30,21 +42,14 @@ Sprite Resources::decodeLater(std::string_view path, std::vector<std::uint8_t> b
     auto size = Texture::pictureSize(bytes);
     if (!size) return nullptr;
     auto job = std::make_shared<Decoding>();
-    job->picture = std::make_shared<Texture>(size->first, size->second);
+    job->picture = std::make_shared<Texture>(Texture::awaitingPixels(size->first, size->second));
     job->picture->name = std::string(path);
     job->bytes = std::move(bytes);
     {
         std::lock_guard lock(mutex_);
         decoding_.push_back(job);
     }
-    background_([this, job] {
-        auto decoded = Texture::decodePng(job->bytes);
-        std::lock_guard lock(mutex_);
-        job->decoded = std::move(decoded);
-        job->bytes = {};
-        job->finished = true;
-        finished_.notify_all();
-    });
+    unstarted_.push_back(job);
     return job->picture;
 }
 

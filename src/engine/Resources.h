@@ -31,8 +31,8 @@ public:
     // longest matching prefix is asked first; one that returns null passes the path on.
     void addGenerator(std::string prefix, Generator generator);
 
-    // With work sent off the main loop, a picture read from a file comes back at once as a
-    // clear picture of its final size while a worker decodes it; settle() puts the pixels in.
+    // With work sent off the main loop, a picture read from a file comes back at once, of its
+    // final size but awaiting its pixels, while a worker decodes it; settle() puts them in.
     void decodeInBackground(Background run);
     // On the main loop: puts in the pictures decoded so far; with `wait`, all of them, waiting
     // for those still decoding (before a scene wakes and reads its pictures, before a capture).
@@ -61,6 +61,7 @@ private:
     std::mutex mutex_;
     std::condition_variable finished_;
     std::vector<std::shared_ptr<Decoding>> decoding_;
+    std::vector<std::shared_ptr<Decoding>> unstarted_; // main loop only
     std::map<std::string, Generator, std::less<>> generators_;
     std::map<std::string, Sprite, std::less<>> cache_; // null for paths found missing
     std::set<std::string, std::less<>> reportedMissing_;

@@ -67,6 +67,13 @@ Texture::Texture(int width, int height, std::vector<Rgba> pixels)
     recordChange({0, 0, width, height});
 }
 
+Texture Texture::awaitingPixels(int width, int height) {
+    Texture t(0, 0);
+    t.width_ = width;
+    t.height_ = height;
+    return t;
+}
+
 void Texture::setPixel(int x, int y, Rgba value) {
     pixels_[index(x, y)] = value;
     markChanged({x, y, 1, 1});

@@ -33,6 +33,10 @@ class Texture {
 public:
     Texture(int width, int height, Rgba fill = {});
     Texture(int width, int height, std::vector<Rgba> pixels);
+    // A picture of known size whose pixels come later (a decode on a worker): not drawn, and its
+    // pixels not to be read, until they are moved in.
+    static Texture awaitingPixels(int width, int height);
+    bool hasPixels() const { return pixels_.size() == static_cast<std::size_t>(width_) * height_; }
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -9,7 +9,10 @@
 #include "engine/Graphic.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "platform/Screenshot.h"
 #include "platform/WorkerPool.h"
+#include "platform/render/FrameRenderer.h"
+#include "support/TestScene.h"
 
 namespace {
 
@@ -35,15 +38,16 @@ TEST(PictureWarmup, APictureComesAtItsSizeAndIsFilledInWhenSettled) {
     ASSERT_TRUE(dress);
     EXPECT_EQ(dress->width(), 6);
     EXPECT_EQ(dress->height(), 4);
-    EXPECT_EQ(dress->pixel(2, 2), Rgba{});
+    EXPECT_FALSE(dress->hasPixels());
     EXPECT_EQ(dress->name, "LongDress/7");
     const auto version = dress->version();
 
     resources.settle(false); // not decoded yet: nothing to put in
-    EXPECT_EQ(dress->pixel(2, 2), Rgba{});
+    EXPECT_FALSE(dress->hasPixels());
     ASSERT_EQ(work.size(), 1u);
     work.front()();
     resources.settle(false);
+    ASSERT_TRUE(dress->hasPixels());
     EXPECT_EQ(dress->pixel(2, 2), kPlum);
     EXPECT_GT(dress->version(), version);
     EXPECT_EQ(dress->name, "LongDress/7");
@@ -74,6 +78,26 @@ TEST(PictureWarmup, AScenesPicturesAreWholeBeforeItWakes) {
     engine.tick(1.f / 60);
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->seen, kPlum);
+}
+
+TEST(PictureWarmup, APictureStillDecodingIsLeftOutUntilItArrives) {
+    engine::Resources resources;
+    resources.setLoader(serving("bg/1.png", Texture(4, 4, kPlum)));
+    std::deque<std::function<void()>> work;
+    resources.decodeInBackground([&](std::function<void()> job) { work.push_back(std::move(job)); });
+    engine::Engine engine(engine::Services{.resources = &resources});
+    auto& backdrop = testing_support::openScene(engine).createObject("Backdrop");
+    backdrop.size = {1080, 1920};
+    backdrop.addComponent<engine::Image>().sprite = resources.sprite("bg/1");
+
+    Texture canvas(54, 96);
+    platform::FrameRenderer renderer(canvas, platform::gameFonts());
+    renderer.render(engine);
+    EXPECT_EQ(canvas.pixel(27, 48), (Rgba{0, 0, 0, 255}));
+    ASSERT_EQ(work.size(), 1u);
+    work.front()();
+    EXPECT_FALSE(renderer.render(engine).empty());
+    EXPECT_EQ(canvas.pixel(27, 48), kPlum);
 }
 
 } // namespace

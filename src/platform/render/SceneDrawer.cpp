@@ -145,10 +145,10 @@ std::uint64_t SceneDrawer::fingerprint(const engine::Component& component, const
     h.add(world);
     const engine::GameObject& object = component.gameObject();
     if (auto* image = dynamic_cast<const engine::Image*>(&component)) {
-        // A picture decoded late takes its size only then.
+        // A picture decoded late is drawn only once its pixels arrive.
         const Texture* sprite = image->sprite.get();
         h.add(object.size), h.add(image->color), h.add(sprite), h.add(image->fillAmount);
-        if (sprite) h.add(engine::Vec2{float(sprite->width()), float(sprite->height())});
+        if (sprite) h.add(engine::Vec2{float(sprite->width()), float(sprite->height())}), h.add(std::uint64_t{sprite->hasPixels()});
         h.add(std::uint64_t(image->fillMethod) << 16 | std::uint64_t(image->fillOrigin & 0xff) << 8 |
               std::uint64_t(image->fillClockwise) << 1 | std::uint64_t(image->preserveAspect));
     } else if (auto* text = dynamic_cast<const engine::Text*>(&component)) {
@@ -189,6 +189,7 @@ PixelRect SceneDrawer::boundsOf(const Triangle* first, const Triangle* end) cons
 void SceneDrawer::drawImage(const engine::Image& image, const Affine& world, DrawItem& out) const {
     const engine::GameObject& object = image.gameObject();
     const Texture* texture = image.sprite.get();
+    if (texture && !texture->hasPixels()) return; // still decoding: shown once it arrives
     Vec2 size = object.size;
     if (size == Vec2{} && texture) size = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     if (size.x <= 0 || size.y <= 0) return;
