@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 constexpr platform::Size kCanvas{1080, 1920};
 // A stall (a drag of the window, a debugger) must not arrive as one huge step.
 constexpr float kLongestFrame = 0.1f;
-// Vsync usually sets the pace; this cap keeps a renderer without it from spinning.
+// The window's surface has no vsync: this cap sets the pace.
 constexpr auto kShortestFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
 
 } // namespace

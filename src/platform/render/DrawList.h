@@ -31,6 +31,8 @@ struct PixelGrid {
     double pixelX(float x) const { return width / 2.0 + x * double(scale); }
     double pixelY(float y) const { return height / 2.0 + y * double(scale); }
     static std::int64_t snapped(double pixel) { return std::llround(std::clamp(pixel, -kMaxPixel, kMaxPixel) * kSubpixel); }
+    static std::int64_t floorDiv(std::int64_t n, std::int64_t d) { return n / d - ((n % d != 0) && ((n < 0) != (d < 0))); }
+    static std::int64_t ceilDiv(std::int64_t n, std::int64_t d) { return -floorDiv(-n, d); }
 };
 
 // One triangle, textured or, with no texture, of flat colour.

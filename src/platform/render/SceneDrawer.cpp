@@ -116,12 +116,11 @@ private:
 // snaps its corners: those its two triangles cover whatever the edge rules say of the rim.
 PixelRect pixelsInside(const PixelGrid& grid, Vec2 low, Vec2 high) {
     const std::int64_t half = PixelGrid::kSubpixel / 2, one = PixelGrid::kSubpixel;
-    auto floorDiv = [](std::int64_t n, std::int64_t d) { return n / d - ((n % d != 0) && ((n < 0) != (d < 0))); };
-    auto ceilDiv = [&](std::int64_t n, std::int64_t d) { return -floorDiv(-n, d); };
-    const std::int64_t left = floorDiv(PixelGrid::snapped(grid.pixelX(low.x)) - half, one) + 1;
-    const std::int64_t right = ceilDiv(PixelGrid::snapped(grid.pixelX(high.x)) - half, one) - 1;
-    const std::int64_t bottom = floorDiv(PixelGrid::snapped(grid.pixelY(low.y)) - half, one) + 1;
-    const std::int64_t top = ceilDiv(PixelGrid::snapped(grid.pixelY(high.y)) - half, one) - 1;
+    using G = PixelGrid;
+    const std::int64_t left = G::floorDiv(G::snapped(grid.pixelX(low.x)) - half, one) + 1;
+    const std::int64_t right = G::ceilDiv(G::snapped(grid.pixelX(high.x)) - half, one) - 1;
+    const std::int64_t bottom = G::floorDiv(G::snapped(grid.pixelY(low.y)) - half, one) + 1;
+    const std::int64_t top = G::ceilDiv(G::snapped(grid.pixelY(high.y)) - half, one) - 1;
     if (left > right || bottom > top) return {};
     return {int(left), int(bottom), int(right - left + 1), int(top - bottom + 1)};
 }

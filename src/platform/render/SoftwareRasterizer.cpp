@@ -128,8 +128,8 @@ void shadeSpan(Rgba* row, int from, int to, std::int64_t py, const Shading& s) {
 
 using SpanShader = void (*)(Rgba*, int, int, std::int64_t, const Shading&);
 
-inline std::int64_t floorDiv(std::int64_t n, std::int64_t d) { return n / d - ((n % d != 0) && ((n < 0) != (d < 0))); }
-inline std::int64_t ceilDiv(std::int64_t n, std::int64_t d) { return -floorDiv(-n, d); }
+constexpr auto floorDiv = PixelGrid::floorDiv;
+constexpr auto ceilDiv = PixelGrid::ceilDiv;
 
 // One edge a -> b of a counter-clockwise triangle: inside is where the edge function is at
 // least `least`, which leaves pixels exactly on the edge to one of the two triangles sharing it.
