@@ -205,7 +205,7 @@ TEST(IncrementalParticles, SparklesDamageTheirDotsNotTheBoxAroundThem) {
     auto& sparkles = holder.addComponent<engine::ParticleSystem>();
     sparkles.emissionRate = 30;
     sparkles.startSpeed = 600;
-    sparkles.lifetime = 1;
+    sparkles.startLifetime = 1;
     Texture canvas(kWidth, kHeight);
     FrameRenderer renderer(canvas, gameFonts());
     for (int i = 0; i < 40; ++i) {
