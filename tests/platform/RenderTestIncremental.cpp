@@ -200,6 +200,7 @@ TEST_F(ChangeRender, AFrameWithNothingChangedDrawsNothingAndTouchesNoPixel) {
 
 TEST(IncrementalParticles, SparklesDamageTheirDotsNotTheBoxAroundThem) {
     engine::Engine engine;
+    engine.random().seed(1); // where the dots fly decides how much of their box they cover
     engine::Scene& scene = testing_support::openScene(engine);
     auto& holder = scene.createObject("Sparkles");
     auto& sparkles = holder.addComponent<engine::ParticleSystem>();
