@@ -135,6 +135,10 @@ void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) 
     auto& toggle = button(bar, "switchObj", {-440, 470, 0}, {150, 150}, Color::white(), studio_art::kSwitchToMakeUp);
     wire(toggle, studio, "SwitchMaingrid");
     studio.switchObj = &toggle;
+    // Straight to the accessories of the make-up half, above the switch.
+    auto& accessories = button(bar, "AccessoriesBtn", {-440, 630, 0}, {130, 130}, Color::white(), studio_art::kTab);
+    picture(accessories, "Mark", {0, 0, 0}, {70, 70}, palette::kPlum, "studio/category/bag");
+    wire(accessories, studio, "AccessoriesBtnClicked");
 
     if (variant.paintOrderButtons) {
         wire(labelledButton(bar, "PaintFirstBtn", {-200, 470, 0}, {190, 90}, palette::kBerry, "Start"), studio,
