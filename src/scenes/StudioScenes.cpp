@@ -12,6 +12,8 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Scheduler.h"
+#include "progression/AddCoinsAsReward.h"
 #include "scenes/StudioArt.h"
 #include "scenes/StudioCategories.h"
 #include "scenes/StudioChest.h"
@@ -21,6 +23,7 @@
 #include "scenes/StudioRound.h"
 #include "scenes/StudioPaintKit.h"
 #include "scenes/WardrobeScene.h"
+#include "services/RewardVideoAdCaller_CB.h"
 #include "studio/DressUpTovel.h"
 #include "studio/painting/Painting.h"
 
@@ -114,6 +117,17 @@ void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
     coins.setActive(false);
     studio.CoinsPanel = &coins;
     studio.CoinsAre = &count;
+
+    // A finished video pays 100 coins and gives the player a quiet 30 s without interstitials.
+    auto& more = labelledButton(coins, "CoinsVideoBtn", {-265, 0, 0}, {170, 100}, palette::kBerry, "+100");
+    auto& video = more.addComponent<RewardVideoAdCaller_CB>();
+    more.getComponent<engine::Button>()->addListener(video, "CallRewardedVideo");
+    auto& reward = more.addComponent<AddCoinsAsReward>();
+    reward.txt = &count;
+    reward.restartAdWaits.addListener([owner = engine::Ref<DressUpTovel>(studio)] {
+        if (owner) owner->engine().scheduler().after(*owner, 30.f, [&studio = *owner] { studio.FortySecondBool = true; });
+    });
+    video.OnWatchVideoSuccess.addListener(reward, "AddCoinsReward");
 }
 
 void buildStrips(GameObject& canvas, DressUpTovel& studio) {
