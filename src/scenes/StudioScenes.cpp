@@ -17,6 +17,7 @@
 #include "scenes/StudioArt.h"
 #include "scenes/StudioCategories.h"
 #include "scenes/StudioChest.h"
+#include "scenes/StudioCongratulations.h"
 #include "scenes/StudioDescription.h"
 #include "scenes/StudioLocks.h"
 #include "scenes/StudioModel.h"
@@ -257,6 +258,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     buildSounds(scene, studio);
     buildStudioRound(canvas, studio, which);
     buildStudioChest(canvas, studio);
+    if (which != StudioScene::Competition) buildStudioCongratulations(studio);
     buildStudioDescription(canvas, studio, which);
     addStudioLocks(scene, studio);
 }
