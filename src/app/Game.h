@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "engine/WebRequests.h"
 #include "platform/SystemClock.h"
 
 // The running game with its platform: the store in the data folder, the clock, sound, the
@@ -17,6 +18,8 @@ struct GameOptions {
     std::optional<std::uint64_t> seed;
     // The sound device; without one, sounds are only recorded (headless runs).
     std::function<std::unique_ptr<engine::AudioOut>(const std::filesystem::path& assetFolder)> makeAudio;
+    // A desktop game hands shared pictures to the desktop's viewer; a headless one only records them.
+    bool opensFiles = false;
 };
 
 class Game {
@@ -44,5 +47,6 @@ private:
     std::unique_ptr<engine::AudioOut> audio_;
     std::unique_ptr<engine::Device> device_;
     std::unique_ptr<engine::Resources> resources_;
+    std::unique_ptr<engine::WebRequests> web_; // outlives the engine: its workers finish first
     std::unique_ptr<engine::Engine> engine_;
 };
