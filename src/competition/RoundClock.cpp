@@ -18,6 +18,11 @@ Step tick(int& minute, int& second) {
     return Step::Over;
 }
 
+Reading reading(int minute, int second) {
+    if (minute < 0) return {0, 0};
+    return {minute + second / 60, second % 60};
+}
+
 std::string TimeFormat(int seconds) {
     return twoDigits(seconds / 3600) + ":" + twoDigits(seconds % 3600 / 60) + ":" + twoDigits(seconds % 60);
 }

@@ -14,6 +14,14 @@ enum class Step {
 
 Step tick(int& minute, int& second);
 
+// What the clock reads: a minute's 60th second is the next whole minute, "02 : 00" and never
+// "01 : 60"; a clock that ran out reads zero.
+struct Reading {
+    int minutes;
+    int seconds;
+};
+Reading reading(int minute, int second);
+
 // Hours, minutes and seconds of a count of seconds, two digits each: 3725 reads "01:02:05".
 std::string TimeFormat(int seconds);
 

@@ -1,5 +1,7 @@
 #include "menus/SelectionSceneTovel.h"
 
+#include <utility>
+
 #include "core/ClickSound.h"
 #include "core/GameManager.h"
 #include "core/SceneNames.h"
@@ -48,6 +50,7 @@ void SelectionSceneTovel::start() {
         openEvents(ChallengeModeEvents_Array, ChallengeModeEvents_ButtonArray, Challenge_LevelsName);
     }
     if (auto* prompt = gameObject().getComponent<PopupHandler_CB>()) prompt->setEnabled(record.PopOnHandler);
+    showArrows();
 }
 
 void SelectionSceneTovel::update() {
@@ -106,6 +109,14 @@ void SelectionSceneTovel::page(int& counter, int& otherCounter, float strip1Step
         tweens.moveLocalX(*strip, strip->localPosition.x + strip1Step, kPageSeconds).owner(*this);
     if (auto* backdrop = engine().find("Content2"))
         tweens.moveLocalX(*backdrop, backdrop->localPosition.x - strip1Step, kPageSeconds).owner(*this);
+    showArrows();
+}
+
+// An arrow shows only while there is a page its way.
+void SelectionSceneTovel::showArrows() {
+    const auto& record = GameManager::instance();
+    for (auto [name, counter] : {std::pair{"LeftBtn", record.LeftCounter}, std::pair{"RightBtn", record.RightCounter}})
+        if (auto* arrow = engine().find(name)) arrow->setActive(counter <= kLastStep);
 }
 
 void SelectionSceneTovel::Home() {

@@ -54,6 +54,7 @@ private:
                     const std::vector<engine::Ref<engine::Button>>& buttons, const std::vector<std::string>& keys);
     void slideIn();
     void page(int& counter, int& otherCounter, float strip1Step);
+    void showArrows();
     void closePopUp(std::size_t index);
     void clickSound();
 };

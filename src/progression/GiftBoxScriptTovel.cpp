@@ -44,7 +44,6 @@ constexpr float kBannerAwaySeconds = 0.5f;
 constexpr float kExperienceFillSeconds = 0.3f;
 constexpr float kOfferAfter = 3;
 constexpr float kNoThanksAfter = 2;
-constexpr float kContinueScale = 0.6f;
 constexpr float kDoubleEffectAfter = 1;
 constexpr float kPauseButtonAfter = 0.2f;
 
@@ -209,7 +208,6 @@ void GiftBoxScriptTovel::payCoins() {
 void GiftBoxScriptTovel::DoubleRewardFun() {
     if (auto* button = NothanksBtn.get()) {
         button->setActive(true);
-        button->localScale = {kContinueScale, kContinueScale, 1};
         if (auto* image = button->getComponent<engine::Image>()) image->sprite = ContinueBtnSprite;
         for (auto& child : button->children())
             if (auto* image = child->getComponent<engine::Image>()) {

@@ -220,15 +220,15 @@ void buildBanners(GameObject& panel, ResultsBoard& board) {
         image.setActive(false);
         return image;
     };
-    auto caption = [&](const char* name, std::string text) -> GameObject& {
-        auto& words = menu_ui::label(banners, name, {0, 255, 0}, std::move(text), 64, palette::kBerry, true, 520).gameObject();
+    auto caption = [&](const char* name, float x, std::string text) -> GameObject& {
+        auto& words = menu_ui::label(banners, name, {x, 255, 0}, std::move(text), 64, palette::kBerry, true, 480).gameObject();
         words.setActive(false);
         return words;
     };
     board.YouWinningImg = &ribbon("YouWinningImg", kPlayerX);
     board.OtherWinnerImg = &ribbon("OtherWinnerImg", kOpponentX);
-    board.WinerTextMy = &caption("WinerTextMy", "You win!");
-    board.WinerTextOther = &caption("WinerTextOther", "She wins!");
+    board.WinerTextMy = &caption("WinerTextMy", kPlayerX, "You win");
+    board.WinerTextOther = &caption("WinerTextOther", kOpponentX, "She wins");
 }
 
 // Shown with Next at the very end: the way home without the chest.

@@ -108,9 +108,9 @@ void buildFinishing(GameObject& canvas, DressUpTovel& studio) {
 
 void buildClock(GameObject& canvas, DressUpTovel& studio) {
     auto& clock = menu_ui::card(canvas, "TimerObj", {-20, 860, 0}, {250, 100}, palette::kCream, 50).gameObject();
-    studio.part<Round>()->Min = &menu_ui::label(clock, "Min", {-52, 2, 0}, "01", 56, palette::kPlum, true, 90);
+    studio.part<Round>()->Min = &menu_ui::label(clock, "Min", {-52, 2, 0}, "02", 56, palette::kPlum, true, 90);
     menu_ui::label(clock, "Colon", {0, 6, 0}, ":", 56, palette::kPlum, true, 30);
-    studio.part<Round>()->sec = &menu_ui::label(clock, "sec", {52, 2, 0}, "60", 56, palette::kPlum, true, 90);
+    studio.part<Round>()->sec = &menu_ui::label(clock, "sec", {52, 2, 0}, "00", 56, palette::kPlum, true, 90);
     studio.part<Round>()->TimerObj = &clock;
 }
 
@@ -131,9 +131,9 @@ void buildWaiting(GameObject& canvas, DressUpTovel& studio) {
     tick.setActive(false);
     studio.part<VersusScreen>()->WaitTick = &tick;
 
-    studio.part<Round>()->WaitMin = &menu_ui::label(card, "WaitMin", {-45, -220, 0}, "01", 56, palette::kPlum, true, 90);
+    studio.part<Round>()->WaitMin = &menu_ui::label(card, "WaitMin", {-45, -220, 0}, "02", 56, palette::kPlum, true, 90);
     menu_ui::label(card, "Colon", {0, -216, 0}, ":", 56, palette::kPlum, true, 30);
-    studio.part<VersusScreen>()->WaitSec = &menu_ui::label(card, "WaitSec", {45, -220, 0}, "60", 56, palette::kPlum, true, 90);
+    studio.part<VersusScreen>()->WaitSec = &menu_ui::label(card, "WaitSec", {45, -220, 0}, "00", 56, palette::kPlum, true, 90);
     studio.part<Round>()->PanelForWait = &layer;
 }
 

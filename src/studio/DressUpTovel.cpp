@@ -130,37 +130,52 @@ void DressUpTovel::SetCharcterPostion(int num) {
             ForLoop = 2;
             showLoop();
         }
-        zoom(*Bg3, studio::kWideBackdrop, kFramingSeconds).onComplete([this] { setBackdropPicture(false); });
+        frameBackdrop(studio::kWideBackdrop).onComplete([this] { setBackdropPicture(false); });
         break;
     case Framing::Feet:
         hideLoop();
         setBackdropPicture(true);
-        zoom(*Bg3, studio::kFeetBackdrop, kFramingSeconds);
+        frameBackdrop(studio::kFeetBackdrop);
         break;
     case Framing::Hands:
         hideLoop();
-        zoom(*Bg3, studio::kHandsBackdrop, kFramingSeconds);
+        frameBackdrop(studio::kHandsBackdrop);
         break;
     case Framing::Bag:
         hideLoop();
-        zoom(*Bg3, studio::kBagBackdrop, kFramingSeconds);
+        frameBackdrop(studio::kBagBackdrop);
         break;
     case Framing::Face:
-        zoom(*character, studio::kFaceCloseUp, kFramingSeconds);
+        frameModel(studio::kFaceCloseUp);
         break;
     case Framing::HairOnce:
-        // Hair zooms in once; going to the make-up half clears the flag.
+        // Hair zooms in once from the whole figure; a face close-up already shows it.
         if (auto& record = GameManager::instance(); !record.isAfterHairs) {
-            zoom(*character, studio::kUpperBody, kFramingSeconds);
+            frameModel(studio::kUpperBody);
             record.isAfterHairs = true;
         }
         break;
     case Framing::UpperBody:
-        zoom(*character, studio::kUpperBody, kFramingSeconds);
+        frameModel(studio::kUpperBody);
         break;
     case Framing::Unchanged:
         break;
     }
+}
+
+// Close-ups of the backdrop look at the whole figure, so a zoomed model comes back to it first;
+// the hair may then zoom in again.
+engine::Tween DressUpTovel::frameBackdrop(studio::Shot shot) {
+    GameManager::instance().isAfterHairs = false;
+    zoom(*character, studio::kFullFigure, kFramingSeconds);
+    return zoom(*Bg3, shot, kFramingSeconds);
+}
+
+// The model's close-ups are taken inside the current half's backdrop, wherever a close-up of an
+// accessory left it.
+void DressUpTovel::frameModel(studio::Shot shot) {
+    zoom(*Bg3, Makeupcheck ? studio::kMakeUpBackdrop : studio::kWideBackdrop, kFramingSeconds);
+    zoom(*character, shot, kFramingSeconds);
 }
 
 void DressUpTovel::SwitchMaingrid() {
@@ -178,9 +193,10 @@ void DressUpTovel::SwitchMaingrid() {
         zoom(*Bg3, studio::kMakeUpBackdrop, kSwitchBackdropSeconds).onComplete([this] {
             zoom(*character, studio::kFaceCloseUp, kFramingSeconds);
         });
-        MainSelectionButton(9);
+        // The half is set first: the face framing takes its backdrop from it.
         Makeupcheck = true;
         DressGridCheck = false;
+        MainSelectionButton(9);
     } else if (SwitchCount == 2) {
         SoundsPlay();
         showHalf(false);

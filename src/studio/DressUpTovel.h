@@ -156,6 +156,8 @@ private:
     void resetRound();
     void endLockedPreview();
     void markSelected(int num);
+    engine::Tween frameBackdrop(studio::Shot shot);
+    void frameModel(studio::Shot shot);
     void goToHalf(const studio::HalfStep& step);
     void stopLoop();
     void showSwitchPicture(int index);

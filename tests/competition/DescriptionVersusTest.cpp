@@ -125,6 +125,7 @@ TEST_F(Versus, TheSearchFlipsThroughEightIdsAndFlagsThenSettlesOnOne) {
     EXPECT_FALSE(shown("DescriptionPanel/OtherPanel/Connecting/Status0"));
     EXPECT_FALSE(shown("DescriptionPanel/OtherPanel/Connecting/Status1"));
     EXPECT_TRUE(shown("DescriptionPanel/OtherPanel/Connecting/Status2"));
+    EXPECT_FALSE(shown("connectingImage"));
     EXPECT_TRUE(image("OtherBackbgImage").enabled());
     EXPECT_NE(sprite("OtherBackbgImage"), s.part<VersusScreen>()->OtherBackbg[0]);
 

@@ -93,8 +93,9 @@ TEST_F(ResultsOutcome, TheDecidedWinnerLeadsInEveryCategoryAndEndsAtHerScoreOutO
         const auto* loserBadge = object(look.wins ? "OtherScore" : "MyScore").parent();
         EXPECT_TRUE(winnerBadge->getComponent<engine::Animator>()->enabled());
         EXPECT_FALSE(loserBadge->getComponent<engine::Animator>()->enabled());
-        for (auto* banner : {"YouWinningImg", "WinerTextMy", "OtherWinnerImg", "WinerTextOther"})
-            EXPECT_FALSE(shown(banner)) << banner;
+        for (auto* ribbon : {"YouWinningImg", "OtherWinnerImg"}) EXPECT_FALSE(shown(ribbon)) << ribbon;
+        EXPECT_EQ(shown("WinerTextMy"), look.wins);
+        EXPECT_EQ(shown("WinerTextOther"), !look.wins);
         auto& panel = object("SubmittingPanel");
         for (auto* closing : {panel.child(0)->child(0), panel.child(0)->child(1), panel.child(11)})
             EXPECT_TRUE(closing->activeInHierarchy()) << closing->path();

@@ -8,7 +8,8 @@ namespace {
 
 using RoundClock = RoundTest;
 
-// Each minute runs from 60 down to 0, so the default 01:60 lasts 122 s.
+// Each minute runs from 60 down to 0, so the default 01:60 lasts 122 s; a minute's 60th second
+// reads as the next whole minute.
 TEST_F(RoundClock, CountsSixtyOneTicksAMinuteAndTimesUpAfterOneHundredTwentyTwoSeconds) {
     beginRound();
     struct Reading {
@@ -16,7 +17,7 @@ TEST_F(RoundClock, CountsSixtyOneTicksAMinuteAndTimesUpAfterOneHundredTwentyTwoS
         const char* clock;
         bool timesUp;
     } const readings[] = {
-        {0.5, "01:60", false},   {1.5, "01:59", false},   {60.5, "01:00", false},  {61.5, "00:60", false},
+        {0.5, "02:00", false},   {1.5, "01:59", false},   {60.5, "01:00", false},  {61.5, "01:00", false},
         {62.5, "00:59", false},  {121.5, "00:00", false}, {122.5, "00:00", true},
         {130.5, "00:00", true}, // the stopped clock stays at zero
     };

@@ -142,8 +142,13 @@ TEST_P(EventListPaging, PagingAllowsTwoStepsEachWayFromTheStart) {
     SCOPED_TRACE(c.clicks);
     openList(names::FreeModeList);
     const float strip = position("Content1").x, backdrop = position("Content2").x;
+    auto& list = component<SelectionSceneTovel>();
     for (const char* click = c.clicks; *click; ++click) {
-        tap(*click == 'R' ? "RightBtn" : "LeftBtn");
+        const bool right = *click == 'R';
+        // An arrow with no page its way is hidden; its handler still pages no further.
+        if (const char* arrow = right ? "RightBtn" : "LeftBtn"; shown(arrow)) tap(arrow);
+        else if (right) list.RightClick();
+        else list.LeftClick();
         advance(0.15);
     }
     EXPECT_EQ(position("Content1").x, strip - 550.f * c.pages);
@@ -151,6 +156,30 @@ TEST_P(EventListPaging, PagingAllowsTwoStepsEachWayFromTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventListPaging, ::testing::ValuesIn(kPagings));
+
+struct Arrows {
+    const char* clicks;
+    bool left, right;
+};
+
+const Arrows kArrows[] = {{"", false, true}, {"R", true, true}, {"RR", true, false}, {"RRL", true, true}, {"RRLL", false, true}};
+
+class EventListArrows : public EventList, public ::testing::WithParamInterface<Arrows> {};
+
+// At the first and the last page the arrow that leads nowhere is gone.
+TEST_P(EventListArrows, OnlyAnArrowWithAPageItsWayShows) {
+    const Arrows& c = GetParam();
+    SCOPED_TRACE(c.clicks);
+    openList(names::FreeModeList);
+    for (const char* click = c.clicks; *click; ++click) {
+        tap(*click == 'R' ? "RightBtn" : "LeftBtn");
+        advance(0.15);
+    }
+    EXPECT_EQ(shown("LeftBtn"), c.left);
+    EXPECT_EQ(shown("RightBtn"), c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventListArrows, ::testing::ValuesIn(kArrows));
 
 // Each step aims from where the strip is at the click, so a second click during a step's move
 // lands short of two pages.

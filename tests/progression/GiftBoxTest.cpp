@@ -114,7 +114,7 @@ TEST_F(GiftBoxTest, DoublingPaysTheRewardTimesTheMultiplierAndCountsItAsEarned) 
         EXPECT_EQ(text("CoinBarCoinText"), std::to_string(500 + c.balanceGain));
         EXPECT_FALSE(object("DoubleRewardBtn").getComponent<engine::Button>()->interactable);
         auto& next = object("NothanksBtn");
-        EXPECT_FLOAT_EQ(next.localScale.x, 0.6f);
+        EXPECT_FLOAT_EQ(next.localScale.x, 1); // Continue takes No thanks's place at its size
         EXPECT_EQ(next.getComponent<engine::Image>()->sprite, gift.ContinueBtnSprite);
 
         tap("NothanksBtn");

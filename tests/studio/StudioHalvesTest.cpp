@@ -100,7 +100,7 @@ struct PaintCase {
 
 // The paint studio opens the half the player chose to do first and then goes on to the other.
 const PaintCase kPaintOrder[] = {
-    {0, "PaintFirstBtn", true, 9, 1, kWideBackdrop, kFace},
+    {0, "PaintFirstBtn", true, 9, 1, kMakeUpBackdrop, kFace},
     {1, "PaintFirstBtn", false, 17, 0, kWideBackdrop, kUpperBody},
     {0, "NextBtn", false, 17, 1, kWideBackdrop, kUpperBody},
     {1, "NextBtn", true, 7, 0, kBagBackdrop, kFullFigure},

@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kPresentationSeconds = 1.2f;
 constexpr float kOutcomeDelay = 0.01f;
+// The rated look stays uncovered this long before the chest, and the ad its opening calls, cover it.
+constexpr float kRatingShownSeconds = 3;
 // After this many draws a scene keeps the coin amount it has.
 constexpr int kCoinDraws = 20;
 
@@ -108,7 +110,7 @@ engine::Routine FreeRating::rating() {
 }
 
 void FreeRating::CongratesPanelOn() {
-    setShown(studio_.ChestPanle, true);
+    studio_.engine().scheduler().after(studio_, kRatingShownSeconds, [this] { setShown(studio_.ChestPanle, true); });
     auto& prefs = studio_.engine().prefs();
     prefs.batch([&] {
         stored::add(prefs, "LevelPlayed");

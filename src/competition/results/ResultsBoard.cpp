@@ -254,8 +254,8 @@ void ResultsBoard::AfterWinning() {
     const auto& opponent = studio_.part<VersusScreen>()->OtherCharacter;
     auto* leaving = (winingtrue ? opponent : studio_.character).get();
     auto* staying = (winingtrue ? studio_.character : opponent).get();
+    // The ribbon goes; the winner's line stays, so the board still says who won.
     setShown(winingtrue ? YouWinningImg : OtherWinnerImg, false);
-    setShown(winingtrue ? WinerTextMy : WinerTextOther, false);
     auto& tweens = studio_.engine().tweens();
     if (leaving)
         tweens.moveLocal(*leaving, winingtrue ? kOpponentLeaves : kPlayerLeaves, kFigureSeconds)

@@ -43,6 +43,12 @@ void write(const engine::Ref<engine::Text>& label, int value) {
     if (auto* text = label.get()) text->text = twoDigits(value);
 }
 
+void writeClock(const engine::Ref<engine::Text>& minutes, const engine::Ref<engine::Text>& seconds, int minute, int second) {
+    const auto shown = round_clock::reading(minute, second);
+    write(minutes, shown.minutes);
+    write(seconds, shown.seconds);
+}
+
 // Portrait tables are scene data; a number the scene has no picture for shows none.
 engine::Sprite pictureAt(const std::vector<engine::Sprite>& table, int index) {
     return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(index)] : nullptr;
@@ -80,16 +86,9 @@ void Round::TimerStart() { studio_.engine().routines().start(studio_, roundClock
 engine::Routine Round::roundClock() {
     for (;;) {
         co_await engine::Wait(1.f);
-        switch (round_clock::tick(minute, second)) {
-        case round_clock::Step::Second:
-            write(sec, second);
-            break;
-        case round_clock::Step::Minute:
-            write(Min, minute);
-            break;
-        case round_clock::Step::Over:
-            write(sec, second);
-            write(Min, minute);
+        const auto step = round_clock::tick(minute, second);
+        writeClock(Min, sec, minute, second);
+        if (step == round_clock::Step::Over) {
             studio_.engine().routines().stopAll(studio_);
             co_return;
         }
@@ -100,24 +99,20 @@ void Round::checkRound() {
     if (minute < 0 && mb && !SubmitTrue) {
         mb = false;
         second = minute = 0;
-        write(sec, second);
-        write(Min, minute);
+        writeClock(Min, sec, minute, second);
         studio_.engine().routines().stopAll(studio_); // the round clock and the opponent's stop together
         setShown(TimesUpPanel, true);
     } else if (versus().oppotime == 0 && mb && SubmitTrue) {
         // The opponent finished while the player waited.
         mb = SubmitTrue = false;
         minute = 0;
-        write(sec, second);
-        write(Min, minute);
+        writeClock(Min, sec, minute, second);
         studio_.engine().routines().stopAll(studio_);
         setShown(PanelForWait, false);
         SubmittedPanelFunction();
     }
-    write(versus().WaitSec, second);
-    write(sec, second);
-    write(WaitMin, minute);
-    write(Min, minute);
+    writeClock(WaitMin, versus().WaitSec, minute, second);
+    writeClock(Min, sec, minute, second);
 }
 
 void Round::Submitbtnclick() {
@@ -288,8 +283,7 @@ engine::Routine Round::extraTime() {
     if (SubmitTrue) {
         mb = SubmitTrue = false;
         second = minute = 0;
-        write(sec, second);
-        write(Min, minute);
+        writeClock(Min, sec, minute, second);
         studio_.engine().routines().stopAll(studio_);
         setShown(PanelForWait, false);
         SubmittedPanelFunction();

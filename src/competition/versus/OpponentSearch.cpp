@@ -61,7 +61,10 @@ engine::Routine VersusScreen::IconChanging() {
     setShown(Startbtn, true);
     SetIconImageForScene();
     FlagNo = rr;
-    if (auto* versus = MultiDescriptionPanel::instance) versus->BarFillingToshow();
+    if (auto* versus = MultiDescriptionPanel::instance) {
+        setShown(versus->connectingImage, false); // she is found: the search is over
+        versus->BarFillingToshow();
+    }
     studio_.TaskPlay();
 }
 
