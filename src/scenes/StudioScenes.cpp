@@ -20,6 +20,7 @@
 #include "scenes/StudioModel.h"
 #include "scenes/StudioRound.h"
 #include "scenes/StudioPaintKit.h"
+#include "scenes/StudioPhoto.h"
 #include "scenes/WardrobeScene.h"
 #include "studio/DressUpTovel.h"
 #include "studio/painting/Painting.h"
@@ -196,6 +197,7 @@ void buildAdCountdown(GameObject& canvas, DressUpTovel& studio) {
     studio.loadIngTextBg = &picture(canvas, "loadIngTextBg", {0, 700, 0}, {620, 100},
                                     Color{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.85f}, shape::kRounded);
     studio.loadingAdText = &label(canvas, "loadingAdText", {0, 700, 0}, "Loading Ad in 3", 48, Color::white());
+    studio.adRhythm = &studio.gameObject().addComponent<StudioAdRhythm>();
 }
 
 void buildSounds(engine::Scene& scene, DressUpTovel& studio) {
@@ -241,6 +243,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     buildStudioChest(canvas, studio);
     buildStudioDescription(canvas, studio, which);
     addStudioLocks(scene, studio);
+    buildStudioPhoto(canvas, studio);
 }
 
 void registerStudioScenes(engine::SceneManager& scenes) {
