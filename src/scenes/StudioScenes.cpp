@@ -23,6 +23,7 @@
 #include "scenes/StudioModel.h"
 #include "scenes/StudioRound.h"
 #include "scenes/StudioPaintKit.h"
+#include "scenes/StudioPhoto.h"
 #include "scenes/WardrobeScene.h"
 #include "services/RewardVideoAdCaller_CB.h"
 #include "studio/DressUpTovel.h"
@@ -215,6 +216,7 @@ void buildAdCountdown(GameObject& canvas, DressUpTovel& studio) {
     studio.loadIngTextBg = &picture(canvas, "loadIngTextBg", {0, 700, 0}, {620, 100},
                                     Color{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.85f}, shape::kRounded);
     studio.loadingAdText = &label(canvas, "loadingAdText", {0, 700, 0}, "Loading Ad in 3", 48, Color::white());
+    studio.adRhythm = &studio.gameObject().addComponent<StudioAdRhythm>();
 }
 
 void buildSounds(engine::Scene& scene, DressUpTovel& studio) {
@@ -261,6 +263,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     if (which != StudioScene::Competition) buildStudioCongratulations(studio);
     buildStudioDescription(canvas, studio, which);
     addStudioLocks(scene, studio);
+    buildStudioPhoto(canvas, studio);
 }
 
 void registerStudioScenes(engine::SceneManager& scenes) {

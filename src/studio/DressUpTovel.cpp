@@ -13,6 +13,7 @@
 #include "core/SelectionHub.h"
 #include "services/AssignAdIds_CB.h"
 #include "studio/HalfSteps.h"
+#include "studio/StudioPhotos.h"
 #include "studio/painting/Painting.h"
 #include "studio/wardrobe/Slots.h"
 #include "studio/wardrobe/Wardrobe.h"
@@ -47,6 +48,7 @@ DressUpTovel::DressUpTovel() {
     painting_ = painting.get();
     attach(std::move(wardrobe));
     attach(std::move(painting));
+    attach(std::make_unique<StudioPhotos>(*this));
 }
 
 DressUpTovel::~DressUpTovel() = default;
@@ -77,7 +79,11 @@ void DressUpTovel::start() {
     TimeStart = false;
     FortySecondBool = false;
     // No interstitial in the first 30 s of styling.
-    engine().scheduler().after(*this, 30.f, [this] { FortySecondBool = true; });
+    if (auto* rhythm = adRhythm.get()) {
+        rhythm->loadingAdText = loadingAdText;
+        rhythm->loadIngTextBg = loadIngTextBg;
+        rhythm->Begin();
+    }
 
     for (auto& part : parts_) part->start();
     if (auto* ads = AssignAdIds_CB::instance) ads->ShowBanner();
@@ -85,6 +91,11 @@ void DressUpTovel::start() {
 
 void DressUpTovel::update() {
     for (auto& part : parts_) part->update();
+    if (auto* rhythm = adRhythm.get()) {
+        StaticAdCounter = rhythm->StaticAdCounter;
+        StaticAdConterSubGrids = rhythm->StaticAdConterSubGrids;
+        FortySecondBool = rhythm->FortySecondBool;
+    }
     if (CoinsAre) CoinsAre->text = twoDigits(engine().prefs().getInt("TotalCoins"));
 }
 
@@ -94,6 +105,7 @@ void DressUpTovel::holdOffAds() {
     StaticAdCounter = kAdCancelMark;
     StaticAdConterSubGrids = kAdCancelMark;
     FortySecondBool = false;
+    if (auto* rhythm = adRhythm.get()) rhythm->RewardGranted();
 }
 
 void DressUpTovel::MainSelectionButton(int num) {
@@ -340,8 +352,13 @@ void DressUpTovel::TaskPlay() {
     if (auto* task = TaskArray[engine().random().range(0, count - 1)].get()) task->play();
 }
 
-// The interstitial rhythm of the category bar comes with the ad placement.
-void DressUpTovel::CallAdAfterFive() {}
+void DressUpTovel::CallAdAfterFive() {
+    if (auto* rhythm = adRhythm.get()) rhythm->CallAdAfterFive();
+}
+
+void DressUpTovel::CallAdAfterThreeForSubGrids() {
+    if (auto* rhythm = adRhythm.get()) rhythm->CallAdAfterThreeForSubGrids();
+}
 
 void DressUpTovel::resetRound() {
     DressGridCheck = true;

@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Texture.h"
+#include "services/StudioAdRhythm.h"
 #include "studio/Framing.h"
 #include "studio/StudioPart.h"
 
@@ -45,6 +46,8 @@ public:
 
     // Scene start.
     using engine::Published<DressUpTovel>::instance;
+    // The interstitial rhythm runs in `adRhythm`; these repeat its state each frame for the
+    // parts and tests that read the studio.
     int StaticAdCounter = 0;
     int StaticAdConterSubGrids = 0;
     // Sparkle around the model: 0 no dress yet, 1 dressed and sparkling, 2 sparkling in the full
@@ -54,6 +57,7 @@ public:
 
     engine::Ref<engine::Text> loadingAdText;
     engine::Ref<engine::GameObject> loadIngTextBg;
+    engine::Ref<StudioAdRhythm> adRhythm;
     bool TimeStart = false; // the round clocks start when the controls first show
     bool FortySecondBool = false; // the quiet period after which an interstitial may come
 
@@ -119,8 +123,9 @@ public:
     void SoundsPlay();
     void ActivateAllRaycast();
 
-    // Owned by the pieces that come later; each does the least the studio needs meanwhile.
+    // Presses of the category bar and item choices feed the interstitial rhythm.
     void CallAdAfterFive();
+    void CallAdAfterThreeForSubGrids();
 
     // A random one of the first five task sounds, for every part's good moments.
     void TaskPlay();

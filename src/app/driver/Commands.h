@@ -14,6 +14,7 @@ std::vector<Command> deviceCommands();  // network, files, urls, toasts
 std::vector<Command> adCommands();      // ads, ping, expect-banner, expect-ads, expect-event
 std::vector<Command> conditionCommands(); // remote, screen, memory, wait-photos
 std::vector<Command> permissionCommands(); // permission, expect-quit
+std::vector<Command> galleryCommands();    // expect-gallery-file
 
 // Shared by print: one stored value, or "(absent)".
 void printStored(Context& ctx, const std::string& key);

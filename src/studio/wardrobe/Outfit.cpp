@@ -195,6 +195,8 @@ void Wardrobe::highlightItem(std::vector<engine::Ref<engine::GameObject>>& glows
 
 void Wardrobe::VibrationFunctionality() { studio_.engine().device().vibrate(); }
 
+void Wardrobe::CallAdAfterThreeForSubGrids() { studio_.CallAdAfterThreeForSubGrids(); }
+
 void Wardrobe::DressParticles() {
     int k = studio_.engine().random().range(0, 9);
     if (k <= 2) wardrobe::playBurst(dressUpParticle1);

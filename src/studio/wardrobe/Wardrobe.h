@@ -101,8 +101,8 @@ public:
     void showparticleOnClick(std::string object); // the object is not used
     void LongDressRayCasts();
     void ShortDressRayCasts();
-    // The item-strip interstitial rhythm comes with the ad placement.
-    void CallAdAfterThreeForSubGrids() {}
+    // Each item chosen from a strip feeds the studio's interstitial rhythm.
+    void CallAdAfterThreeForSubGrids();
 
 private:
     DressUpTovel& studio_;

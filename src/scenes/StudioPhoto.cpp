@@ -1,0 +1,104 @@
+#include "scenes/StudioPhoto.h"
+
+#include <string>
+
+#include "competition/round/Round.h"
+#include "competition/versus/VersusScreen.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "photo/TakeImgTovel.h"
+#include "scenes/MenuWidgets.h"
+#include "scenes/StudioArt.h"
+#include "studio/DressUpTovel.h"
+#include "studio/StudioPhotos.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using studio_art::button;
+using studio_art::label;
+using studio_art::picture;
+namespace palette = studio_art::palette;
+namespace shape = studio_art::shape;
+
+constexpr std::string_view kCamera = "studio/camera";
+
+GameObject& textButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
+                       std::string text) {
+    auto& object = button(parent, std::move(name), position, size, color);
+    label(object, "Label", {0, 0, 0}, std::move(text), 44, Color::white()).bold = true;
+    return object;
+}
+
+void onTap(GameObject& object, DressUpTovel& studio, std::string handler) {
+    object.getComponent<engine::Button>()->addListener(studio, std::move(handler));
+}
+
+// Asked once, before the first gallery save; the answer is remembered.
+GameObject& permissionPrompt(GameObject& canvas, TakeImgTovel& saver) {
+    auto& prompt = picture(canvas, "PermissionPanel", {0, 0, 0}, {1080, 1920}, Color{0, 0, 0, 0.5f});
+    prompt.getComponent<engine::Image>()->raycastTarget = true;
+    auto& card = menu_ui::card(prompt, "Card", {0, 60, 0}, {820, 520}, palette::kCream, 60).gameObject();
+    label(card, "Label", {0, 110, 0}, "Save photos to your gallery?", 48, palette::kPlum);
+    // The prompt goes first, so the photo is taken without it.
+    auto answer = [&prompt, &saver](GameObject& choice, std::string handler) {
+        auto* tap = choice.getComponent<engine::Button>();
+        tap->addListener([&prompt] { prompt.setActive(false); });
+        tap->addListener(saver, std::move(handler));
+    };
+    answer(textButton(card, "Allow", {-180, -110, 0}, {300, 110}, palette::kBerry, "Allow"), "GetPermission");
+    answer(textButton(card, "NotNow", {180, -110, 0}, {300, 110}, palette::kPlum, "Not now"), "CancelPermission");
+    prompt.setActive(false);
+    return prompt;
+}
+
+} // namespace
+
+void buildStudioPhoto(GameObject& canvas, DressUpTovel& studio) {
+    auto& photos = *studio.part<StudioPhotos>();
+
+    // Above the make-up switch while styling, and on the final-look view.
+    if (auto* bar = studio.MainGrid.get()) onTap(button(*bar, "CameraBtn", {-440, 660, 0}, {130, 130}, Color::white(), kCamera), studio, "GoForSS");
+    if (auto* finalLook = studio.SemiFinalGrid.get())
+        onTap(button(*finalLook, "FinalCameraBtn", {420, 0, 0}, {130, 130}, Color::white(), kCamera), studio, "GoForSS");
+
+    // The panel's own picture and first child are the flash of the shutter, gone once the photo shows.
+    auto& panel = picture(canvas, "PanelForImage", {0, 0, 0}, {1080, 1920}, Color::white());
+    panel.getComponent<engine::Image>()->raycastTarget = true; // keeps taps off the studio behind it
+    picture(panel, "Flash", {0, 0, 0}, {1080, 1920}, Color{1, 1, 1, 0.6f});
+    picture(panel, "Dim", {0, 0, 0}, {1080, 1920}, Color{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.7f});
+    auto& card = menu_ui::card(panel, "Card", {0, 40, 0}, {860, 1440}, palette::kCream, 60).gameObject();
+    label(card, "Title", {0, 640, 0}, "Your look", 56, palette::kPlum).bold = true;
+    picture(card, "Frame", {0, 40, 0}, {618, 1080}, palette::kBerry);
+    auto& shot = picture(card, "CaptureImage", {0, 40, 0}, {594, 1056}, Color::white());
+    photos.CaptureImage = shot.getComponent<engine::Image>();
+
+    auto& save = textButton(card, "SaveBtn", {-200, -600, 0}, {300, 120}, palette::kBerry, "Save");
+    auto& saved = label(card, "SavedNote", {-200, -600, 0}, "Saved!", 48, palette::kBerry).gameObject();
+    saved.setActive(false);
+    auto& saver = save.addComponent<TakeImgTovel>();
+    saver.ToFlase = {&panel}; // the gallery keeps the look, not the panel
+    saver.preview = &saved;
+    saver.PermissionPanel = &permissionPrompt(canvas, saver);
+    onTap(save, studio, "SaveImage");
+    save.getComponent<engine::Button>()->addListener(saver, "CaptureScreenshot");
+    photos.saveButton = &save;
+    photos.savedNote = &saved;
+
+    onTap(textButton(card, "ShareBtn", {200, -600, 0}, {300, 120}, palette::kPlum, "Share"), studio, "ShareAutoImage");
+    onTap(textButton(card, "PhotoCloseBtn", {370, 660, 0}, {100, 100}, palette::kPlum, "X"), studio, "CrossScreenShot");
+
+    auto& sound = panel.addChild("Camerasound").addComponent<engine::AudioSource>();
+    sound.clip = "sounds/camera";
+    sound.playOnAwake = false;
+    photos.Camerasound = &sound;
+
+    panel.setActive(false);
+    photos.PanelForImage = &panel;
+
+    if (auto* versus = studio.part<VersusScreen>(); versus && versus->SceneOtherIcon)
+        photos.SceneOtherIcon = &versus->SceneOtherIcon->gameObject();
+    if (auto* round = studio.part<Round>()) photos.TimerObj = round->TimerObj;
+}
