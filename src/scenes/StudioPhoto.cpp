@@ -60,7 +60,7 @@ void buildStudioPhoto(GameObject& canvas, DressUpTovel& studio) {
     auto& photos = *studio.part<StudioPhotos>();
 
     // Above the make-up switch while styling, and on the final-look view.
-    if (auto* bar = studio.MainGrid.get()) onTap(button(*bar, "CameraBtn", {-440, 660, 0}, {130, 130}, Color::white(), kCamera), studio, "GoForSS");
+    if (auto* bar = studio.MainGrid.get()) onTap(button(*bar, "CameraBtn", {440, 770, 0}, {130, 130}, Color::white(), kCamera), studio, "GoForSS");
     if (auto* finalLook = studio.SemiFinalGrid.get())
         onTap(button(*finalLook, "FinalCameraBtn", {420, 0, 0}, {130, 130}, Color::white(), kCamera), studio, "GoForSS");
 
