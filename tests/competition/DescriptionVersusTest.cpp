@@ -61,13 +61,13 @@ TEST_F(Versus, ThePlayersIdIsKeptForEveryLaterRound) {
 
 TEST_F(Versus, TheCardsSlideInAfterASecond) {
     openCompetition();
-    seconds(0.9);
+    advance(0.9);
     EXPECT_TRUE(isAt(object("BgCard"), {0, -2000, 1}));
     EXPECT_FALSE(shown("connectingImage"));
-    seconds(0.3);
+    advance(0.3);
     EXPECT_TRUE(isAt(object("BgCard"), {0, 313, 1}));
     EXPECT_TRUE(shown("connectingImage"));
-    seconds(0.6);
+    advance(0.6);
     EXPECT_TRUE(isAt(object("MyPanel"), {-172, -109, 1}));
     EXPECT_TRUE(isAt(object("OtherPanel"), {172, -109, 1}));
     EXPECT_NEAR(object("Vrs").localPosition.y, -245, 0.5);
@@ -154,7 +154,7 @@ TEST_F(Versus, TheBarsFillFromTheRoundsPlayed) {
         engine.prefs().setInt("MultiLevelPlayed", c.rounds);
         openCompetition();
         searchOpponent();
-        seconds(1.1);
+        advance(1.1);
         auto& versus = *MultiDescriptionPanel::instance;
         EXPECT_NEAR(image("DescriptionPanel/MyPanel/MyBar").fillAmount, c.myBar, 1e-4);
         const float other = image("DescriptionPanel/OtherPanel/OtherBar").fillAmount;
@@ -162,9 +162,9 @@ TEST_F(Versus, TheBarsFillFromTheRoundsPlayed) {
         EXPECT_LE(other, c.otherHigh + 1e-4);
         EXPECT_FLOAT_EQ(other, versus.OtherVlue);
 
-        seconds(1.5);
+        advance(1.5);
         EXPECT_FALSE(shown("startBtn"));
-        seconds(1);
+        advance(1);
         EXPECT_EQ(shown("startBtn"), c.quickStart);
         if (c.quickStart) {
             EXPECT_FLOAT_EQ(object("startBtn").localScale.x, 1);
@@ -178,21 +178,21 @@ TEST_F(Versus, StartClosesTheScreenThroughTheEmblemAndStartsTheRound) {
     EXPECT_TRUE(s.TimeStart);
     tap("Startbtn");
     auto& emblem = *object("Vrs").getComponent<engine::Animator>();
-    seconds(1.1);
+    advance(1.1);
     EXPECT_NE(emblem.currentState(), "VersesCloses") << "the emblem waits 1.2 s";
-    seconds(0.2);
+    advance(0.2);
     EXPECT_EQ(emblem.currentState(), "VersesCloses");
     EXPECT_TRUE(shown("DescriptionPanel"));
     EXPECT_FALSE(shown("MainGrid"));
 
     ASSERT_TRUE(runUntil([this] { return !shown("DescriptionPanel"); }, 1));
     EXPECT_EQ(playedCount("sounds/close"), 1);
-    seconds(0.15);
+    advance(0.15);
     EXPECT_TRUE(shown("MainGrid"));
     EXPECT_FALSE(s.TimeStart);
     EXPECT_GE(s.part<VersusScreen>()->oppotime, 40);
     EXPECT_LE(s.part<VersusScreen>()->oppotime, 59);
-    seconds(0.5);
+    advance(0.5);
     EXPECT_FLOAT_EQ(object("submitBtn").localScale.x, 1);
 }
 
@@ -202,7 +202,7 @@ TEST_F(Versus, OpeningTheDescriptionAgainNeitherSearchesNorRestartsTheClocks) {
     const std::string opponent = text("Id").text;
     startRound();
     const int drawn = s.part<VersusScreen>()->oppotime;
-    seconds(5.5);
+    advance(5.5);
 
     s.part<VersusScreen>()->DescriptionOpen();
     EXPECT_TRUE(shown("DescriptionPanel"));
@@ -210,7 +210,7 @@ TEST_F(Versus, OpeningTheDescriptionAgainNeitherSearchesNorRestartsTheClocks) {
     EXPECT_FALSE(record().DescriptionBool);
     tap("Startbtn");
     ASSERT_TRUE(runUntil([this] { return !shown("DescriptionPanel"); }, 3));
-    seconds(0.2);
+    advance(0.2);
 
     EXPECT_EQ(s.part<VersusScreen>()->iconchangcounter, 8);
     EXPECT_EQ(text("Id").text, opponent);

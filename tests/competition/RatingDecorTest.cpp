@@ -37,7 +37,7 @@ TEST_F(RatingDecor, TheCommentsStripComesAtOnceThenEverySixteenSecondsAndAHalf) 
         std::size_t copies;
     } const checks[] = {{0.06, 0}, {0.14, 1}, {16.66, 1}, {16.74, 2}};
     for (const auto& check : checks) {
-        seconds(shownAt + check.at - engine.time().time);
+        advance(shownAt + check.at - engine.time().time);
         EXPECT_EQ(strips(generator).size(), check.copies) << check.at << " s";
     }
     // The first has scrolled left of where the template waits, and the template stays hidden.
@@ -51,7 +51,7 @@ TEST_F(RatingDecor, EmojisLoseTheirHeartOnlyOncePastTheTriggerZone) {
     openEvent(1).call("LahngaChange", 1);
     previewLook();
     pressDone();
-    seconds(14); // the first strip has carried one emoji past the zone, not yet the others
+    advance(14); // the first strip has carried one emoji past the zone, not yet the others
     const float zone = object("RatingComments/TriggerComment").position().x;
     int past = 0, before = 0;
     for (GameObject* strip : strips(object("RatingComments/CommentsGenerator")))

@@ -29,12 +29,12 @@ TEST_F(Rating, DoneHidesTheStudioPresentsTheModelThenRates) {
         EXPECT_EQ(modelAnimator().currentState(), "CharacterAnimScore");
 
         // Nothing is rated while she presents the look.
-        seconds(1.1);
+        advance(1.1);
         EXPECT_EQ(studio().part<FreeRating>()->StyleScore, 0);
         EXPECT_FALSE(studio().part<Round>()->SubmitTrue);
         EXPECT_EQ(stored("LevelPlayed"), levels);
 
-        seconds(0.2);
+        advance(0.2);
         for (auto control : {"SemiFinalGrid", "MainGrid", "Scroller", "CoinsPanel", "Homebtn"})
             EXPECT_FALSE(shown(control)) << control;
         for (auto& strip : studio().AllSubScrollers)
@@ -126,7 +126,7 @@ TEST_F(Rating, StylingBeyondTheDressRatesEightOrNineWithoutTheCelebration) {
         previewLook(); // the preview celebrates every look
         const int before = playedCount(kCelebration);
         pressDone();
-        seconds(1.3);
+        advance(1.3);
         EXPECT_GE(s.part<FreeRating>()->StyleScore, c.low);
         EXPECT_LE(s.part<FreeRating>()->StyleScore, c.high);
         EXPECT_EQ(playedCount(kCelebration) - before, c.celebrates ? 1 : 0);
@@ -139,7 +139,7 @@ TEST_F(Rating, ARatedLookPraisesWithASparkleAndAVoiceLine) {
     previewLook();
     const auto playedBefore = audio.played().size();
     pressDone();
-    seconds(1.3);
+    advance(1.3);
     int sparkling = 0;
     for (auto& holder : s.part<FreeRating>()->TaskParticles)
         sparkling += holder->getComponent<engine::ParticleSystem>()->isPlaying();

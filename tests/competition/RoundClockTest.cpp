@@ -35,7 +35,7 @@ TEST_F(RoundClock, TimeUpStopsTheOpponentsClockToo) {
     runTo(2.5);
     ASSERT_TRUE(shown("TimesUpPanel"));
     const int left = s.part<VersusScreen>()->oppotime;
-    seconds(5);
+    advance(5);
     EXPECT_EQ(s.part<VersusScreen>()->oppotime, left);
     EXPECT_FALSE(s.part<VersusScreen>()->Othercheck);
 }

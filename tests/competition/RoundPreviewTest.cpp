@@ -14,7 +14,7 @@ protected:
     DressUpTovel& openForPreview(StudioScene which) {
         if (which == StudioScene::Competition) return beginRound();
         openFree(which);
-        seconds(4);
+        advance(4);
         return studio();
     }
 };
@@ -47,10 +47,10 @@ TEST_F(RoundPreview, ZoomsOutCelebratesAndShowsTheFinalGrid) {
         EXPECT_TRUE(s.SelectionMusic->isPlaying());
         EXPECT_FALSE(s.GameMusic->isPlaying());
 
-        seconds(1);
+        advance(1);
         EXPECT_EQ(shown("SemiFinalGrid"), c.gridAtOnce);
         EXPECT_TRUE(studio_test::isAt(object("Bg3"), studio_test::kWideBackdrop));
-        seconds(2.5);
+        advance(2.5);
         EXPECT_TRUE(shown("SemiFinalGrid"));
         EXPECT_TRUE(studio_test::isAt(object("character"), {8, 15, 0.54f}));
         EXPECT_EQ(modelAnimator().currentState(), "PreviewChaer");
@@ -68,7 +68,7 @@ TEST_F(RoundPreview, DoneClearsTheStylingInterface) {
     openForPreview(StudioScene::Free);
     dress();
     tap("OkBtn");
-    seconds(3.5);
+    advance(3.5);
     record().Scoring = 40;
     studio().part<Round>()->DoneMyChar();
     for (auto name : {"SemiFinalGrid", "MainGrid", "Scroller", "CoinsPanel"}) EXPECT_FALSE(shown(name)) << name;

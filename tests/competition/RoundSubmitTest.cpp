@@ -61,7 +61,7 @@ TEST_F(RoundSubmit, EarlyWaitsForTheOpponentAtMostAFewSecondsThenComparesOnce) {
         EXPECT_TRUE(shown("SubmittingPanel"));
         EXPECT_TRUE(shown("YourStars"));
         EXPECT_TRUE(shown("OtherCharacter"));
-        seconds(3);
+        advance(3);
         EXPECT_EQ(playedCount("sounds/completion") - completions, 1);
     }
 }
@@ -82,7 +82,7 @@ TEST_F(RoundSubmit, DressedAfterTheOpponentIsDoneGoesStraightToOneComparison) {
     EXPECT_TRUE(object("MyIcon").getComponent<engine::Image>()->enabled());
     EXPECT_EQ(object("OtherIcon").getComponent<engine::Image>()->sprite, s.part<VersusScreen>()->Icon_ArrayRound[s.part<VersusScreen>()->valurofrr]);
 
-    seconds(5);
+    advance(5);
     EXPECT_EQ(playedCount("sounds/completion"), 1);
     EXPECT_TRUE(s.part<Round>()->SubmitTrue);
     EXPECT_TRUE(record().SubmitIsTrue);
@@ -125,7 +125,7 @@ TEST_F(RoundSubmit, AtTheEndOfTheClockTheTimeOverRulesDecide) {
         EXPECT_FALSE(shown("TimesUpPanel"));
         // A look sent back for a dress stays in the studio to be dressed.
         EXPECT_EQ(modelInStudio(), !c.dressed);
-        seconds(3);
+        advance(3);
         EXPECT_EQ(playedCount("sounds/completion") - completions, c.dressed ? 1 : 0);
     }
 }
@@ -155,7 +155,7 @@ TEST_F(RoundSubmit, RestyleGoesBackToTheHalfThePlayerWasIn) {
         EXPECT_EQ(s.DressGridCheck, !c.makeUpHalf);
         EXPECT_FALSE(s.part<Round>()->SubmitTrue);
         const std::string before = clock();
-        seconds(2);
+        advance(2);
         EXPECT_NE(clock(), before);
     }
 }

@@ -26,26 +26,26 @@ TEST_F(RoundTimeUp, TwentyMoreSecondsForThreeHundredCoinsOrNothing) {
         engine.device().reachable = c.offer != Offer::VideoOffline;
         DressUpTovel& s = beginRound();
         timeUp();
-        seconds(1);
+        advance(1);
         tap(c.offer == Offer::Coins ? "CoinsBtn" : "VideoBtn");
         EXPECT_EQ(engine.prefs().getInt("TotalCoins"), c.granted ? c.coins - 300 : c.coins);
         EXPECT_EQ(s.part<Round>()->AlreadyGetTime, c.granted);
         EXPECT_EQ(shown("TimesUpPanel"), !c.granted);
         EXPECT_EQ(clock(), c.granted ? "00:20" : "00:00");
 
-        seconds(9.5);
+        advance(9.5);
         if (c.granted) {
             EXPECT_EQ(clock(), "00:11");
             EXPECT_FALSE(shown("TimesUpPanel"));
-            seconds(11);
+            advance(11);
             EXPECT_EQ(clock(), "00:00");
             EXPECT_FALSE(shown("TimesUpPanel"));
-            seconds(1);
+            advance(1);
             EXPECT_TRUE(shown("TimesUpPanel"));
             EXPECT_EQ(text("TimesUpPanel/Card/sec").text, "10");
         } else {
             // The popup's own ten seconds ran on.
-            seconds(0.5);
+            advance(0.5);
             EXPECT_FALSE(shown("TimesUpPanel"));
             EXPECT_TRUE(shown("FailedPanel"));
         }
@@ -56,9 +56,9 @@ TEST_F(RoundTimeUp, AnUnusedPopupFailsTheRoundAndLeavingGoesToEventSelection) {
     beginRound();
     timeUp();
     // Its ten seconds count from the end of its opening.
-    seconds(5.5);
+    advance(5.5);
     EXPECT_EQ(text("TimesUpPanel/Card/sec").text, "05");
-    seconds(5);
+    advance(5);
     EXPECT_FALSE(shown("TimesUpPanel"));
     EXPECT_TRUE(shown("FailedPanel"));
     EXPECT_FALSE(shown("TimerObj"));
@@ -73,7 +73,7 @@ TEST_F(RoundTimeUp, ExtraTimeThenAnUndressedSubmitAsksForADressAndADressedOneCom
     DressUpTovel& s = beginRound();
     timeUp();
     tap("CoinsBtn");
-    seconds(2);
+    advance(2);
     tap("submitBtn");
     EXPECT_TRUE(shown("UndressedPanel"));
     EXPECT_FALSE(shown("SubmittingPanel"));
@@ -91,7 +91,7 @@ TEST_F(RoundTimeUp, ExtraTimeThenAnUndressedSubmitAsksForADressAndADressedOneCom
     EXPECT_EQ(playedCount("sounds/completion"), 1);
 
     // The extra time's clock stopped with the comparison.
-    seconds(25);
+    advance(25);
     EXPECT_FALSE(shown("TimesUpPanel"));
     EXPECT_FALSE(shown("FailedPanel"));
     EXPECT_EQ(playedCount("sounds/completion"), 1);

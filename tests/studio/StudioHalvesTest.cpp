@@ -57,7 +57,7 @@ TEST_F(StudioHalves, TheSparkleComesBackWhenTheModelIsBackInFullFigure) {
     s.SwitchMaingrid();
     settle();
     s.SwitchMaingrid();
-    seconds(0.3);
+    advance(0.3);
     EXPECT_EQ(DressUpTovel::ForLoop, 3) << "still zooming out";
     EXPECT_FALSE(shown("loop"));
     settle();

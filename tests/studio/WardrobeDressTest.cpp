@@ -58,7 +58,7 @@ TEST_F(WardrobeDress, EachLongDressBringsItsOwnArmScarfAndBackParts) {
     s.MainSelectionButton(0);
     for (const LongDressParts& c : cases) {
         SCOPED_TRACE("long dress " + std::to_string(c.n));
-        seconds(kPastDressLock);
+        advance(kPastDressLock);
         tap(nth("longDressBtns", c.n));
         EXPECT_FALSE(shown("DefaultDress"));
         EXPECT_EQ(shown("logDresArm"), c.arm);
@@ -81,7 +81,7 @@ TEST_F(WardrobeDress, ShortDress23ShowsTheRightHandWhichStaysWhenTheDressComesOf
     s.MainSelectionButton(1);
     for (const ShortDressParts& c : cases) {
         SCOPED_TRACE("short dress " + std::to_string(c.n));
-        seconds(kPastDressLock);
+        advance(kPastDressLock);
         tap(nth("shortdresbtn", c.n));
         EXPECT_EQ(shown("SuitArm"), c.arm);
         EXPECT_EQ(shown("RightHand"), c.rightHand);
@@ -105,7 +105,7 @@ TEST_F(WardrobeDress, ADressTapMakesThatKindsButtonsDeafForAMoment) {
     choose(1, nth("shortdresbtn", 6));
     EXPECT_TRUE(s.wardrobe().SuitCheck) << "the other dress kind answers meanwhile";
 
-    seconds(kPastDressLock);
+    advance(kPastDressLock);
     choose(0, nth("longDressBtns", 4));
     EXPECT_EQ(record().lahngaNo, 4);
     EXPECT_FALSE(s.wardrobe().SuitCheck);

@@ -62,7 +62,7 @@ TEST_F(WardrobePreview, APreviewShowsTheItemButRecordsNothing) {
         EXPECT_EQ(taskSounds(), tasks);
         EXPECT_TRUE(record().isLockedClicked);
         s.wardrobe().CloseGridBtn();
-        seconds(0.5);
+        advance(0.5);
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(WardrobePreview, ClosingTheOfferPutsBackWhatTheCategoryHadOn) {
     for (const Restore& c : cases) {
         SCOPED_TRACE(c.previewed);
         choose(c.category, c.worn);
-        seconds(0.5);
+        advance(0.5);
         preview(c.category, c.previewed);
         ASSERT_NE(image(c.part).sprite, c.picture(s));
 
@@ -176,7 +176,7 @@ TEST_F(WardrobePreview, ClosingTheOfferWithNothingWornTakesThePreviewOffAgain) {
 TEST_F(WardrobePreview, TheNextCategoryPutsBackThePreviewedSlotAndRecordsItAgain) {
     DressUpTovel& s = dressUp();
     choose(0, "longDressBtns[1]");
-    seconds(0.5);
+    advance(0.5);
     preview(0, "longDressBtns[8]");
     const int tasks = taskSounds();
 
