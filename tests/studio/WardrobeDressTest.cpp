@@ -49,26 +49,30 @@ struct LongDressParts {
     bool arm, scarf, back;
 };
 
-TEST_F(WardrobeDress, EachLongDressBringsItsOwnArmScarfAndBackParts) {
-    const LongDressParts cases[] = {
-        {7, true, true, true}, {3, false, false, false}, {1, true, false, true},
-        {8, true, false, false}, {11, false, false, true}, {20, false, false, true},
-    };
+const LongDressParts kLongDresses[] = {
+    {7, true, true, true},   {3, false, false, false}, {1, true, false, true},
+    {8, true, false, false}, {11, false, false, true}, {20, false, false, true},
+};
+
+class WardrobeLongDresses : public WardrobeDress, public ::testing::WithParamInterface<LongDressParts> {};
+
+TEST_P(WardrobeLongDresses, EachLongDressBringsItsOwnArmScarfAndBackParts) {
+    const LongDressParts& c = GetParam();
     DressUpTovel& s = dressUp();
     s.MainSelectionButton(0);
-    for (const LongDressParts& c : cases) {
-        SCOPED_TRACE("long dress " + std::to_string(c.n));
-        advance(kPastDressLock);
-        tap(nth("longDressBtns", c.n));
-        EXPECT_FALSE(shown("DefaultDress"));
-        EXPECT_EQ(shown("logDresArm"), c.arm);
-        EXPECT_EQ(shown("LongDressDupata"), c.scarf);
-        EXPECT_EQ(shown("longDressBack"), c.back);
-        EXPECT_EQ(picture("LongDress"), resource("LongDress/" + std::to_string(c.n)));
-        EXPECT_EQ(picture("longDressBack"), s.wardrobe().longDressBackAssing[c.n - 1]);
-        EXPECT_EQ(picture("logDresArm"), s.wardrobe().LongDresArmPart[c.n - 1]);
-    }
+    advance(kPastDressLock);
+    tap(nth("longDressBtns", c.n));
+    EXPECT_FALSE(shown("DefaultDress"));
+    EXPECT_EQ(shown("logDresArm"), c.arm);
+    EXPECT_EQ(shown("LongDressDupata"), c.scarf);
+    EXPECT_EQ(shown("longDressBack"), c.back);
+    EXPECT_EQ(picture("LongDress"), resource("LongDress/" + std::to_string(c.n)));
+    EXPECT_EQ(picture("longDressBack"), s.wardrobe().longDressBackAssing[c.n - 1]);
+    EXPECT_EQ(picture("logDresArm"), s.wardrobe().LongDresArmPart[c.n - 1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Dresses, WardrobeLongDresses, ::testing::ValuesIn(kLongDresses),
+                         [](const auto& info) { return "LongDress" + std::to_string(info.param.n); });
 
 struct ShortDressParts {
     int n;
