@@ -5,14 +5,18 @@
 
 #include <iostream>
 
+#include "app/ServiceWiring.h"
 #include "engine/Log.h"
+#include "app/CrossPromoSettingsFile.h"
 #include "photo/GeneralScript.h"
+#include "platform/CurlWebRequests.h"
 #include "platform/DataFolder.h"
 #include "platform/Screenshot.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
+#include "services/CrossPromoLink.h"
 
 namespace {
 
@@ -56,12 +60,18 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     resources_ = std::make_unique<engine::Resources>();
     resources_->setLoader([root = assetFolder()](std::string_view path) { return platform::readFile(root / path); });
 
+    captures_ = std::make_unique<platform::PngCaptures>([this](engine::Texture& canvas) { render(canvas); });
+
     engine_ = std::make_unique<engine::Engine>(
-        engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
+        engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get(), captures_.get()});
     if (options_.seed) engine_->random().seed(*options_.seed);
     registerScenes(engine_->scenes());
     GeneralScript::install(*engine_);
     services::installAdServices(*engine_);
+    wirePlatformServices(*engine_, options_.dataDir, options_.opensFiles);
+    web_ = std::make_unique<platform::CurlWebRequests>();
+    services::installCrossPromotion(*engine_, {.web = web_.get(), .dataFolder = options_.dataDir,
+                                               .configFileUrl = readCrossPromoUrl(options_.dataDir)});
 }
 
 Game::~Game() {

@@ -15,7 +15,7 @@ const std::vector<driver::Command>& commandTable() {
         std::vector<driver::Command> all;
         for (auto family : {driver::flowCommands, driver::inputCommands, driver::storeCommands,
                             driver::inspectCommands, driver::deviceCommands, driver::adCommands,
-                            driver::permissionCommands}) {
+                            driver::permissionCommands, driver::conditionCommands}) {
             auto commands = family();
             all.insert(all.end(), commands.begin(), commands.end());
         }

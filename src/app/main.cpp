@@ -117,8 +117,10 @@ int main(int argc, char** argv) {
     }
 
 #ifdef FS_WITH_SDL
-    if (line->script.empty() && !line->headless)
+    if (line->script.empty() && !line->headless) {
         line->game.makeAudio = [](const std::filesystem::path& assets) { return std::make_unique<platform::SdlAudio>(assets); };
+        line->game.opensFiles = true;
+    }
 #endif
     Game game(line->game);
     if (!line->script.empty()) return runScript(game, line->script);

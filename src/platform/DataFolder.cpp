@@ -33,10 +33,21 @@ bool makeDataFolder(const std::filesystem::path& folder, std::string& error) {
 
 namespace {
 
-// What the game writes in its data folder: the store with its companions, lock and set-aside
-// copies, the log, and screenshots.
+// What the game keeps in its data folder: the store with its companions, lock and set-aside
+// copies, the log, screenshots, the analytics events and the remote switches.
 bool isGameFileName(const std::string& name) {
-    return name.starts_with("prefs.db") || name == "fashion-studio.log" || name.ends_with(".png");
+    return name.starts_with("prefs.db") || name == "fashion-studio.log" || name.ends_with(".png") ||
+           name == "analytics.jsonl" || name == "remote.json";
+}
+
+// The studio's photos and the share cache: folders of pictures only.
+bool isGameFolder(const std::filesystem::directory_entry& folder) {
+    const std::string name = folder.path().filename().string();
+    std::error_code ec;
+    if ((name != "Quorbel" && name != "cache") || folder.is_symlink(ec) || !folder.is_directory(ec)) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path(), ec))
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec) || !entry.path().filename().string().ends_with(".png")) return false;
+    return !ec;
 }
 
 } // namespace
@@ -48,6 +59,7 @@ bool holdsOnlyGameFiles(const std::filesystem::path& folder) {
     bool ours = false, empty = true;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
+        if (isGameFolder(entry)) continue;
         if (!entry.is_regular_file(ec) || entry.is_symlink(ec) || !isGameFileName(name)) return false;
         ours = ours || name == "prefs.db" || name == "fashion-studio.log";
         empty = false;

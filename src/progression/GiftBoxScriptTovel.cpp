@@ -99,8 +99,8 @@ void GiftBoxScriptTovel::reportLevelComplete() {
     auto* ads = AssignAdIds_CB::instance;
     auto* log = ads ? ads->analytics.get() : nullptr;
     if (!log) return;
-    log->record("Progression Complete MultiPlayer_Mode");
-    log->record("Design Main_Selection:MultiPlayer_Mode:Level_Complete");
+    log->progression("Complete", "MultiPlayer_Mode");
+    log->design("Main_Selection:MultiPlayer_Mode:Level_Complete");
 }
 
 engine::Routine GiftBoxScriptTovel::opening() {

@@ -5,6 +5,7 @@
 #include "menus/MainMenuTovel.h"
 #include "menus/MoodScript.h"
 #include "menus/SettingPanelTovel.h"
+#include "scenes/CrossPromotionPanel.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/ui/Kit.h"
 
@@ -79,6 +80,7 @@ void buildMainMenuScene(engine::Scene& scene) {
     menu.Bar = &bar;
 
     menu_panels::linkRow(canvas, menu, kLinks, -680);
+    buildCrossPromotionPanel(canvas, {-340, 290, 0});
 
     menu.PopUps = {&privacyPanel(canvas, menu), &exitDialog(canvas, menu)};
     menu.SoundsArray = ui::clickSounds(canvas);

@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "scenes/AdTestScene.h"
 #include "scenes/EventListScene.h"
 #include "scenes/EventSelectionScene.h"
 #include "scenes/HubScene.h"
@@ -24,4 +25,5 @@ void registerScenes(engine::SceneManager& scenes) {
     scenes.add(std::string(scene_names::Loading), buildLoadingScene);
     scenes.add(std::string(scene_names::Loading2), buildLoading2Scene);
     registerStudioScenes(scenes);
+    scenes.add(std::string(kAdTestSceneName), buildAdTestScene);
 }

@@ -9,6 +9,8 @@
 #include "menus/SplashAnmation.h"
 #include "menus/Splashoading.h"
 #include "scenes/ui/Kit.h"
+#include "services/SelfCrossPromotionHandler.h"
+#include "services/AbTestingSet.h"
 
 namespace {
 
@@ -45,8 +47,12 @@ void buildSplashScene(engine::Scene& scene) {
 
     splash.addComponent<Splashoading>().Bar = &bar;
     splash.addComponent<SplashAnmation>();
+    splash.addComponent<StartAnalytics>();
+    splash.addComponent<AbTestingSet>();
     // Its start tells a returning player from a new one; its end marks the splash as run.
     splash.addComponent<SplashAnimTovel>();
+    // Start-up only refreshes the catalogue's cache; the menu's panel shows it.
+    splash.addComponent<services::SelfCrossPromotionHandler>().SplashLoadCrossPromotion = true;
     auto& animator = splash.addComponent<engine::Animator>();
     animator.addState({"Intro", kTitlePopSeconds, false, {{kTitlePopSeconds, "StartLoading", {}}}, popTitle});
 }

@@ -21,6 +21,7 @@
 #include "scenes/ChestArt.h"
 #include "scenes/CoinArt.h"
 #include "scenes/MenuArt.h"
+#include "scenes/CelebrationEffects.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioArt.h"
 #include "services/RewardVideoAdCaller_CB.h"
@@ -272,5 +273,10 @@ void buildStudioChest(GameObject& canvas, DressUpTovel& studio) {
     buildMultiplierBar(panel, box);
     buildOffer(panel, box);
     buildAvatarOffer(panel, box);
+    // The box is the reward: fireworks and a passing star behind it. None of them takes a tap.
+    auto& celebration = panel.addChild("Celebration");
+    celebration.setSiblingIndex(0);
+    celebration::addFireworks(celebration);
+    celebration::addFlyingStar(celebration);
     studio.ChestPanle = &hidden(panel);
 }

@@ -2,6 +2,10 @@
 
 #include "engine/Engine.h"
 #include "services/AdsInitilizer.h"
+#include "services/DeviceProfile.h"
+#include "services/GameAppmatricadataTovel.h"
+#include "services/RemoteSwitches.h"
+#include "services/ResumeAd.h"
 #include "services/AssignAdIds_CB.h"
 #include "services/ToastOverlay.h"
 #include "services/WatchRewardedVideoAd_CB.h"
@@ -12,13 +16,19 @@ void installAdServices(engine::Engine& engine, const AdSettings& settings) {
     auto& kept = engine.persistentScene();
     auto& root = kept.createObject("AdServices");
     root.setActive(false); // everything is wired before the facade wakes
+    // The switches and the phone's profile come first: the facade reads them as it wakes.
+    root.addComponent<RemoteSwitches>();
+    root.addComponent<DeviceProfile>();
     auto& link = root.addComponent<PingLink>();
     auto& facade = root.addComponent<AssignAdIds_CB>(settings);
     facade.adCaller = &root.addComponent<AdsCaller_CB>();
+    facade.adCaller->isSplash = true; // the facade's own dispatcher only asks when told to
     facade.connectivity = &root.addComponent<CheckInternetConnectivity_CB>(settings.pingAddress, &link);
     facade.analytics = &root.addComponent<AnalyticsLog>();
     root.addComponent<WatchRewardedVideoAd_CB>();
+    root.addComponent<GameAppmatricadataTovel>();
     auto& initializer = root.addComponent<AdsInitilizer>();
+    root.addComponent<ResumeAd>();
 
     auto& banners = kept.createObject("AdBanners");
     auto& screens = kept.createObject("AdScreens");
@@ -30,8 +40,7 @@ void installAdServices(engine::Engine& engine, const AdSettings& settings) {
 
     buildToastOverlay(kept.createObject("Toasts"));
     root.setActive(true);
-    // Until the privacy consent is asked for, the networks start with the app.
-    initializer.CallAdsNow();
+    if (settings.startWithApp) initializer.startNetworks();
 }
 
 } // namespace services

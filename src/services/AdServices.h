@@ -9,8 +9,9 @@ namespace services {
 
 // Creates the ad package's app-wide objects in the kept scene, then starts the networks. Its
 // failures go to the published `ErrorReporter`. Roots, in drawing order:
-//   AdServices     AssignAdIds_CB, AdsCaller_CB, WatchRewardedVideoAd_CB, AdsInitilizer,
-//                  CheckInternetConnectivity_CB, PingLink, AnalyticsLog; children MediatedAds and
+//   AdServices     RemoteSwitches, DeviceProfile, PingLink, AssignAdIds_CB, AdsCaller_CB,
+//                  CheckInternetConnectivity_CB, AnalyticsLog, WatchRewardedVideoAd_CB,
+//                  GameAppmatricadataTovel, AdsInitilizer, ResumeAd; children MediatedAds and
 //                  StaticAds carry the two LocalAdNetworks
 //   AdBanners      MediatedBanner, StaticBanner
 //   AdScreens      MediatedInterstitial, MediatedRewarded, MediatedAppOpen and the Static ones,

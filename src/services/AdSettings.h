@@ -15,6 +15,12 @@ struct AdSettings {
     std::string moreGames = "https://play.google.com/store/apps/developer?id=Fashion+Studio+Games";
     std::string pingAddress = "8.8.8.8";
     ShowBannerEnum showBanner = ShowBannerEnum::showBanner;
+    bool IsForFamily = false;       // a family-audience build: mediated ads only when "showAds" says so
+    bool SetLowEndDevices = false;  // skip the mediated network on phones with little memory
+    bool wantToSkipFirstAd = false; // panels with an ad caller request nothing
+    // The networks start on the privacy consent (AdsInitilizer.CallAdsNow) instead of with the app;
+    // on until the main menu asks for the consent.
+    bool startWithApp = true;
 };
 
 } // namespace services

@@ -2,27 +2,46 @@
 
 #include "engine/Engine.h"
 #include "services/AdFailures.h"
+#include "services/AdNetworkChoice.h"
 #include "services/AssignAdIds_CB.h"
+#include "services/EventReporting.h"
 
-namespace {
-
-void showInterstitial() {
-    auto* facade = AssignAdIds_CB::instance;
-    if (!facade) return;
-    if (auto* network = facade->firstLoaded(services::AdKind::Interstitial)) network->show(services::AdKind::Interstitial);
-}
-
-} // namespace
+using services::AdKind;
 
 void AdsCaller_CB::CallingAdsThroughAssignIds(Adspref adspref, bool) {
     services::guarded([&] {
         AdsType = adspref;
-        auto* facade = AssignAdIds_CB::instance;
-        if (!facade || !engine().device().internetReachable()) return;
-        // The check's answer and the placement will choose between the networks once the placement
-        // rules exist; until then the first network with an interstitial serves.
-        facade->connectivity->CheckInternetConnection([](bool, int) { services::guarded(showInterstitial); });
+        if (!engine().device().internetReachable()) return;
+        checkThenShow();
     });
+}
+
+void AdsCaller_CB::onEnable() {
+    services::guarded([this] {
+        auto* facade = AssignAdIds_CB::instance;
+        if (isSplash || !facade || facade->wantToSkipFirstAd || !engine().device().internetReachable()) return;
+        checkThenShow();
+    });
+}
+
+void AdsCaller_CB::checkThenShow() {
+    auto* facade = AssignAdIds_CB::instance;
+    if (!facade) return;
+    facade->connectivity->CheckInternetConnection([self = engine::Ref<AdsCaller_CB>(this)](bool ok, int ping) {
+        if (auto* caller = self.get()) services::guarded([&] { caller->showInterstitial(ok, ping); });
+    });
+}
+
+void AdsCaller_CB::showInterstitial(bool ok, int ping) {
+    auto* facade = AssignAdIds_CB::instance;
+    if (!facade) return;
+    auto& fallback = facade->staticNetwork;
+    if (services::staticNetworkOnly(ok, ping) || AdsType == Adspref::JustStatic) {
+        if (fallback) fallback->show(AdKind::Interstitial);
+    } else if (auto* network = facade->firstLoaded(AdKind::Interstitial)) {
+        network->show(AdKind::Interstitial);
+    }
+    EventReporting::ReportAdEvent("Request", "Interstitial", "null", "null");
 }
 
 engine::HandlerTable AdsCaller_CB::handlerTable() {
@@ -39,5 +58,5 @@ engine::FieldTable AdsCaller_CB::fieldTable() {
         static_cast<AdsCaller_CB*>(self)->AdsType = static_cast<Adspref>(placement);
         return true;
     };
-    return {{"AdsType", get, set}};
+    return {{"AdsType", get, set}, engine::field("isSplash", &AdsCaller_CB::isSplash)};
 }

@@ -19,13 +19,18 @@ public:
 
     explicit AssignAdIds_CB(const services::AdSettings& settings)
         : textToShare(settings.textToShare), ratesusAndroid(settings.ratesusAndroid),
-          privacypolicy(settings.privacypolicy), moreGames(settings.moreGames), showBanner(settings.showBanner) {}
+          privacypolicy(settings.privacypolicy), moreGames(settings.moreGames), showBanner(settings.showBanner),
+          IsForFamily(settings.IsForFamily), SetLowEndDevices(settings.SetLowEndDevices),
+          wantToSkipFirstAd(settings.wantToSkipFirstAd), configuredLowEnd_(settings.SetLowEndDevices) {}
 
     std::string textToShare;    // what the share sheet says
     std::string ratesusAndroid; // the store page, for rating
     std::string privacypolicy;  // the privacy page
     std::string moreGames;      // the developer's store page
     ShowBannerEnum showBanner;
+    bool IsForFamily;
+    bool SetLowEndDevices;
+    bool wantToSkipFirstAd;
 
     // The interstitial dispatcher, the networks behind the facade and the probe, wired at install.
     engine::Ref<AdsCaller_CB> adCaller;
@@ -34,6 +39,7 @@ public:
     engine::Ref<CheckInternetConnectivity_CB> connectivity;
     engine::Ref<services::AnalyticsLog> analytics;
 
+    // Sends the retention report and fits the network start to the phone's memory.
     void awake() override;
 
     // Shows the banner at once when a network has one loaded, else as soon as one comes in.
@@ -47,6 +53,9 @@ public:
     // An engine custom analytics event with the one pair callingFrom = anyValue.
     void SendAnalytics(const std::string& eventName, const std::string& callingFrom, const std::string& anyValue);
 
+    // A phone of 2101 MB or more always starts the mediated network; below, the setting stands.
+    void fitToMemory(int systemMemoryMB);
+
     // For the ad package: the first network, mediated before static, with an ad of the kind loaded.
     services::LocalAdNetwork* firstLoaded(services::AdKind kind) const;
 
@@ -56,5 +65,6 @@ public:
 private:
     void showWantedBanner();
 
+    bool configuredLowEnd_;
     bool bannerWanted_ = false;
 };

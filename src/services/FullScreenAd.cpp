@@ -3,20 +3,25 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 
 namespace services {
 
-void FullScreenAd::present(std::function<void()> onReward) {
+void FullScreenAd::present(std::function<void()> onReward, std::function<void()> onClosed) {
     shownAt_ = engine().time().unscaledTime;
     rewarded_ = false;
     onReward_ = std::move(onReward);
+    onClosed_ = std::move(onClosed);
     gameObject().setActive(true);
     refresh();
 }
 
-void FullScreenAd::Close() { gameObject().setActive(false); }
+void FullScreenAd::Close() {
+    gameObject().setActive(false);
+    if (auto closed = std::exchange(onClosed_, {})) closed();
+}
 
 void FullScreenAd::update() {
     refresh();

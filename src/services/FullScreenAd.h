@@ -28,7 +28,8 @@ public:
 
     FullScreenAd(Timing timing, Parts parts) : timing_(timing), parts_(std::move(parts)) {}
 
-    void present(std::function<void()> onReward);
+    // onClosed runs once the player has closed it.
+    void present(std::function<void()> onReward, std::function<void()> onClosed = {});
     bool showing() const { return gameObject().activeSelf(); }
     void Close();
 
@@ -44,6 +45,7 @@ private:
     double shownAt_ = 0;
     bool rewarded_ = false;
     std::function<void()> onReward_;
+    std::function<void()> onClosed_;
 };
 
 } // namespace services

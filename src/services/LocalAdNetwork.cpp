@@ -43,7 +43,16 @@ bool LocalAdNetwork::show(AdKind kind, std::function<void()> onReward) {
     FullScreenAd& ad = screen(kind);
     s.loaded = false;
     ++s.shown;
-    ad.present(std::move(onReward));
+    auto tell = [self = engine::Ref<LocalAdNetwork>(this), kind](AdEvent event) {
+        if (auto* network = self.get(); network && network->onAdEvent) network->onAdEvent(kind, event);
+    };
+    ad.present(
+        [tell, onReward = std::move(onReward)] {
+            tell(AdEvent::Rewarded);
+            if (onReward) onReward();
+        },
+        [tell] { tell(AdEvent::Closed); });
+    tell(AdEvent::Opened);
     loadNext(kind);
     return true;
 }

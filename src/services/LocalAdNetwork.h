@@ -9,6 +9,8 @@
 namespace services {
 
 enum class AdKind { Banner, Interstitial, Rewarded, AppOpen };
+// What a full-screen ad reports as the player meets it.
+enum class AdEvent { Opened, Rewarded, Closed };
 
 // An ad network simulated on the device. It holds at most one ad of each kind, shows banners in
 // a strip at the bottom of the canvas and the other kinds full screen over everything, and loads
@@ -24,6 +26,8 @@ public:
 
     // Told whenever an ad of a kind has come in.
     std::function<void(AdKind)> onLoaded;
+    // Told as a full-screen ad opens, pays its reward and closes.
+    std::function<void(AdKind, AdEvent)> onAdEvent;
 
     // A network has no ads until it is started; it comes up with one of every kind it has fill for.
     void initialize();

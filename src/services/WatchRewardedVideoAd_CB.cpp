@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "services/AdFailures.h"
+#include "services/AdNetworkChoice.h"
 #include "services/AssignAdIds_CB.h"
+#include "services/EventReporting.h"
 
 namespace {
 
@@ -23,22 +25,25 @@ void WatchRewardedVideoAd_CB::CallRewardedAd() {
         }
         auto* facade = AssignAdIds_CB::instance;
         if (!facade) return;
-        // The check's answer will choose between the networks once the placement rules exist;
-        // until then the request only waits for it.
-        facade->connectivity->CheckInternetConnection([self = engine::Ref<WatchRewardedVideoAd_CB>(this)](bool, int) {
-            if (auto* service = self.get()) services::guarded([service] { service->showVideo(); });
+        facade->connectivity->CheckInternetConnection([self = engine::Ref<WatchRewardedVideoAd_CB>(this)](bool ok, int ping) {
+            if (auto* service = self.get())
+                services::guarded([&] { service->showVideo(services::staticNetworkOnly(ok, ping)); });
         });
     });
 }
 
-void WatchRewardedVideoAd_CB::showVideo() {
-    // The connection may have gone while the probe was out.
-    if (!engine().device().internetReachable()) {
+void WatchRewardedVideoAd_CB::showVideo(bool staticOnly) {
+    EventReporting::ReportAdEvent("Request", "RewardedVideo", "null", "null");
+    // On the mediated path the connection may have gone while the probe was out.
+    if (!staticOnly && !engine().device().internetReachable()) {
         fail(kNoInternet);
         return;
     }
     auto* facade = AssignAdIds_CB::instance;
-    auto* network = facade ? facade->firstLoaded(services::AdKind::Rewarded) : nullptr;
+    if (!facade) return;
+    services::LocalAdNetwork* network = nullptr;
+    if (!staticOnly) network = facade->firstLoaded(services::AdKind::Rewarded);
+    else if (facade->staticNetwork && facade->staticNetwork->isLoaded(services::AdKind::Rewarded)) network = facade->staticNetwork.get();
     if (!network) {
         fail(kNoVideo);
         return;

@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    void showVideo();
+    void showVideo(bool staticOnly);
     void fail(const char* toast);
     void tellCallBackObject(std::string_view message);
 };

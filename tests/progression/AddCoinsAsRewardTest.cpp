@@ -62,7 +62,12 @@ struct CoinVideoRig : testing_support::HeadlessRig {
 
     int coins() { return engine.prefs().getInt("TotalCoins", -1); }
     std::string shownText() { return reward->txt->text; }
-    const std::vector<std::string>& events() { return AssignAdIds_CB::instance->analytics->events(); }
+    // The reward events, leaving aside the retention report and the ad requests.
+    std::vector<std::string> events() {
+        auto sent = AssignAdIds_CB::instance->analytics->events();
+        std::erase_if(sent, [](auto& event) { return !event.starts_with("Rewarded Video"); });
+        return sent;
+    }
     services::LocalAdNetwork& network(bool mediated) {
         return mediated ? *AssignAdIds_CB::instance->mediatedNetwork : *AssignAdIds_CB::instance->staticNetwork;
     }

@@ -1,0 +1,119 @@
+#include "services/CrossPromoRig.h"
+
+namespace {
+
+using namespace cross_promo_testing;
+
+struct Catalogue : CrossPromoTest {};
+
+TEST_F(Catalogue, AFirstDownloadCachesTheCatalogueLeavingOutTheOwnAppAndShowsOneOfTheOthers) {
+    auto text = descriptor(1, {app("com.pexwold.a", "a", kRed), app(kOwnApp, "own", kGreen), app("com.pexwold.b", "b", kBlue)});
+    server.serve("/catalogue.json", {.body = text});
+    auto& panel = openPanel();
+
+    ASSERT_TRUE(runUntil([&] { return promoShown(); }));
+    EXPECT_TRUE(logged("SelfCrossPromo: First time file load"));
+    EXPECT_EQ(cachedDescriptor(), text);
+    // Icons are numbered by the kept apps: b follows a although the own app stood between them.
+    EXPECT_EQ(cachedIcon(0), icon(kRed));
+    EXPECT_EQ(cachedIcon(1), icon(kBlue));
+    EXPECT_FALSE(cachedIcon(2));
+    EXPECT_EQ(iconRequests(), 2);
+
+    ASSERT_EQ(panel._currentDesc->AppsCount, 3);
+    const auto& shown = panel._currentDesc->Items.at(panel.randomNumberofApps);
+    EXPECT_EQ(panel.id, shown.Id);
+    auto* image = engine.find("PromoImage")->getComponent<engine::Image>();
+    ASSERT_TRUE(image->sprite);
+    EXPECT_EQ(image->sprite->pixel(0, 0), panel.id == "com.pexwold.a" ? kRed : kBlue);
+
+    panel.PlayBtn->click();
+    panel.OkBtn->click();
+    EXPECT_EQ(engine.device().openedUrls,
+              (std::vector<std::string>{"https://store.example/details?id=" + panel.id, "https://store.example/details?id=" + panel.id}));
+}
+
+TEST_F(Catalogue, ADownloadOfTheCachedVersionIsIgnored) {
+    auto cached = descriptor(3, {app("com.pexwold.a", "a", kRed)});
+    cache(cached, {icon(kRed)});
+    server.serve("/catalogue.json", {.body = descriptor(3, {app("com.pexwold.z", "z", kGreen)})});
+    openPanel();
+
+    ASSERT_TRUE(runUntilLogged("SelfCrossPromo: Downloaded version is not new."));
+    settle();
+    EXPECT_EQ(cachedDescriptor(), cached);
+    EXPECT_EQ(cachedIcon(0), icon(kRed));
+    EXPECT_EQ(iconRequests(), 0);
+    EXPECT_TRUE(promoShown()); // the cache shows at once
+}
+
+TEST_F(Catalogue, ANewerCatalogueWithFewerAppsDeletesTheSurplusIconsAndDownloadsTheRestAgain) {
+    cache(descriptor(1, {app("com.pexwold.a", "a", kRed), app("com.pexwold.b", "b", kGreen), app("com.pexwold.c", "c", kBlue)}),
+          {icon(kRed), icon(kGreen), icon(kBlue)});
+    auto newer = descriptor(2, {app("com.pexwold.b", "b2", kBlue)});
+    server.serve("/catalogue.json", {.body = newer});
+    openPanel();
+
+    ASSERT_TRUE(runUntil([&] { return cachedDescriptor() == newer && cachedIcon(0) == icon(kBlue); }));
+    EXPECT_FALSE(cachedIcon(1));
+    EXPECT_FALSE(cachedIcon(2));
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"Pexwold_SelfCrossPromo.json", "SelfCrossPromo_0.png"}));
+}
+
+TEST_F(Catalogue, WithShowAdsOffNothingIsDownloadedAndThePromotionStaysHidden) {
+    showAds = false;
+    cache(descriptor(1, {app("com.pexwold.a", "a", kRed)}), {icon(kRed)});
+    server.serve("/catalogue.json", {.body = descriptor(2, {app("com.pexwold.b", "b", kBlue)})});
+    openPanel();
+    settle();
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_FALSE(promoShown());
+}
+
+TEST_F(Catalogue, WithAnEmptyAddressTheDownloadFailsAndOnlyTheCacheShows) {
+    settings.configFileUrl = "";
+    {
+        SCOPED_TRACE("no cache");
+        openPanel();
+        ASSERT_TRUE(runUntil([&] { return services::SelfCrossPromotionHandler::_updatesChecked && logged("SelfCrossPromo: URL"); }));
+        EXPECT_FALSE(promoShown());
+        EXPECT_FALSE(cachedDescriptor());
+    }
+    {
+        SCOPED_TRACE("a cache");
+        cache(descriptor(1, {app("com.pexwold.a", "a", kRed)}), {icon(kRed)});
+        auto& panel = openPanel();
+        ASSERT_TRUE(runUntil([&] { return promoShown() && services::SelfCrossPromotionHandler::_updatesChecked; }));
+        settle();
+        EXPECT_EQ(panel.id, "com.pexwold.a");
+        EXPECT_EQ(panel._currentDesc->Version, 1);
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(Catalogue, AStoreIdThatIsNoPackageNameNeverReachesAnAddressOrAFile) {
+    server.serve("/catalogue.json", {.body = descriptor(1, {app("../x", "dots", kRed), app("a b", "space", kRed),
+                                                            app("x;rm", "semicolon", kRed), app("com.pexwold.good", "good", kBlue)})});
+    auto& panel = openPanel();
+    ASSERT_TRUE(runUntil([&] { return promoShown(); }));
+    settle();
+    EXPECT_EQ(panel._currentDesc->Items.size(), 1u);
+    EXPECT_EQ(panel.id, "com.pexwold.good");
+    EXPECT_EQ(server.requests(), (std::vector<std::string>{"/catalogue.json", "/icons/good.png"}));
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"Pexwold_SelfCrossPromo.json", "SelfCrossPromo_0.png"}));
+    for (const char* id : {"../x", "a b", "x;rm"}) EXPECT_TRUE(logged(std::string("left out an app with the store id \"") + id));
+    panel.PlayBtn->click();
+    EXPECT_EQ(engine.device().openedUrls, std::vector<std::string>{"https://store.example/details?id=com.pexwold.good"});
+}
+
+TEST(PackageName, IsDotSeparatedSegmentsOfLettersDigitsAndUnderscores) {
+    struct Case {
+        const char* id;
+        bool ok;
+    } cases[] = {{"com.pexwold.a", true}, {"A_1.b2", true}, {"single", true}, {"", false},    {".a", false},
+                 {"a.", false},           {"a..b", false},  {"../x", false},  {"a b", false}, {"x;rm", false},
+                 {"a/b", false},          {"a%2F", false},  {"é.a", false}};
+    for (auto& c : cases) EXPECT_EQ(services::isPackageName(c.id), c.ok) << c.id;
+}
+
+} // namespace
