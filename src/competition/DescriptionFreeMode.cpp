@@ -14,10 +14,11 @@ constexpr engine::Vec3 kIconAway{-2000, -563, 0};
 void DescriptionFreeMode::onEnable() {
     auto& tweens = engine().tweens();
     setShown(Levebtn, false);
-    if (auto* icon = IPanelIcon.get())
-        tweens.moveLocal(*icon, kIconShown, 1.f).ease(engine::Ease::OutBack).owner(*this).onComplete([this] {
-            if (auto* card = BgPanel.get()) engine().tweens().scale(*card, 1, 1.f).ease(engine::Ease::OutBack).owner(*this);
-        });
+    if (auto* icon = IPanelIcon.get()) {
+        auto entrance =
+            tweens.sequence().then(tweens.moveLocal(*icon, kIconShown, 1.f).ease(engine::Ease::OutBack)).owner(*this);
+        if (auto* card = BgPanel.get()) entrance.then(tweens.scale(*card, 1, 1.f).ease(engine::Ease::OutBack));
+    }
     engine().scheduler().invoke(*this, "LeaveCome", 3.f);
 }
 

@@ -63,10 +63,13 @@ void MultiDescriptionPanel::ShowStartBtn() {
 
 engine::Routine MultiDescriptionPanel::ShowPanel() {
     co_await engine::Wait(1.f);
-    if (auto* card = BgCard.get())
-        engine().tweens().moveLocalY(*card, kCardHeight, 0.1f).ease(Ease::OutBack).owner(*this).onComplete([this] {
-            slideCardsIn();
-        });
+    auto* card = BgCard.get();
+    if (!card) co_return;
+    auto& tweens = engine().tweens();
+    tweens.sequence()
+        .then(tweens.moveLocalY(*card, kCardHeight, 0.1f).ease(Ease::OutBack))
+        .call([this] { slideCardsIn(); })
+        .owner(*this);
 }
 
 void MultiDescriptionPanel::slideCardsIn() {

@@ -1,7 +1,7 @@
 #include "scenes/AdTestScene.h"
 
 #include "photo/GeneralScript.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 #include "services/Adspref.h"
 #include "services/RewardVideoAdCaller_CB.h"
 #include "services/TestAdCalls.h"
@@ -37,24 +37,24 @@ constexpr engine::Vec2 kButtonSize{720, 112};
 } // namespace
 
 void buildAdTestScene(engine::Scene& scene) {
-    auto& panel = menu_ui::screen(scene, "AdTestPanel", color(palette::Cream));
+    auto& panel = ui::screen(scene, "AdTestPanel", color(palette::Cream));
     auto& calls = panel.addComponent<TestAdCalls>();
-    menu_ui::label(panel, "Title", {0, 820, 0}, "Ad test panel", 80, color(palette::Plum), true);
-    menu_ui::label(panel, "ScoreLabel", {-120, 700, 0}, "Score", 54, color(palette::Ink));
-    calls.RewardedText = &menu_ui::label(panel, "RewardedText", {120, 700, 0}, "0", 54, color(palette::Ink), true);
+    ui::label(panel, "Title", {0, 820, 0}, "Ad test panel", 80, color(palette::Plum), true);
+    ui::label(panel, "ScoreLabel", {-120, 700, 0}, "Score", 54, color(palette::Ink));
+    calls.RewardedText = &ui::label(panel, "RewardedText", {120, 700, 0}, "0", 54, color(palette::Ink), true);
 
     float y = kTopRow;
     for (auto& b : kButtons) {
-        auto& button = menu_ui::button(panel, b.name, {0, y, 0}, kButtonSize, color(palette::Rose), b.caption);
+        auto& button = ui::button(panel, b.name, {0, y, 0}, kButtonSize, color(palette::Rose), b.caption);
         if (b.placement < 0) button.addListener(calls, b.handler);
         else button.addListener(calls, b.handler, b.placement);
         y -= kRowStep;
     }
-    auto& video = menu_ui::button(panel, "VideoBtn", {0, y, 0}, kButtonSize, color(palette::Navy), "Watch test video (+300)");
+    auto& video = ui::button(panel, "VideoBtn", {0, y, 0}, kButtonSize, color(palette::Navy), "Watch test video (+300)");
     auto& reward = video.gameObject().addComponent<RewardVideoAdCaller_CB>();
     video.addListener(reward, "CallRewardedVideo");
     reward.OnWatchVideoSuccess.addListener(calls, "AddScore");
     y -= kRowStep;
-    auto& share = menu_ui::button(panel, "ShareBtn", {0, y, 0}, kButtonSize, color(palette::Plum), "Capture and share");
+    auto& share = ui::button(panel, "ShareBtn", {0, y, 0}, kButtonSize, color(palette::Plum), "Capture and share");
     if (auto* photos = GeneralScript::_instance) share.addListener(*photos, "TakeSSAndShare");
 }

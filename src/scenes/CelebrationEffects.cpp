@@ -5,7 +5,7 @@
 #include "competition/effects/Fireworks.h"
 #include "competition/effects/flying_star.h"
 #include "engine/ParticleSystem.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 
 namespace celebration {
 
@@ -42,7 +42,7 @@ void launch(engine::GameObject& show, int picture, Launch how) {
     trail.gravity = {0, -200};
     trail.color = color(how.sparkle);
     const std::string name = picture == 0 ? "MeshRenderer" : "MeshRenderer" + std::to_string(picture);
-    menu_ui::image(firework, name, {0, 0, 0}, {60, 150}, engine::Color::white(), "effects/rocket").raycastTarget = false;
+    ui::image(firework, name, {0, 0, 0}, {60, 150}, engine::Color::white(), "effects/rocket").raycastTarget = false;
     firework.addComponent<Kind>();
 }
 
@@ -63,7 +63,7 @@ engine::GameObject& addFireworks(engine::GameObject& parent) {
 
 engine::GameObject& addFlyingStar(engine::GameObject& parent) {
     parent.scene()->paths["star_path1"] = {{-380, 760, 0}, {0, 860, 0}, {380, 700, 0}, {700, 820, 0}};
-    auto& star = menu_ui::image(parent, "flying_star", {-700, 700, 0}, {160, 160}, engine::Color::white(), "effects/star").gameObject();
+    auto& star = ui::image(parent, "flying_star", {-700, 700, 0}, {160, 160}, engine::Color::white(), "effects/star").gameObject();
     star.getComponent<engine::Image>()->raycastTarget = false;
     auto& trail = star.addComponent<engine::ParticleSystem>();
     trail.playOnAwake = false;
@@ -76,7 +76,7 @@ engine::GameObject& addFlyingStar(engine::GameObject& parent) {
 }
 
 engine::GameObject& addGlint(engine::GameObject& parent, engine::Vec3 position) {
-    auto& glint = menu_ui::image(parent, "Glint", position, {120, 120}, engine::Color::white(), "effects/glint");
+    auto& glint = ui::image(parent, "Glint", position, {120, 120}, engine::Color::white(), "effects/glint");
     glint.raycastTarget = false;
     glint.gameObject().addComponent<Blink2>();
     return glint.gameObject();
@@ -85,9 +85,9 @@ engine::GameObject& addGlint(engine::GameObject& parent, engine::Vec3 position) 
 engine::GameObject& addAchievementPanel(engine::GameObject& parent, std::string title) {
     auto& panel = parent.addChild("AchievementPanel");
     // The content's resting place is the card's own, so the card sits left of centre by its offset.
-    auto& content = menu_ui::image(panel, "Content", PanelOnAchiv::kTo, {700, 520}, engine::Color::white(), "effects/achievement");
-    menu_ui::label(content.gameObject(), "Title", {0, 196, 0}, std::move(title), 52, color(palette::Ink), true, 380);
-    menu_ui::label(content.gameObject(), "Line", {0, 0, 0}, "Style star of the day!", 56, color(palette::Plum), true, 560);
+    auto& content = ui::image(panel, "Content", PanelOnAchiv::kTo, {700, 520}, engine::Color::white(), "effects/achievement");
+    ui::label(content.gameObject(), "Title", {0, 196, 0}, std::move(title), 52, color(palette::Ink), true, 380);
+    ui::label(content.gameObject(), "Line", {0, 0, 0}, "Style star of the day!", 56, color(palette::Plum), true, 560);
     panel.localPosition = {-PanelOnAchiv::kTo.x, 0, 0};
     panel.addComponent<PanelOnAchiv>().Content = &content.gameObject();
     return panel;

@@ -8,7 +8,7 @@
 #include "menus/ScrollView.h"
 #include "menus/SelectionSceneTovel.h"
 #include "scenes/EventLocks.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 
 namespace {
 
@@ -47,42 +47,42 @@ constexpr float kRowY = 310;
 constexpr float kScrollTravel = 180;
 
 void closeButton(GameObject& popup, float y, const char* caption, SelectionSceneTovel& list, const char* handler) {
-    menu_ui::button(popup, "Close", {0, y, 0}, {360, 120}, color(palette::Rose), caption).addListener(list, handler);
+    ui::button(popup, "Close", {0, y, 0}, {360, 120}, color(palette::Rose), caption).addListener(list, handler);
 }
 
 void popUps(GameObject& canvas, SelectionSceneTovel& list, const ListSetup& setup) {
-    auto& howTo = menu_ui::popUp(canvas, "HowToPanel", {900, 1300});
-    menu_ui::label(howTo, "Heading", {0, 500, 0}, "How to play", 80, color(palette::Plum), true);
-    menu_ui::label(howTo, "Body", {0, 100, 0},
+    auto& howTo = ui::popUp(canvas, "HowToPanel", {900, 1300});
+    ui::label(howTo, "Heading", {0, 500, 0}, "How to play", 80, color(palette::Plum), true);
+    ui::label(howTo, "Body", {0, 100, 0},
                    "Pick an open event, choose your dress, jewellery and make-up, then show off your look.\n\n"
                    "Finishing an event opens the next one.",
                    52, color(palette::Ink), false, 760);
     closeButton(howTo, -520, "Got it", list, "CrossFull");
 
-    auto& locked = menu_ui::popUp(canvas, "LockedPanel", {860, 640});
-    menu_ui::image(locked, "LockIcon", {0, 180, 0}, {140, 140}, color(palette::Plum), "ui/lock");
-    menu_ui::label(locked, "Body", {0, 10, 0}, setup.lockedHint, 52, color(palette::Ink), false, 720);
+    auto& locked = ui::popUp(canvas, "LockedPanel", {860, 640});
+    ui::image(locked, "LockIcon", {0, 180, 0}, {140, 140}, color(palette::Plum), "ui/lock");
+    ui::label(locked, "Body", {0, 10, 0}, setup.lockedHint, 52, color(palette::Ink), false, 720);
     closeButton(locked, -200, "OK", list, "Crosshalf");
 
-    auto& rate = menu_ui::popUp(canvas, "RatePanel", {860, 760});
-    menu_ui::image(rate, "Stars", {0, 220, 0}, {180, 180}, color(palette::Gold), "ui/star");
-    menu_ui::label(rate, "Body", {0, 40, 0}, "Enjoying the game? Tell us with a rating!", 54, color(palette::Ink), true, 720);
+    auto& rate = ui::popUp(canvas, "RatePanel", {860, 760});
+    ui::image(rate, "Stars", {0, 220, 0}, {180, 180}, color(palette::Gold), "ui/star");
+    ui::label(rate, "Body", {0, 40, 0}, "Enjoying the game? Tell us with a rating!", 54, color(palette::Ink), true, 720);
     auto& prompt = *canvas.getComponent<PopupHandler_CB>();
-    auto& rateNow = menu_ui::button(rate, "RateUs", {0, -130, 0}, {400, 120}, color(palette::Rose), "Rate us");
+    auto& rateNow = ui::button(rate, "RateUs", {0, -130, 0}, {400, 120}, color(palette::Rose), "Rate us");
     rateNow.addListener(prompt, "RateUs");
     rateNow.addListener(list, "CrossRate");
-    menu_ui::button(rate, "Later", {0, -280, 0}, {300, 100}, color(palette::Petal), "Later", color(palette::Plum)).addListener(list, "CrossRate");
+    ui::button(rate, "Later", {0, -280, 0}, {300, 100}, color(palette::Petal), "Later", color(palette::Plum)).addListener(list, "CrossRate");
     prompt.RatePopup = &rate;
 
     list.PopUps = {&howTo, &locked, &rate};
 }
 
 void congratulation(GameObject& canvas, SelectionSceneTovel& list) {
-    auto& panel = menu_ui::popUp(canvas, "congoUnlockPanel", {860, 700});
-    menu_ui::image(panel, "Trophy", {0, 200, 0}, {200, 200}, color(palette::Gold), "ui/star");
-    menu_ui::label(panel, "Heading", {0, 10, 0}, "Competition unlocked!", 64, color(palette::Plum), true, 760);
-    menu_ui::label(panel, "Body", {0, -80, 0}, "Style against other players on the hub.", 46, color(palette::Ink), false, 720);
-    auto& ok = menu_ui::button(panel, "Ok", {0, -230, 0}, {320, 110}, color(palette::Rose), "Great!");
+    auto& panel = ui::popUp(canvas, "congoUnlockPanel", {860, 700});
+    ui::image(panel, "Trophy", {0, 200, 0}, {200, 200}, color(palette::Gold), "ui/star");
+    ui::label(panel, "Heading", {0, 10, 0}, "Competition unlocked!", 64, color(palette::Plum), true, 760);
+    ui::label(panel, "Body", {0, -80, 0}, "Style against other players on the hub.", 46, color(palette::Ink), false, 720);
+    auto& ok = ui::button(panel, "Ok", {0, -230, 0}, {320, 110}, color(palette::Rose), "Great!");
     ok.addListener([&panel] { panel.setActive(false); });
     list.congoUnlockPanel = &panel;
 }
@@ -94,20 +94,20 @@ void eventCard(GameObject& strip, SelectionSceneTovel& list, const ListSetup& se
     const float x = kPageWidth * static_cast<float>(j / event_levels::kEventsPerPage);
     const float y = j % event_levels::kEventsPerPage == 0 ? kRowY : -kRowY;
     const std::string buttonName = (setup.freeMode ? "FreeModeEvents_ButtonArray[" : "ChallengeModeEvents_ButtonArray[") + n + "]";
-    auto& button = menu_ui::button(strip, buttonName, {x, y, 0}, {480, 560}, color(kCardColours[j % 6]), {}, Color::white(), 60);
+    auto& button = ui::button(strip, buttonName, {x, y, 0}, {480, 560}, color(kCardColours[j % 6]), {}, Color::white(), 60);
     auto& card = button.gameObject();
-    menu_ui::image(card, "Disc", {0, 85, 0}, {290, 290}, Color{1, 1, 1, 0.25f}, "ui/circle");
-    menu_ui::image(card, "Figure", {0, 85, 0}, {116, 255}, Color::white(), "ui/figure");
-    menu_ui::label(card, "Number", {0, -120, 0}, "Event " + std::to_string(j + 1), 40, Color{1, 1, 1, 0.8f}, false, 440);
-    menu_ui::label(card, "Title", {0, -185, 0}, std::string(event.title), 52, Color::white(), true, 440);
+    ui::image(card, "Disc", {0, 85, 0}, {290, 290}, Color{1, 1, 1, 0.25f}, "ui/circle");
+    ui::image(card, "Figure", {0, 85, 0}, {116, 255}, Color::white(), "ui/figure");
+    ui::label(card, "Number", {0, -120, 0}, "Event " + std::to_string(j + 1), 40, Color{1, 1, 1, 0.8f}, false, 440);
+    ui::label(card, "Title", {0, -185, 0}, std::string(event.title), 52, Color::white(), true, 440);
     button.addListener(list, "EventSelection", j);
     button.addListener([freeMode = setup.freeMode] { GameManager::instance().FreeMode = freeMode; });
     button.addListener(list, "EventName", std::string(setup.studio));
 
     const std::string overlayName = setup.overlaysNamedByKey ? std::string(event.levelKey)
                                                              : (setup.freeMode ? "FreeModeEvents_Array[" : "ChallengeModeEvents_Array[") + n + "]";
-    auto& overlay = menu_ui::card(card, overlayName, {0, 0, 0}, {480, 560}, color(palette::Ink, 0.62f), 60).gameObject();
-    menu_ui::image(overlay, "LockIcon", {0, 85, 0}, {150, 150}, Color::white(), "ui/lock");
+    auto& overlay = ui::card(card, overlayName, {0, 0, 0}, {480, 560}, color(palette::Ink, 0.62f), 60).gameObject();
+    ui::image(overlay, "LockIcon", {0, 85, 0}, {150, 150}, Color::white(), "ui/lock");
     // A tap on a lock looks at the stored keys again, and explains the lock if it still holds.
     auto& tapLock = overlay.addComponent<engine::Button>();
     tapLock.addListener(list, "UnlockItemsPurchased");
@@ -141,12 +141,12 @@ void backdrop(GameObject& canvas) {
                             {900, 260, 500, palette::Lilac},   {1300, -300, 420, palette::Sky},    {1650, 420, 360, palette::Petal}};
     int i = 0;
     for (const auto& dot : dots)
-        menu_ui::image(band, "Dot" + std::to_string(i++), {dot.x, dot.y, 0}, {dot.size, dot.size}, color(dot.colour, 0.45f), "ui/circle")
+        ui::image(band, "Dot" + std::to_string(i++), {dot.x, dot.y, 0}, {dot.size, dot.size}, color(dot.colour, 0.45f), "ui/circle")
             .raycastTarget = false;
 }
 
 void buildList(engine::Scene& scene, const ListSetup& setup) {
-    auto& canvas = menu_ui::screen(scene, "Canvas", color(palette::Blush));
+    auto& canvas = ui::screen(scene, "Canvas", color(palette::Blush));
     auto& list = canvas.addComponent<SelectionSceneTovel>();
     // After the list, so the list decides whether it runs at all this visit.
     canvas.addComponent<PopupHandler_CB>();
@@ -154,7 +154,7 @@ void buildList(engine::Scene& scene, const ListSetup& setup) {
     backdrop(canvas);
     auto& view = canvas.addChild("EventScroll");
     view.localPosition = kScrollViewPosition;
-    auto& content = menu_ui::image(view, "Content", kContentStart, {1080, 1700}, Color::clear()).gameObject();
+    auto& content = ui::image(view, "Content", kContentStart, {1080, 1700}, Color::clear()).gameObject();
     auto& scroll = view.addComponent<ScrollView>();
     scroll.content = &content;
     scroll.travel = kScrollTravel;
@@ -165,26 +165,26 @@ void buildList(engine::Scene& scene, const ListSetup& setup) {
     strip.localPosition = {0, 60, 0};
     for (int j = 0; j < event_levels::kEventsPerList; ++j) eventCard(strip, list, setup, j);
 
-    menu_ui::button(content, "OtherListBtn", {-230, -650, 0}, {400, 120}, color(palette::Plum), setup.otherListCaption)
+    ui::button(content, "OtherListBtn", {-230, -650, 0}, {400, 120}, color(palette::Plum), setup.otherListCaption)
         .addListener(list, setup.freeMode ? "MultiSelection" : "EventName", setup.freeMode ? engine::HandlerArg{} : std::string(scene_names::FreeModeList));
-    menu_ui::button(content, "RateBtn", {230, -650, 0}, {400, 120}, Color::white(), "Rate us", color(palette::Plum)).addListener(list, "YesRateApp");
+    ui::button(content, "RateBtn", {230, -650, 0}, {400, 120}, Color::white(), "Rate us", color(palette::Plum)).addListener(list, "YesRateApp");
 
-    menu_ui::iconButton(canvas, "LeftBtn", {-470, 20, 0}, 120, Color::white(), "ui/arrow/left", color(palette::Plum)).addListener(list, "LeftClick");
-    menu_ui::iconButton(canvas, "RightBtn", {470, 20, 0}, 120, Color::white(), "ui/arrow/right", color(palette::Plum)).addListener(list, "RightClick");
+    ui::iconButton(canvas, "LeftBtn", {-470, 20, 0}, 120, Color::white(), "ui/arrow/left", color(palette::Plum)).addListener(list, "LeftClick");
+    ui::iconButton(canvas, "RightBtn", {470, 20, 0}, 120, Color::white(), "ui/arrow/right", color(palette::Plum)).addListener(list, "RightClick");
 
-    auto& bar = menu_ui::card(canvas, "TopBar", {0, 850, 0}, {1040, 150}, Color::white(), 75).gameObject();
-    menu_ui::iconButton(bar, "HomeBtn", {-440, 0, 0}, 110, color(palette::Petal), "ui/home", color(palette::Plum)).addListener(list, "Home");
-    list.CoinsAre = &menu_ui::coinCounter(bar, {0, 0, 0});
-    auto& info = menu_ui::iconButton(bar, "InfoBtn", {440, 0, 0}, 110, color(palette::Petal), {}, color(palette::Plum));
+    auto& bar = ui::card(canvas, "TopBar", {0, 850, 0}, {1040, 150}, Color::white(), 75).gameObject();
+    ui::iconButton(bar, "HomeBtn", {-440, 0, 0}, 110, color(palette::Petal), "ui/home", color(palette::Plum)).addListener(list, "Home");
+    list.CoinsAre = &ui::coinCounter(bar, {0, 0, 0});
+    auto& info = ui::iconButton(bar, "InfoBtn", {440, 0, 0}, 110, color(palette::Petal), {}, color(palette::Plum));
     info.gameObject().find("Icon")->setActive(false);
-    menu_ui::label(info.gameObject(), "Mark", {0, 4, 0}, "?", 70, color(palette::Plum), true, 100);
+    ui::label(info.gameObject(), "Mark", {0, 4, 0}, "?", 70, color(palette::Plum), true, 100);
     info.addListener([&list] { list.PopUps[0]->setActive(true); });
-    menu_ui::label(canvas, "Title", {0, 705, 0}, setup.title, 76, color(palette::Plum), true);
+    ui::label(canvas, "Title", {0, 705, 0}, setup.title, 76, color(palette::Plum), true);
 
     popUps(canvas, list, setup);
     if (setup.freeMode) congratulation(canvas, list);
     else addEventLocks(canvas, list);
-    list.SoundsArray = menu_ui::clickSounds(canvas);
+    list.SoundsArray = ui::clickSounds(canvas);
 }
 
 } // namespace

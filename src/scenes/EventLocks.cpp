@@ -12,7 +12,7 @@
 #include "progression/LockStage.h"
 #include "progression/UnlockPanelOpen.h"
 #include "scenes/LockTable.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 
 namespace {
 
@@ -28,19 +28,19 @@ struct Offer {
 };
 
 GameObject& offerPanel(GameObject& canvas, const std::shared_ptr<Offer>& offer) {
-    auto& panel = menu_ui::image(canvas, "EventUnlockPanel", {0, 0, 0}, {1080, 1920}, color(palette::Ink, 0.6f)).gameObject();
-    auto& card = menu_ui::card(panel, "Card", {0, 0, 0}, {860, 760}, Color::white(), 60).gameObject();
-    menu_ui::image(card, "LockIcon", {0, 250, 0}, {130, 130}, color(palette::Plum), "ui/lock");
-    menu_ui::label(card, "Heading", {0, 120, 0}, "Open this event", 64, color(palette::Plum), true);
-    auto& purse = menu_ui::label(card, "NeedMoreCoins", {0, 40, 0}, "Not enough coins yet.", 44, color(palette::Rose), true);
+    auto& panel = ui::image(canvas, "EventUnlockPanel", {0, 0, 0}, {1080, 1920}, color(palette::Ink, 0.6f)).gameObject();
+    auto& card = ui::card(panel, "Card", {0, 0, 0}, {860, 760}, Color::white(), 60).gameObject();
+    ui::image(card, "LockIcon", {0, 250, 0}, {130, 130}, color(palette::Plum), "ui/lock");
+    ui::label(card, "Heading", {0, 120, 0}, "Open this event", 64, color(palette::Plum), true);
+    auto& purse = ui::label(card, "NeedMoreCoins", {0, 40, 0}, "Not enough coins yet.", 44, color(palette::Rose), true);
     purse.gameObject().setActive(false);
-    menu_ui::button(card, "BuyBtn", {0, -70, 0}, {520, 120}, color(palette::Rose), "Unlock").addListener([offer] {
+    ui::button(card, "BuyBtn", {0, -70, 0}, {520, 120}, color(palette::Rose), "Unlock").addListener([offer] {
         if (auto* lock = offer->coins.get()) lock->OnClick_Lock1();
     });
-    menu_ui::button(card, "VideoBtn", {0, -210, 0}, {520, 120}, color(palette::Plum), "Watch a video").addListener([offer] {
+    ui::button(card, "VideoBtn", {0, -210, 0}, {520, 120}, color(palette::Plum), "Watch a video").addListener([offer] {
         if (auto* lock = offer->video.get()) lock->CallRewardedVideo();
     });
-    menu_ui::button(card, "CloseBtn", {0, -330, 0}, {300, 90}, color(palette::Petal), "Not now", color(palette::Plum))
+    ui::button(card, "CloseBtn", {0, -330, 0}, {300, 90}, color(palette::Petal), "Not now", color(palette::Plum))
         .addListener([&panel] { panel.setActive(false); });
     panel.setActive(false);
     return panel;

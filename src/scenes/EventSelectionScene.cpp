@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "scenes/MenuPanels.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 #include "studio/DressAndMakeUpSelection.h"
 
 namespace {
@@ -35,29 +35,29 @@ constexpr menu_panels::Link kLinks[] = {
 };
 
 void topBar(GameObject& canvas, DressAndMakeUpSelection& screen) {
-    auto& bar = menu_ui::card(canvas, "TopBar", {0, 830, 0}, {1040, 150}, Color::white(), 75).gameObject();
-    menu_ui::iconButton(bar, "BackBtn", {-440, 0, 0}, 110, color(palette::Petal), "ui/back", color(palette::Plum)).addListener(screen, "BackBtn");
-    screen.ProfilePhotoOnBar = &menu_ui::image(bar, "ProfilePhotoOnBar", {-315, 0, 0}, {116, 116}, Color::white());
-    auto& badge = menu_ui::image(bar, "LevelBadge", {-190, 0, 0}, {112, 112}, color(palette::Gold), "ui/star").gameObject();
-    screen.LevelNoText = &menu_ui::label(badge, "LevelNoText", {0, -4, 0}, "1", 40, Color::white(), true, 100);
-    menu_ui::card(bar, "XpTrack", {-20, 0, 0}, {200, 34}, color(palette::Petal), 17);
-    auto& xp = menu_ui::card(bar, "fillbar", {-20, 0, 0}, {200, 34}, color(palette::Rose), 17);
+    auto& bar = ui::card(canvas, "TopBar", {0, 830, 0}, {1040, 150}, Color::white(), 75).gameObject();
+    ui::iconButton(bar, "BackBtn", {-440, 0, 0}, 110, color(palette::Petal), "ui/back", color(palette::Plum)).addListener(screen, "BackBtn");
+    screen.ProfilePhotoOnBar = &ui::image(bar, "ProfilePhotoOnBar", {-315, 0, 0}, {116, 116}, Color::white());
+    auto& badge = ui::image(bar, "LevelBadge", {-190, 0, 0}, {112, 112}, color(palette::Gold), "ui/star").gameObject();
+    screen.LevelNoText = &ui::label(badge, "LevelNoText", {0, -4, 0}, "1", 40, Color::white(), true, 100);
+    ui::card(bar, "XpTrack", {-20, 0, 0}, {200, 34}, color(palette::Petal), 17);
+    auto& xp = ui::card(bar, "fillbar", {-20, 0, 0}, {200, 34}, color(palette::Rose), 17);
     xp.fillMethod = engine::FillMethod::Horizontal;
     screen.fillbar = &xp;
-    screen.CoinsAre = &menu_ui::coinCounter(bar, {235, 0, 0});
-    menu_ui::iconButton(bar, "HomeBtn", {440, 0, 0}, 110, color(palette::Petal), "ui/home", color(palette::Plum)).addListener(screen, "Home");
+    screen.CoinsAre = &ui::coinCounter(bar, {235, 0, 0});
+    ui::iconButton(bar, "HomeBtn", {440, 0, 0}, 110, color(palette::Petal), "ui/home", color(palette::Plum)).addListener(screen, "Home");
 }
 
 } // namespace
 
 void buildEventSelectionScene(engine::Scene& scene) {
     auto& engine = scene.engine();
-    auto& canvas = menu_ui::screen(scene, "Canvas", color(palette::Blush));
+    auto& canvas = ui::screen(scene, "Canvas", color(palette::Blush));
     auto& screen = canvas.addComponent<DressAndMakeUpSelection>();
     for (int n = 1; n <= menu_art::kAvatarCount; ++n) screen.Photos.push_back(engine.resources().sprite("avatar/" + std::to_string(n)));
     topBar(canvas, screen);
 
-    auto& sound = menu_ui::iconButton(canvas, "SoundBtn", {440, 660, 0}, 110, Color::white(), {}, color(palette::Plum));
+    auto& sound = ui::iconButton(canvas, "SoundBtn", {440, 660, 0}, 110, Color::white(), {}, color(palette::Plum));
     sound.addListener(screen, "soundsclick");
     // The icon shows the sound state the player left it in.
     auto& icon = *sound.gameObject().find("Icon");
@@ -65,26 +65,26 @@ void buildEventSelectionScene(engine::Scene& scene) {
     icon.getComponent<engine::Image>()->sprite = engine.resources().sprite(GameManager::instance().SoundOn ? "bag/On" : "bag/Off");
 
     // Home and back stay on this screen; this is the way to the rest of the game.
-    menu_ui::button(canvas, "MenuBtn", {-420, 450, 0}, {200, 100}, Color::white(), "Menu", color(palette::Plum)).addListener([&engine] {
+    ui::button(canvas, "MenuBtn", {-420, 450, 0}, {200, 100}, Color::white(), "Menu", color(palette::Plum)).addListener([&engine] {
         engine.scenes().load(scene_names::MainMenu);
     });
-    menu_ui::label(canvas, "Title", {0, 660, 0}, "Style Studio", 100, color(palette::Plum), true, 700);
-    menu_ui::label(canvas, "Prompt", {0, 555, 0}, "How would you like to start?", 52, color(palette::Ink));
-    menu_ui::image(canvas, "PicHalo", {0, 250, 0}, {440, 440}, Color::white(), "ui/circle");
-    auto& picture = menu_ui::image(canvas, "MyPic", {0, 250, 0}, {400, 400}, Color::white());
+    ui::label(canvas, "Title", {0, 660, 0}, "Style Studio", 100, color(palette::Plum), true, 700);
+    ui::label(canvas, "Prompt", {0, 555, 0}, "How would you like to start?", 52, color(palette::Ink));
+    ui::image(canvas, "PicHalo", {0, 250, 0}, {440, 440}, Color::white(), "ui/circle");
+    auto& picture = ui::image(canvas, "MyPic", {0, 250, 0}, {400, 400}, Color::white());
     picture.gameObject().setActive(false);
     screen.MyPic = &picture;
 
     for (const auto& choice : kChoices) {
-        auto& button = menu_ui::button(canvas, choice.name, {choice.x, -240, 0}, {460, 440}, color(choice.colour), {}, Color::white(), 70);
+        auto& button = ui::button(canvas, choice.name, {choice.x, -240, 0}, {460, 440}, color(choice.colour), {}, Color::white(), 70);
         auto& card = button.gameObject();
-        menu_ui::image(card, "Disc", {0, 55, 0}, {250, 250}, Color{1, 1, 1, 0.3f}, "ui/circle");
+        ui::image(card, "Disc", {0, 55, 0}, {250, 250}, Color{1, 1, 1, 0.3f}, "ui/circle");
         const bool tall = std::string_view(choice.icon) == "ui/figure";
-        menu_ui::image(card, "Icon", {0, 55, 0}, tall ? engine::Vec2{100, 220} : engine::Vec2{150, 150}, Color::white(), choice.icon);
-        menu_ui::label(card, "Label", {0, -140, 0}, choice.caption, 54, Color::white(), true, 420);
+        ui::image(card, "Icon", {0, 55, 0}, tall ? engine::Vec2{100, 220} : engine::Vec2{150, 150}, Color::white(), choice.icon);
+        ui::label(card, "Label", {0, -140, 0}, choice.caption, 54, Color::white(), true, 420);
         button.addListener(screen, choice.handler);
     }
     menu_panels::linkRow(canvas, screen, kLinks, -640);
 
-    screen.SoundsArray = menu_ui::clickSounds(canvas);
+    screen.SoundsArray = ui::clickSounds(canvas);
 }

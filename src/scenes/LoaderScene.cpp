@@ -11,7 +11,7 @@
 #include "menus/LoadingHandeler_CB.h"
 #include "menus/collageGirlloadingAnim.h"
 #include "menus/unlockLoading.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 
 namespace {
 
@@ -28,15 +28,15 @@ engine::Image& emojiLane(GameObject& screen, const char* lane, const char* name,
                          std::uint32_t colour) {
     auto& holder = screen.addChild(lane);
     holder.localPosition = {x, 0, 0};
-    return menu_ui::image(holder, name, {0, startY, 0}, {130, 130}, color(colour, 0.8f), sprite);
+    return ui::image(holder, name, {0, startY, 0}, {130, 130}, color(colour, 0.8f), sprite);
 }
 
 // The tip card pops in, switches its animator off and, a moment later, gives way to the collage.
 GameObject& tipCard(GameObject& screen) {
-    auto& tip = menu_ui::card(screen, "Tip", {0, 130, 0}, {780, 900}, Color::white(), 60).gameObject();
-    menu_ui::image(tip, "TipStar", {0, 230, 0}, {220, 220}, color(palette::Gold), "ui/star");
-    menu_ui::label(tip, "TipTitle", {0, 30, 0}, "Styling tip", 72, color(palette::Plum), true);
-    menu_ui::label(tip, "TipText", {0, -140, 0}, "Match your bag and shoes: the judges love a look that goes together.", 48,
+    auto& tip = ui::card(screen, "Tip", {0, 130, 0}, {780, 900}, Color::white(), 60).gameObject();
+    ui::image(tip, "TipStar", {0, 230, 0}, {220, 220}, color(palette::Gold), "ui/star");
+    ui::label(tip, "TipTitle", {0, 30, 0}, "Styling tip", 72, color(palette::Plum), true);
+    ui::label(tip, "TipText", {0, -140, 0}, "Match your bag and shoes: the judges love a look that goes together.", 48,
                    color(palette::Ink), false, 640);
     tip.addComponent<unlockLoading>();
     auto& animator = tip.addComponent<engine::Animator>();
@@ -51,33 +51,33 @@ GameObject& tipCard(GameObject& screen) {
 void buildLoader(engine::Scene& scene, SceneUnlocking unlocking) {
     auto& engine = scene.engine();
     // The whole screen is the continue button.
-    auto& screen = menu_ui::screen(scene, "LoadingScreen", color(palette::Blush));
+    auto& screen = ui::screen(scene, "LoadingScreen", color(palette::Blush));
     auto& emoji1 = emojiLane(screen, "EmojiLaneLeft", "Emoji1", -462, -1100, "ui/heart", palette::Rose);
     auto& emoji2 = emojiLane(screen, "EmojiLaneRight", "Emoji2", 462, -1400, "ui/star", palette::Gold);
 
-    menu_ui::label(screen, "Header", {0, 740, 0}, "Getting your studio ready", 66, color(palette::Plum), true);
+    ui::label(screen, "Header", {0, 740, 0}, "Getting your studio ready", 66, color(palette::Plum), true);
 
-    auto& collage = menu_ui::card(screen, "Collage", {0, 130, 0}, {780, 900}, Color::white(), 60).gameObject();
-    menu_ui::image(collage, "Frame", {0, 90, 0}, {540, 540}, color(palette::Petal), "ui/circle");
-    auto& ring = menu_ui::image(collage, "MyBar", {0, 90, 0}, {600, 600}, color(palette::Rose), "ui/ring");
+    auto& collage = ui::card(screen, "Collage", {0, 130, 0}, {780, 900}, Color::white(), 60).gameObject();
+    ui::image(collage, "Frame", {0, 90, 0}, {540, 540}, color(palette::Petal), "ui/circle");
+    auto& ring = ui::image(collage, "MyBar", {0, 90, 0}, {600, 600}, color(palette::Rose), "ui/ring");
     ring.fillMethod = engine::FillMethod::Radial360;
     ring.fillOrigin = 2;
     ring.fillAmount = 0;
-    menu_ui::image(collage, "Figure", {0, 80, 0}, {210, 462}, Color::white(), "ui/figure");
-    menu_ui::label(collage, "CollageCaption", {0, -320, 0}, "Your model is on her way", 52, color(palette::Ink), true);
+    ui::image(collage, "Figure", {0, 80, 0}, {210, 462}, Color::white(), "ui/figure");
+    ui::label(collage, "CollageCaption", {0, -320, 0}, "Your model is on her way", 52, color(palette::Ink), true);
     collage.setActive(false);
     auto& tip = tipCard(screen);
     auto& panels = tip.addComponent<LoadNewPanle>();
     panels.OldCanvse = &collage;
     panels.NewCanvse = &tip;
 
-    menu_ui::card(screen, "SliderTrack", {0, -520, 0}, {780, 64}, Color::white(), 32);
-    auto& slider = menu_ui::card(screen, "slider", {0, -520, 0}, {756, 42}, color(palette::Rose), 21);
+    ui::card(screen, "SliderTrack", {0, -520, 0}, {780, 64}, Color::white(), 32);
+    auto& slider = ui::card(screen, "slider", {0, -520, 0}, {756, 42}, color(palette::Rose), 21);
     slider.fillMethod = engine::FillMethod::Horizontal;
     slider.fillAmount = 0;
-    auto& percent = menu_ui::label(screen, "sliderText", {0, -610, 0}, "0%", 58, color(palette::Plum), true);
-    auto& waiting = menu_ui::label(screen, "loadingObject", {0, -710, 0}, "Loading...", 48, color(palette::Ink)).gameObject();
-    auto& tapToContinue = menu_ui::label(screen, "TapToContinueObject", {0, -710, 0}, "Tap to continue", 56, color(palette::Rose), true).gameObject();
+    auto& percent = ui::label(screen, "sliderText", {0, -610, 0}, "0%", 58, color(palette::Plum), true);
+    auto& waiting = ui::label(screen, "loadingObject", {0, -710, 0}, "Loading...", 48, color(palette::Ink)).gameObject();
+    auto& tapToContinue = ui::label(screen, "TapToContinueObject", {0, -710, 0}, "Tap to continue", 56, color(palette::Rose), true).gameObject();
     tapToContinue.setActive(false);
 
     auto& button = screen.addComponent<engine::Button>();

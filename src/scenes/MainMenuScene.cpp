@@ -7,7 +7,7 @@
 #include "menus/SettingPanelTovel.h"
 #include "scenes/CrossPromotionPanel.h"
 #include "scenes/MenuPanels.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 
 namespace {
 
@@ -26,27 +26,27 @@ constexpr menu_panels::Link kLinks[] = {
 
 GameObject& privacyPanel(GameObject& canvas, MainMenuTovel& menu) {
     auto& panel = popUp(canvas, "PrivacyPanel", {880, 820});
-    menu_ui::label(panel, "Heading", {0, 300, 0}, "Your privacy", 70, color(palette::Plum), true);
-    menu_ui::label(panel, "Body", {0, 80, 0},
+    ui::label(panel, "Heading", {0, 300, 0}, "Your privacy", 70, color(palette::Plum), true);
+    ui::label(panel, "Body", {0, 80, 0},
                    "Your looks and progress stay on this device. Ads and anonymous play statistics help keep the game free.",
                    46, color(palette::Ink), false, 760);
-    menu_ui::button(panel, "ReadBtn", {0, -150, 0}, {420, 110}, color(palette::Petal), "Read the policy", color(palette::Plum))
+    ui::button(panel, "ReadBtn", {0, -150, 0}, {420, 110}, color(palette::Petal), "Read the policy", color(palette::Plum))
         .addListener(menu, "VisitSite");
-    menu_ui::button(panel, "AcceptBtn", {0, -290, 0}, {420, 120}, color(palette::Rose), "Accept").addListener(menu, "AcceptPrivacy");
+    ui::button(panel, "AcceptBtn", {0, -290, 0}, {420, 120}, color(palette::Rose), "Accept").addListener(menu, "AcceptPrivacy");
     return panel;
 }
 
 GameObject& exitDialog(GameObject& canvas, MainMenuTovel& menu) {
     auto& dialog = popUp(canvas, "ExitDialog", {860, 760});
     auto& relay = dialog.addComponent<MoodScript>();
-    menu_ui::label(dialog, "Heading", {0, 280, 0}, "Leaving already?", 70, color(palette::Plum), true);
-    auto& sad = menu_ui::image(dialog, "sad", {-150, 80, 0}, {200, 200}, color(palette::Sky), "ui/circle").gameObject();
-    menu_ui::label(sad, "Face", {0, 0, 0}, ":(", 90, Color::white(), true, 200);
-    auto& happy = menu_ui::image(dialog, "happy", {150, 80, 0}, {200, 200}, color(palette::Gold), "ui/circle").gameObject();
-    menu_ui::label(happy, "Face", {0, 0, 0}, ":)", 90, Color::white(), true, 200);
-    menu_ui::button(dialog, "YesBtn", {-190, -230, 0}, {320, 120}, color(palette::Petal), "Quit", color(palette::Plum))
+    ui::label(dialog, "Heading", {0, 280, 0}, "Leaving already?", 70, color(palette::Plum), true);
+    auto& sad = ui::image(dialog, "sad", {-150, 80, 0}, {200, 200}, color(palette::Sky), "ui/circle").gameObject();
+    ui::label(sad, "Face", {0, 0, 0}, ":(", 90, Color::white(), true, 200);
+    auto& happy = ui::image(dialog, "happy", {150, 80, 0}, {200, 200}, color(palette::Gold), "ui/circle").gameObject();
+    ui::label(happy, "Face", {0, 0, 0}, ":)", 90, Color::white(), true, 200);
+    ui::button(dialog, "YesBtn", {-190, -230, 0}, {320, 120}, color(palette::Petal), "Quit", color(palette::Plum))
         .addListener(relay, "PanelOff");
-    menu_ui::button(dialog, "NoBtn", {190, -230, 0}, {320, 120}, color(palette::Rose), "Stay").addListener(relay, "NoExitBtn");
+    ui::button(dialog, "NoBtn", {190, -230, 0}, {320, 120}, color(palette::Rose), "Stay").addListener(relay, "NoExitBtn");
     menu.sad = &sad;
     menu.happy = &happy;
     return dialog;
@@ -55,26 +55,26 @@ GameObject& exitDialog(GameObject& canvas, MainMenuTovel& menu) {
 } // namespace
 
 void buildMainMenuScene(engine::Scene& scene) {
-    auto& canvas = menu_ui::screen(scene, "Canvas", color(palette::Blush));
+    auto& canvas = ui::screen(scene, "Canvas", color(palette::Blush));
     auto& menu = canvas.addComponent<MainMenuTovel>();
 
-    menu_ui::image(canvas, "GlowLeft", {-400, 560, 0}, {520, 520}, color(palette::Petal), "ui/circle");
-    menu_ui::image(canvas, "GlowRight", {430, -80, 0}, {600, 600}, color(palette::Lilac, 0.6f), "ui/circle");
-    menu_ui::image(canvas, "Stage", {0, -190, 0}, {720, 150}, color(palette::Petal), "ui/circle");
-    menu_ui::image(canvas, "Figure", {0, 140, 0}, {300, 660}, Color::white(), "ui/figure");
-    menu_ui::label(canvas, "Title", {0, 720, 0}, "Fashion Studio", 120, color(palette::Plum), true);
-    menu_ui::label(canvas, "Subtitle", {0, 610, 0}, "Dress up, make up, shine", 50, color(palette::Ink));
+    ui::image(canvas, "GlowLeft", {-400, 560, 0}, {520, 520}, color(palette::Petal), "ui/circle");
+    ui::image(canvas, "GlowRight", {430, -80, 0}, {600, 600}, color(palette::Lilac, 0.6f), "ui/circle");
+    ui::image(canvas, "Stage", {0, -190, 0}, {720, 150}, color(palette::Petal), "ui/circle");
+    ui::image(canvas, "Figure", {0, 140, 0}, {300, 660}, Color::white(), "ui/figure");
+    ui::label(canvas, "Title", {0, 720, 0}, "Fashion Studio", 120, color(palette::Plum), true);
+    ui::label(canvas, "Subtitle", {0, 610, 0}, "Dress up, make up, shine", 50, color(palette::Ink));
 
-    auto& sound = menu_ui::iconButton(canvas, "SoundBtn", {440, 860, 0}, 120, Color::white(), "bag/On", color(palette::Plum));
+    auto& sound = ui::iconButton(canvas, "SoundBtn", {440, 860, 0}, 120, Color::white(), "bag/On", color(palette::Plum));
     sound.gameObject().find("Icon")->setName("sound");
     sound.gameObject().addComponent<SettingPanelTovel>();
     sound.addListener(menu, "SoundOnOff");
 
-    auto& play = menu_ui::button(canvas, "Playbtn", {0, -380, 0}, {620, 170}, color(palette::Rose), "Play");
+    auto& play = ui::button(canvas, "Playbtn", {0, -380, 0}, {620, 170}, color(palette::Rose), "Play");
     play.addListener(menu, "Play");
     menu.Playbtn = &play.gameObject();
-    menu_ui::card(canvas, "BarTrack", {0, -530, 0}, {620, 44}, Color::white(), 22);
-    auto& bar = menu_ui::card(canvas, "Bar", {0, -530, 0}, {600, 28}, color(palette::Rose), 14);
+    ui::card(canvas, "BarTrack", {0, -530, 0}, {620, 44}, Color::white(), 22);
+    auto& bar = ui::card(canvas, "Bar", {0, -530, 0}, {600, 28}, color(palette::Rose), 14);
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillAmount = 0;
     menu.Bar = &bar;
@@ -83,5 +83,5 @@ void buildMainMenuScene(engine::Scene& scene) {
     buildCrossPromotionPanel(canvas, {-340, 290, 0});
 
     menu.PopUps = {&privacyPanel(canvas, menu), &exitDialog(canvas, menu)};
-    menu.SoundsArray = menu_ui::clickSounds(canvas);
+    menu.SoundsArray = ui::clickSounds(canvas);
 }

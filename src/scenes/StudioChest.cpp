@@ -22,7 +22,7 @@
 #include "scenes/CoinArt.h"
 #include "scenes/MenuArt.h"
 #include "scenes/CelebrationEffects.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 #include "scenes/StudioArt.h"
 #include "services/RewardVideoAdCaller_CB.h"
 #include "studio/DressUpTovel.h"
@@ -48,14 +48,14 @@ constexpr float kSweepSeconds = 2.4f; // there and back
 constexpr float kSweepReach = 330;
 
 engine::Image& image(GameObject& parent, std::string name, Vec3 at, Vec2 size, Color color, std::string_view sprite = {}) {
-    auto& picture = menu_ui::image(parent, std::move(name), at, size, color, sprite);
+    auto& picture = ui::image(parent, std::move(name), at, size, color, sprite);
     picture.raycastTarget = false;
     return picture;
 }
 
 engine::Text& text(GameObject& parent, std::string name, Vec3 at, std::string words, float size, Color color,
                    float width = 760) {
-    return menu_ui::label(parent, std::move(name), at, std::move(words), size, color, true, width);
+    return ui::label(parent, std::move(name), at, std::move(words), size, color, true, width);
 }
 
 GameObject& hidden(GameObject& object) {
@@ -97,7 +97,7 @@ void buildChest(GameObject& panel, GiftBoxScriptTovel& box) {
     box.CloseBox = &hidden(image(panel, "CloseBox", kChestAt, {520, 440}, Color::white(), chest_art::kClosed).gameObject());
     box.OpenBox = &hidden(image(panel, "OpenBox", kChestAt, {520, 440}, Color::white(), chest_art::kOpen).gameObject());
 
-    auto& coins = menu_ui::card(panel, "CoinsPanle", kPanelStart, {300, 130}, palette::kCream, 65).gameObject();
+    auto& coins = ui::card(panel, "CoinsPanle", kPanelStart, {300, 130}, palette::kCream, 65).gameObject();
     coins.localScale = {0, 0, 1};
     image(coins, "Coin", {-90, 0, 0}, {90, 90}, Color::white(), coin_art::kCoin);
     box.PanleCoinsText = &text(coins, "PanleCoinsText", {40, 2, 0}, "0", 60, palette::kPlum, 180);
@@ -113,8 +113,8 @@ void buildBars(GameObject& panel, GiftBoxScriptTovel& box) {
         box.profilePics.push_back(panel.engine().resources().sprite("avatar/" + std::to_string(i)));
     auto& star = image(bar, "Level", {-270, 0, 0}, {96, 96}, palette::kGold, "ui/star").gameObject();
     box.LevelNo = &text(star, "LevelNo", {0, -2, 0}, "1", 40, palette::kPlum, 90);
-    auto& track = menu_ui::card(bar, "Track", {90, 0, 0}, {560, 52}, palette::kCream, 26).gameObject();
-    auto& fill = menu_ui::card(track, "fillbar", {0, 0, 0}, {540, 36}, palette::kPink, 18);
+    auto& track = ui::card(bar, "Track", {90, 0, 0}, {560, 52}, palette::kCream, 26).gameObject();
+    auto& fill = ui::card(track, "fillbar", {0, 0, 0}, {540, 36}, palette::kPink, 18);
     fill.raycastTarget = false;
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0;
@@ -127,7 +127,7 @@ void buildBars(GameObject& panel, GiftBoxScriptTovel& box) {
 
     auto& coinBar = panel.addChild("CoinBar");
     coinBar.localPosition = {kSlideFrom, kCoinBarHome.y, 0};
-    auto& total = menu_ui::card(coinBar, "TotalCoinsBar", {0, 0, 0}, {340, 104}, palette::kCream, 52).gameObject();
+    auto& total = ui::card(coinBar, "TotalCoinsBar", {0, 0, 0}, {340, 104}, palette::kCream, 52).gameObject();
     total.localScale = {0.85f, 0.85f, 1};
     image(total, "Coin", {-115, 0, 0}, {84, 84}, Color::white(), coin_art::kCoin);
     box.CoinBarCoinText = &text(total, "CoinBarCoinText", {35, 2, 0}, "00", 54, palette::kPlum, 220);
@@ -136,7 +136,7 @@ void buildBars(GameObject& panel, GiftBoxScriptTovel& box) {
 }
 
 void buildBanner(GameObject& panel, GiftBoxScriptTovel& box) {
-    auto& banner = menu_ui::card(panel, "Congratulation_Banner", kBannerAt, {940, 150}, palette::kBerry, 40).gameObject();
+    auto& banner = ui::card(panel, "Congratulation_Banner", kBannerAt, {940, 150}, palette::kBerry, 40).gameObject();
     box.LevelUpTextAnimated = &text(banner, "LevelUpTextAnimated", {0, 2, 0}, "", 40, Color::white(), 880);
     pulse(banner);
     box.Congratulation_Banner = &hidden(banner);
@@ -159,7 +159,7 @@ void buildFountain(GameObject& panel, GiftBoxScriptTovel& box, int group, int co
 }
 
 void buildMultiplierBar(GameObject& panel, GiftBoxScriptTovel& box) {
-    auto& bar = menu_ui::card(panel, "DoubleRewardBar", kMultiplierBarAt, {760, 130}, palette::kCream, 40).gameObject();
+    auto& bar = ui::card(panel, "DoubleRewardBar", kMultiplierBarAt, {760, 130}, palette::kCream, 40).gameObject();
     const Color zoneColors[] = {palette::kRose, palette::kLilac};
     for (std::size_t i = 0; i < kMultipliers.size(); ++i) {
         const float x = (static_cast<float>(i) - (kMultipliers.size() - 1) / 2.f) * kZoneWidth;
@@ -189,7 +189,7 @@ void setSweep(GameObject& bar, float speed) {
 }
 
 void buildOffer(GameObject& panel, GiftBoxScriptTovel& box) {
-    auto& claim = menu_ui::button(panel, "DoubleRewardBtn", {0, -470, 0}, {620, 140}, palette::kPink);
+    auto& claim = ui::button(panel, "DoubleRewardBtn", {0, -470, 0}, {620, 140}, palette::kPink);
     auto& claimObject = claim.gameObject();
     image(claimObject, "Video", {-240, 0, 0}, {84, 84}, Color::white(), chest_art::kVideo);
     box.RewardedValue = &text(claimObject, "RewardedValue", {40, 2, 0}, "Claim +", 50, Color::white(), 460);
@@ -225,8 +225,8 @@ void buildOffer(GameObject& panel, GiftBoxScriptTovel& box) {
 
 void buildAvatarOffer(GameObject& panel, GiftBoxScriptTovel& box) {
     const Color dim{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.7f};
-    auto& layer = menu_ui::image(panel, "UnlockAvatarPanel", {0, 0, 0}, {1080, 1920}, dim).gameObject();
-    auto& card = menu_ui::card(layer, "Card", {0, 60, 0}, {820, 940}, palette::kCream, 56).gameObject();
+    auto& layer = ui::image(panel, "UnlockAvatarPanel", {0, 0, 0}, {1080, 1920}, dim).gameObject();
+    auto& card = ui::card(layer, "Card", {0, 60, 0}, {820, 940}, palette::kCream, 56).gameObject();
     text(card, "Title", {0, 370, 0}, "New avatar!", 68, palette::kBerry);
     auto& frame = image(card, "Frame", {0, 130, 0}, {330, 330}, palette::kRose, "ui/circle");
     box.AvatarIConOnUnlockPanel = &image(frame.gameObject(), "AvatarIConOnUnlockPanel", {0, 0, 0}, {300, 300}, Color::white());
@@ -235,16 +235,16 @@ void buildAvatarOffer(GameObject& panel, GiftBoxScriptTovel& box) {
     box.CongratulationText = &hidden(
         text(card, "CongratulationText", {0, -110, 0}, "Congratulations! The avatar is yours", 40, palette::kPlum).gameObject());
 
-    auto& unlock = menu_ui::button(card, "NewAvatarWatchVideoBtn", {0, -270, 0}, {440, 130}, palette::kBerry, "Unlock");
+    auto& unlock = ui::button(card, "NewAvatarWatchVideoBtn", {0, -270, 0}, {440, 130}, palette::kBerry, "Unlock");
     image(unlock.gameObject(), "Video", {-160, 0, 0}, {76, 76}, Color::white(), chest_art::kVideo);
     videoButton(unlock).OnWatchVideoSuccess.addListener(box, "ClaimAvatarFunction");
     box.NewAvatarWatchVideoBtn = &unlock.gameObject();
 
-    auto& next = menu_ui::button(card, "NewAvaTarNextBtn", {0, -270, 0}, {440, 130}, palette::kMint, "Next");
+    auto& next = ui::button(card, "NewAvaTarNextBtn", {0, -270, 0}, {440, 130}, palette::kMint, "Next");
     next.addListener(box, "NextBtnNewAvatarFunction");
     box.NewAvaTarNextBtn = &hidden(next.gameObject());
 
-    auto& cross = menu_ui::button(card, "CrossBtnNewAvater", {350, 410, 0}, {100, 100}, palette::kBerry, "X");
+    auto& cross = ui::button(card, "CrossBtnNewAvater", {350, 410, 0}, {100, 100}, palette::kBerry, "X");
     cross.addListener(box, "NextBtnNewAvatarFunction");
     box.CrossBtnNewAvater = &cross.gameObject();
     box.UnlockAvatarPanel = &hidden(layer);
@@ -258,7 +258,7 @@ void buildStudioChest(GameObject& canvas, DressUpTovel& studio) {
     auto& layer = canvas.scene()->createObject("ChestCanvas");
     layer.size = canvas.size;
     const Color dim{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.94f};
-    auto& panel = menu_ui::image(layer, "ChestPanle", {0, 0, 0}, {1080, 1920}, dim).gameObject();
+    auto& panel = ui::image(layer, "ChestPanle", {0, 0, 0}, {1080, 1920}, dim).gameObject();
     auto& box = panel.addComponent<GiftBoxScriptTovel>();
     buildChest(panel, box);
     buildBars(panel, box);

@@ -13,7 +13,7 @@
 #include "progression/LockStage.h"
 #include "progression/PanelReward.h"
 #include "scenes/LockTable.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 #include "scenes/StudioArt.h"
 #include "services/WatchRewardedVideoAd_CB.h"
 #include "studio/Checker.h"
@@ -29,14 +29,14 @@ namespace palette = studio_art::palette;
 std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
 
 GameObject& overlay(GameObject& item, std::string name) {
-    auto& lock = menu_ui::card(item, std::move(name), {0, 0, 0}, item.size, Color{0.25f, 0.1f, 0.2f, 0.55f}, 24).gameObject();
+    auto& lock = ui::card(item, std::move(name), {0, 0, 0}, item.size, Color{0.25f, 0.1f, 0.2f, 0.55f}, 24).gameObject();
     const float icon = item.size.x * 0.3f;
-    menu_ui::image(lock, "LockIcon", {0, item.size.y * 0.18f, 0}, {icon, icon}, Color::white(), "ui/lock").raycastTarget = false;
+    ui::image(lock, "LockIcon", {0, item.size.y * 0.18f, 0}, {icon, icon}, Color::white(), "ui/lock").raycastTarget = false;
     return lock;
 }
 
 engine::Text& caption(GameObject& lock, std::string words) {
-    return menu_ui::label(lock, "Label", {0, -lock.size.y * 0.27f, 0}, std::move(words), lock.size.y * 0.2f, Color::white(), true,
+    return ui::label(lock, "Label", {0, -lock.size.y * 0.27f, 0}, std::move(words), lock.size.y * 0.2f, Color::white(), true,
                           lock.size.x);
 }
 
@@ -61,7 +61,7 @@ void videoLock(GameObject& item, std::string name, int videos, GameObject& offer
 }
 
 engine::Button& panelButton(GameObject& panel, std::string name, engine::Vec3 at, std::string words) {
-    return menu_ui::button(panel, std::move(name), at, {300, 100}, palette::kPink, std::move(words));
+    return ui::button(panel, std::move(name), at, {300, 100}, palette::kPink, std::move(words));
 }
 
 // The video offer asks for the video and can be closed like the coin offer.
@@ -69,14 +69,14 @@ void videoOfferControls(GameObject& offer) {
     panelButton(offer, "WatchBtn", {0, -150, 0}, "Watch").addListener([] {
         if (auto* service = WatchRewardedVideoAd_CB::instance) service->CallRewardedAd();
     });
-    menu_ui::button(offer, "crossbtn", {360, 210, 0}, {90, 90}, palette::kBerry, "X").addListener([] {
+    ui::button(offer, "crossbtn", {360, 210, 0}, {90, 90}, palette::kBerry, "X").addListener([] {
         if (auto* panel = Checker::instance) panel->crossbtn();
     });
 }
 
 GameObject& needMoreCoins(GameObject& canvas) {
-    auto& panel = menu_ui::card(canvas, "NeedMoreCoinsPanel", {0, 120, 0}, {760, 420}, palette::kCream, 48).gameObject();
-    menu_ui::label(panel, "Label", {0, 60, 0}, "Not enough coins yet.\nFinish looks to earn more!", 48, palette::kPlum, true, 680);
+    auto& panel = ui::card(canvas, "NeedMoreCoinsPanel", {0, 120, 0}, {760, 420}, palette::kCream, 48).gameObject();
+    ui::label(panel, "Label", {0, 60, 0}, "Not enough coins yet.\nFinish looks to earn more!", 48, palette::kPlum, true, 680);
     panelButton(panel, "CloseNoticeBtn", {0, -120, 0}, "OK").addListener([&panel] { panel.setActive(false); });
     panel.setActive(false);
     return panel;
@@ -84,8 +84,8 @@ GameObject& needMoreCoins(GameObject& canvas) {
 
 // A short "unlocked" notice after a purchase or a watched video.
 GameObject& unlockedNotice(GameObject& canvas) {
-    auto& notice = menu_ui::card(canvas, "PanelReward", {0, 600, 0}, {520, 130}, palette::kPink, 65).gameObject();
-    menu_ui::label(notice, "Label", {0, 4, 0}, "Unlocked!", 60, Color::white(), true, 480);
+    auto& notice = ui::card(canvas, "PanelReward", {0, 600, 0}, {520, 130}, palette::kPink, 65).gameObject();
+    ui::label(notice, "Label", {0, 4, 0}, "Unlocked!", 60, Color::white(), true, 480);
     notice.addComponent<PanelReward>();
     notice.setActive(false);
     return notice;

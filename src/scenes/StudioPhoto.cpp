@@ -8,7 +8,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "photo/TakeImgTovel.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 #include "scenes/StudioArt.h"
 #include "studio/DressUpTovel.h"
 #include "studio/StudioPhotos.h"
@@ -40,7 +40,7 @@ void onTap(GameObject& object, DressUpTovel& studio, std::string handler) {
 GameObject& permissionPrompt(GameObject& canvas, TakeImgTovel& saver) {
     auto& prompt = picture(canvas, "PermissionPanel", {0, 0, 0}, {1080, 1920}, Color{0, 0, 0, 0.5f});
     prompt.getComponent<engine::Image>()->raycastTarget = true;
-    auto& card = menu_ui::card(prompt, "Card", {0, 60, 0}, {820, 520}, palette::kCream, 60).gameObject();
+    auto& card = ui::card(prompt, "Card", {0, 60, 0}, {820, 520}, palette::kCream, 60).gameObject();
     label(card, "Label", {0, 110, 0}, "Save photos to your gallery?", 48, palette::kPlum);
     // The prompt goes first, so the photo is taken without it.
     auto answer = [&prompt, &saver](GameObject& choice, std::string handler) {
@@ -69,7 +69,7 @@ void buildStudioPhoto(GameObject& canvas, DressUpTovel& studio) {
     panel.getComponent<engine::Image>()->raycastTarget = true; // keeps taps off the studio behind it
     picture(panel, "Flash", {0, 0, 0}, {1080, 1920}, Color{1, 1, 1, 0.6f});
     picture(panel, "Dim", {0, 0, 0}, {1080, 1920}, Color{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.7f});
-    auto& card = menu_ui::card(panel, "Card", {0, 40, 0}, {860, 1440}, palette::kCream, 60).gameObject();
+    auto& card = ui::card(panel, "Card", {0, 40, 0}, {860, 1440}, palette::kCream, 60).gameObject();
     label(card, "Title", {0, 640, 0}, "Your look", 56, palette::kPlum).bold = true;
     picture(card, "Frame", {0, 40, 0}, {618, 1080}, palette::kBerry);
     auto& shot = picture(card, "CaptureImage", {0, 40, 0}, {594, 1056}, Color::white());

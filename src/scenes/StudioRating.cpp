@@ -14,7 +14,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 #include "scenes/StudioArt.h"
 #include "studio/DressUpTovel.h"
 #include "studio/Framing.h"
@@ -64,7 +64,7 @@ GameObject& emoji(GameObject& strip, std::string name, float x) {
     auto& face = studio_art::picture(strip, std::move(name), {x, 0, 0}, {96, 96}, palette::kGold, shape::kEllipse);
     face.tag = "emoji";
     face.addComponent<engine::BoxCollider2D>().size = {96, 96};
-    menu_ui::image(face, "Heart", {34, 44, 0}, {50, 46}, palette::kPink, "ui/heart").raycastTarget = false;
+    ui::image(face, "Heart", {34, 44, 0}, {50, 46}, palette::kPink, "ui/heart").raycastTarget = false;
     for (float side : {-1.f, 1.f})
         studio_art::picture(face, side < 0 ? "LeftEye" : "RightEye", {17 * side, 12, 0}, {14, 20}, palette::kPlum,
                             shape::kEllipse);
@@ -113,10 +113,10 @@ void buildComments(GameObject& layer) {
 
 // The final-look card's best free-mode score, read when the card first shows.
 void buildBestScore(GameObject& finalLook) {
-    auto& badge = menu_ui::card(finalLook, "BestScore", {-390, 0, 0}, {200, 200}, palette::kGold, 40).gameObject();
-    menu_ui::label(badge, "Caption", {0, 50, 0}, "Best", 36, Color::white(), true, 180);
+    auto& badge = ui::card(finalLook, "BestScore", {-390, 0, 0}, {200, 200}, palette::kGold, 40).gameObject();
+    ui::label(badge, "Caption", {0, 50, 0}, "Best", 36, Color::white(), true, 180);
     auto& best = badge.addComponent<ScoringScene>();
-    best.Score = &menu_ui::label(badge, "Score", {0, -25, 0}, "0", 84, Color::white(), true, 180);
+    best.Score = &ui::label(badge, "Score", {0, -25, 0}, "0", 84, Color::white(), true, 180);
     best.SceneName = "RazoVavizoDressScore";
     best.LevelPlayed = "RazoVavizoDressLevelPlayed";
 }
@@ -124,7 +124,7 @@ void buildBestScore(GameObject& finalLook) {
 // Done on the final-look card rates the look; the card goes at once, so a second tap cannot
 // rate the same look twice, and the comments start to scroll.
 void buildDone(DressUpTovel& studio, GameObject& comments) {
-    auto& done = menu_ui::button(*studio.SemiFinalGrid, "DoneBtn", {0, -50, 0}, {260, 100}, palette::kPink, "Done");
+    auto& done = ui::button(*studio.SemiFinalGrid, "DoneBtn", {0, -50, 0}, {260, 100}, palette::kPink, "Done");
     done.addListener([finalLook = studio.SemiFinalGrid, layer = Ref<GameObject>(&comments)] {
         setShown(finalLook, false);
         setShown(layer, true);
@@ -135,10 +135,10 @@ void buildDone(DressUpTovel& studio, GameObject& comments) {
 // An undressed look is not rated; the button takes the player back to styling for another Done.
 void buildFailure(GameObject& canvas, DressUpTovel& studio, GameObject& comments) {
     const Color dim{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.55f};
-    auto& layer = menu_ui::image(canvas, "FailedPanel", {0, 0, 0}, {1080, 1920}, dim).gameObject();
-    auto& card = menu_ui::card(layer, "Card", {0, 120, 0}, {820, 640}, palette::kCream, 48).gameObject();
-    menu_ui::label(card, "Title", {0, 220, 0}, "Almost there!", 64, palette::kBerry, true, 740);
-    menu_ui::label(card, "Text", {0, 110, 0}, "Put on a long or a short dress before your look is rated.", 40,
+    auto& layer = ui::image(canvas, "FailedPanel", {0, 0, 0}, {1080, 1920}, dim).gameObject();
+    auto& card = ui::card(layer, "Card", {0, 120, 0}, {820, 640}, palette::kCream, 48).gameObject();
+    ui::label(card, "Title", {0, 220, 0}, "Almost there!", 64, palette::kBerry, true, 740);
+    ui::label(card, "Text", {0, 110, 0}, "Put on a long or a short dress before your look is rated.", 40,
                    palette::kPlum, false, 700);
     auto& face = studio_art::picture(card, "Emoji", {0, -40, 0}, {130, 130}, palette::kGold, shape::kEllipse);
     for (float side : {-1.f, 1.f})
@@ -146,7 +146,7 @@ void buildFailure(GameObject& canvas, DressUpTovel& studio, GameObject& comments
                             shape::kEllipse);
     studio_art::picture(face, "Mouth", {0, -30, 0}, {44, 12}, palette::kBerry, shape::kRounded);
 
-    auto& back = menu_ui::button(card, "BackToStylingBtn", {0, -220, 0}, {380, 110}, palette::kBerry, "Back to styling");
+    auto& back = ui::button(card, "BackToStylingBtn", {0, -220, 0}, {380, 110}, palette::kBerry, "Back to styling");
     back.addListener([panel = Ref<GameObject>(&layer), strip = Ref<GameObject>(&comments)] {
         setShown(panel, false);
         setShown(strip, false);

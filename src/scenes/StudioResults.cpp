@@ -14,7 +14,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Ease.h"
 #include "engine/Engine.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 #include "scenes/StudioArt.h"
 #include "studio/DressUpTovel.h"
 
@@ -66,32 +66,32 @@ engine::AnimationState pulse(std::string name, float period, float depth) {
 // The closing extras behind the title: a gold ribbon under it, and a trophy where the loser stood.
 GameObject& buildTop(GameObject& panel) {
     auto& top = panel.addChild("Top");
-    menu_ui::card(top, "Ribbon", {0, 812, 0}, {560, 130}, palette::kGold, 65).gameObject().setActive(false);
+    ui::card(top, "Ribbon", {0, 812, 0}, {560, 130}, palette::kGold, 65).gameObject().setActive(false);
     auto& trophy = top.addChild("Trophy");
     trophy.localPosition = {300, -40, 0};
-    menu_ui::image(trophy, "Cup", {0, 70, 0}, {210, 170}, palette::kGold, shape::kEllipse);
-    menu_ui::image(trophy, "Stem", {0, -35, 0}, {44, 110}, palette::kGold);
-    menu_ui::card(trophy, "Base", {0, -100, 0}, {170, 44}, palette::kBerry, 22);
-    menu_ui::image(trophy, "Star", {0, 75, 0}, {90, 90}, palette::kCream, "ui/star");
-    menu_ui::label(trophy, "Caption", {0, -175, 0}, "Round complete", 40, palette::kPlum, true, 360);
+    ui::image(trophy, "Cup", {0, 70, 0}, {210, 170}, palette::kGold, shape::kEllipse);
+    ui::image(trophy, "Stem", {0, -35, 0}, {44, 110}, palette::kGold);
+    ui::card(trophy, "Base", {0, -100, 0}, {170, 44}, palette::kBerry, 22);
+    ui::image(trophy, "Star", {0, 75, 0}, {90, 90}, palette::kCream, "ui/star");
+    ui::label(trophy, "Caption", {0, -175, 0}, "Round complete", 40, palette::kPlum, true, 360);
     trophy.setActive(false);
-    menu_ui::label(top, "Title", {0, 810, 0}, "Results", 72, palette::kBerry, true);
+    ui::label(top, "Title", {0, 810, 0}, "Results", 72, palette::kBerry, true);
     return top;
 }
 
 void buildPortraits(GameObject& panel, D& studio) {
     auto& portraits = panel.addChild("Portraits");
     auto portrait = [&](std::string name, float x) -> engine::Image& {
-        menu_ui::image(portraits, name + "Ring", {x, 620, 0}, {220, 220}, palette::kPink, "ui/circle");
-        return menu_ui::image(portraits, std::move(name), {x, 620, 0}, {190, 190}, Color::white());
+        ui::image(portraits, name + "Ring", {x, 620, 0}, {220, 220}, palette::kPink, "ui/circle");
+        return ui::image(portraits, std::move(name), {x, 620, 0}, {190, 190}, Color::white());
     };
     studio.part<Round>()->MyIcon = &portrait("MyIcon", kPlayerX);
     studio.part<Round>()->MyIcon->setEnabled(false); // until the look is in
     studio.part<Round>()->OtherIcon = &portrait("OtherIcon", kOpponentX);
 
     // Not named "Vrs": the versus screen's emblem goes by that name and is looked up by it.
-    auto& emblem = menu_ui::image(portraits, "ResultsVrs", {0, 620, 0}, {150, 150}, palette::kPink, "ui/circle").gameObject();
-    menu_ui::label(emblem, "Label", {0, 4, 0}, "VS", 64, Color::white(), true, 140);
+    auto& emblem = ui::image(portraits, "ResultsVrs", {0, 620, 0}, {150, 150}, palette::kPink, "ui/circle").gameObject();
+    ui::label(emblem, "Label", {0, 4, 0}, "VS", 64, Color::white(), true, 140);
     auto& states = emblem.addComponent<engine::Animator>();
     states.addState(pulse("VrsIdle", 1.6f, 0.05f));
     constexpr float kBack = 0.5f;
@@ -109,10 +109,10 @@ GameObject& buildStars(GameObject& panel, std::string name, float x) {
     auto& row = panel.addChild(std::move(name));
     row.localPosition = {x, kStarRowY, 0};
     for (int k = 0; k < 3; ++k) {
-        auto& slot = menu_ui::image(row, "Slot" + std::to_string(k), {(k - 1) * 95.f, 0, 0}, {80, 80}, palette::kRose,
+        auto& slot = ui::image(row, "Slot" + std::to_string(k), {(k - 1) * 95.f, 0, 0}, {80, 80}, palette::kRose,
                                     "ui/star")
                          .gameObject();
-        menu_ui::image(slot, "Star", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject().setActive(false);
+        ui::image(slot, "Star", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject().setActive(false);
     }
     row.setActive(false);
     return row;
@@ -138,9 +138,9 @@ void buildTags(GameObject& panel, ResultsBoard& board, GameObject& captions) {
     auto& tags = panel.addChild("Tags");
     tags.localPosition = {0, 60, 0};
     for (int k = 0; k < 3; ++k) {
-        auto& tag = menu_ui::card(tags, "ResultsTag[" + std::to_string(k) + "]", {0, -40, 0}, {300, 90}, palette::kBerry, 45)
+        auto& tag = ui::card(tags, "ResultsTag[" + std::to_string(k) + "]", {0, -40, 0}, {300, 90}, palette::kBerry, 45)
                         .gameObject();
-        menu_ui::label(tag, "Label", {0, 4, 0}, kCategoryLooks[k].caption, 44, Color::white(), true, 280);
+        ui::label(tag, "Label", {0, 4, 0}, kCategoryLooks[k].caption, 44, Color::white(), true, 280);
         auto& shine = tag.addComponent<engine::Animator>();
         constexpr float kPeriod = 1.2f;
         shine.addState({"Shine", kPeriod, true, {}, [caption = engine::Ref<GameObject>(captions.child(k))](GameObject& o, float s) {
@@ -156,22 +156,22 @@ void buildTags(GameObject& panel, ResultsBoard& board, GameObject& captions) {
 
 // The board: the category's caption on top, then a row of both scores per category so far.
 GameObject& buildBoard(GameObject& panel, ResultsBoard& results) {
-    auto& board = menu_ui::card(panel, "Board", kBoardAt, {280, 460}, palette::kCream, 36).gameObject();
-    menu_ui::card(board, "Band", {0, 170, 0}, {280, 90}, palette::kRose, 36);
+    auto& board = ui::card(panel, "Board", kBoardAt, {280, 460}, palette::kCream, 36).gameObject();
+    ui::card(board, "Band", {0, 170, 0}, {280, 90}, palette::kRose, 36);
     auto& captions = board.addChild("ScoreTypes");
     captions.localPosition = {0, 170, 0};
     for (auto& look : kCategoryLooks)
-        menu_ui::label(captions, look.caption, {0, 4, 0}, look.caption, 44, palette::kBerry, true, 260).gameObject().setActive(false);
+        ui::label(captions, look.caption, {0, 4, 0}, look.caption, 44, palette::kBerry, true, 260).gameObject().setActive(false);
     results.ScoreTypes = &captions;
 
-    menu_ui::label(board, "You", {-85, 95, 0}, "You", 28, palette::kPink, true, 100);
-    menu_ui::label(board, "Her", {85, 95, 0}, "Her", 28, palette::kPlum, true, 100);
+    ui::label(board, "You", {-85, 95, 0}, "You", 28, palette::kPink, true, 100);
+    ui::label(board, "Her", {85, 95, 0}, "Her", 28, palette::kPlum, true, 100);
     for (int k = 0; k < 3; ++k) {
         const float y = 30 - k * 95.f;
         const auto& look = kCategoryLooks[k];
-        menu_ui::label(board, std::string(look.caption) + "Caption", {0, y, 0}, look.caption, 24, palette::kPlum, false, 110);
+        ui::label(board, std::string(look.caption) + "Caption", {0, y, 0}, look.caption, 24, palette::kPlum, false, 110);
         auto score = [&](std::string name, float x, Color color) -> engine::Text& {
-            auto& text = menu_ui::label(board, std::move(name), {x, y, 0}, "0", 56, color, true, 90);
+            auto& text = ui::label(board, std::move(name), {x, y, 0}, "0", 56, color, true, 90);
             text.gameObject().setActive(false);
             return text;
         };
@@ -195,15 +195,15 @@ void buildScores(GameObject& panel, ResultsBoard& board) {
     auto& scores = panel.addChild("Scores");
     auto side = [&](const char* name, const char* barName, float x, Color color, engine::Ref<engine::Text>& label,
                     engine::Ref<engine::Image>& bar) {
-        auto& badge = menu_ui::image(scores, std::string(name) + "Badge", {x, kScoreBadgeY, 0}, {140, 140}, color, "ui/circle")
+        auto& badge = ui::image(scores, std::string(name) + "Badge", {x, kScoreBadgeY, 0}, {140, 140}, color, "ui/circle")
                           .gameObject();
-        label = &menu_ui::label(badge, name, {0, 4, 0}, "0", 72, Color::white(), true, 130);
+        label = &ui::label(badge, name, {0, 4, 0}, "0", 72, Color::white(), true, 130);
         auto& breath = badge.addComponent<engine::Animator>();
         breath.addState(pulse("Winner", 0.9f, 0.1f));
         breath.setEnabled(false);
 
-        menu_ui::card(scores, std::string(name) + "Track", {x, kBarY, 0}, {380, 40}, palette::kRose, 20);
-        auto& fill = menu_ui::card(scores, barName, {x, kBarY, 0}, {380, 40}, color, 20);
+        ui::card(scores, std::string(name) + "Track", {x, kBarY, 0}, {380, 40}, palette::kRose, 20);
+        auto& fill = ui::card(scores, barName, {x, kBarY, 0}, {380, 40}, color, 20);
         fill.fillMethod = engine::FillMethod::Horizontal;
         fill.fillAmount = 0;
         bar = &fill;
@@ -215,13 +215,13 @@ void buildScores(GameObject& panel, ResultsBoard& board) {
 void buildBanners(GameObject& panel, ResultsBoard& board) {
     auto& banners = panel.addChild("Banners");
     auto ribbon = [&](const char* name, float x) -> GameObject& {
-        auto& image = menu_ui::card(banners, name, {x, -392, 0}, {300, 66}, palette::kGold, 33).gameObject();
-        menu_ui::label(image, "Label", {0, 3, 0}, "WINNER", 40, palette::kPlum, true, 280);
+        auto& image = ui::card(banners, name, {x, -392, 0}, {300, 66}, palette::kGold, 33).gameObject();
+        ui::label(image, "Label", {0, 3, 0}, "WINNER", 40, palette::kPlum, true, 280);
         image.setActive(false);
         return image;
     };
     auto caption = [&](const char* name, float x, std::string text) -> GameObject& {
-        auto& words = menu_ui::label(banners, name, {x, 255, 0}, std::move(text), 64, palette::kBerry, true, 480).gameObject();
+        auto& words = ui::label(banners, name, {x, 255, 0}, std::move(text), 64, palette::kBerry, true, 480).gameObject();
         words.setActive(false);
         return words;
     };
@@ -234,7 +234,7 @@ void buildBanners(GameObject& panel, ResultsBoard& board) {
 // Shown with Next at the very end: the way home without the chest.
 void buildExit(GameObject& panel, D& studio) {
     auto& exit = panel.addChild("ExitBar");
-    menu_ui::iconButton(exit, "HomeBtn", {-330, kButtonsY, 0}, 110, palette::kBerry, "ui/home")
+    ui::iconButton(exit, "HomeBtn", {-330, kButtonsY, 0}, 110, palette::kBerry, "ui/home")
         .addListener(studio, "MainSelectionGo");
     exit.setActive(false);
 }
@@ -249,7 +249,7 @@ void buildStarStarts(GameObject& panel, ResultsBoard& board) {
 
 // A sibling of the start points, so it can stand on one before it flies.
 void buildStarEffect(GameObject& panel, ResultsBoard& board) {
-    auto& star = menu_ui::image(panel, "StarEffect", board.PathPlayr->localPosition, {80, 80}, palette::kGold, "ui/star")
+    auto& star = ui::image(panel, "StarEffect", board.PathPlayr->localPosition, {80, 80}, palette::kGold, "ui/star")
                      .gameObject();
     star.addComponent<star_path>();
     // Once it lands it sparkles away, leaving the row's own star to show the point.
@@ -269,7 +269,7 @@ void buildStarEffect(GameObject& panel, ResultsBoard& board) {
 // children), 2 the model's holder, 11 the closing exit bar; the rest are found through fields.
 void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
     auto& board = *studio.part<ResultsBoard>();
-    auto& panel = menu_ui::image(canvas, "SubmittingPanel", {0, 0, 0}, {1080, 1920}, palette::kBlush).gameObject();
+    auto& panel = ui::image(canvas, "SubmittingPanel", {0, 0, 0}, {1080, 1920}, palette::kBlush).gameObject();
     buildTop(panel);
     buildPortraits(panel, studio);
 
@@ -288,7 +288,7 @@ void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
     buildExit(panel, studio); // child 11
     buildStarEffect(panel, board);
 
-    auto& next = menu_ui::button(panel, "NextbtnMultiEvent", {150, kButtonsY, 0}, {360, 110}, palette::kBerry, "Next");
+    auto& next = ui::button(panel, "NextbtnMultiEvent", {150, kButtonsY, 0}, {360, 110}, palette::kBerry, "Next");
     next.addListener(studio, "NextbtnClicked");
     next.gameObject().setActive(false);
     board.NextbtnMultiEvent = &next.gameObject();

@@ -16,7 +16,7 @@
 #include "engine/Engine.h"
 #include "menus/MainSelectionTovel.h"
 #include "scenes/MenuArt.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 #include "scenes/StudioArt.h"
 #include "scenes/StudioRating.h"
 #include "scenes/StudioResults.h"
@@ -44,16 +44,16 @@ struct Popup {
 // A question or notice over a dimmed studio, which it keeps taps away from; hidden until opened.
 Popup popup(GameObject& canvas, std::string name, std::string title, std::string text) {
     const Color dim{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.55f};
-    auto& layer = menu_ui::image(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, dim).gameObject();
-    auto& card = menu_ui::card(layer, "Card", {0, 120, 0}, {820, 620}, palette::kCream, 48).gameObject();
-    menu_ui::label(card, "Title", {0, 210, 0}, std::move(title), 64, palette::kBerry, true, 740);
-    menu_ui::label(card, "Text", {0, 100, 0}, std::move(text), 40, palette::kPlum, false, 740);
+    auto& layer = ui::image(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, dim).gameObject();
+    auto& card = ui::card(layer, "Card", {0, 120, 0}, {820, 620}, palette::kCream, 48).gameObject();
+    ui::label(card, "Title", {0, 210, 0}, std::move(title), 64, palette::kBerry, true, 740);
+    ui::label(card, "Text", {0, 100, 0}, std::move(text), 40, palette::kPlum, false, 740);
     layer.setActive(false);
     return {layer, card};
 }
 
 engine::Button& action(GameObject& parent, std::string name, Vec3 at, Color color, std::string caption) {
-    return menu_ui::button(parent, std::move(name), at, kActionSize, color, std::move(caption));
+    return ui::button(parent, std::move(name), at, kActionSize, color, std::move(caption));
 }
 
 // The popup's own button closes it before the handler runs.
@@ -93,7 +93,7 @@ void addModelStates(GameObject& model) {
 
 void buildFinishing(GameObject& canvas, DressUpTovel& studio) {
     // Rides on the category bar, so it goes whenever styling does.
-    menu_ui::button(*studio.MainGrid, "OkBtn", {420, 580, 0}, {200, 90}, palette::kBerry, "Preview")
+    ui::button(*studio.MainGrid, "OkBtn", {420, 580, 0}, {200, 90}, palette::kBerry, "Preview")
         .addListener(studio, "OkBtnClickCameraOn");
     addModelStates(*studio.character);
 
@@ -107,17 +107,17 @@ void buildFinishing(GameObject& canvas, DressUpTovel& studio) {
 }
 
 void buildClock(GameObject& canvas, DressUpTovel& studio) {
-    auto& clock = menu_ui::card(canvas, "TimerObj", {-20, 860, 0}, {250, 100}, palette::kCream, 50).gameObject();
-    studio.part<Round>()->Min = &menu_ui::label(clock, "Min", {-52, 2, 0}, "02", 56, palette::kPlum, true, 90);
-    menu_ui::label(clock, "Colon", {0, 6, 0}, ":", 56, palette::kPlum, true, 30);
-    studio.part<Round>()->sec = &menu_ui::label(clock, "sec", {52, 2, 0}, "00", 56, palette::kPlum, true, 90);
+    auto& clock = ui::card(canvas, "TimerObj", {-20, 860, 0}, {250, 100}, palette::kCream, 50).gameObject();
+    studio.part<Round>()->Min = &ui::label(clock, "Min", {-52, 2, 0}, "02", 56, palette::kPlum, true, 90);
+    ui::label(clock, "Colon", {0, 6, 0}, ":", 56, palette::kPlum, true, 30);
+    studio.part<Round>()->sec = &ui::label(clock, "sec", {52, 2, 0}, "00", 56, palette::kPlum, true, 90);
     studio.part<Round>()->TimerObj = &clock;
 }
 
 void buildWaiting(GameObject& canvas, DressUpTovel& studio) {
     auto [layer, card] = popup(canvas, "PanelForWait", "Please wait", "Your opponent is adding her last touches.");
-    studio.part<Round>()->WaitOtherIcon = &menu_ui::image(card, "WaitOtherIcon", {-120, -40, 0}, {170, 170}, Color::white());
-    studio.part<Round>()->WaitOtherFlag = &menu_ui::image(card, "WaitOtherFlag", {-50, -110, 0}, {72, 48}, Color::white());
+    studio.part<Round>()->WaitOtherIcon = &ui::image(card, "WaitOtherIcon", {-120, -40, 0}, {170, 170}, Color::white());
+    studio.part<Round>()->WaitOtherFlag = &ui::image(card, "WaitOtherFlag", {-50, -110, 0}, {72, 48}, Color::white());
 
     auto& spinner = studio_art::picture(card, "WaitLoading", {120, -40, 0}, {90, 90}, palette::kBerry,
                                         studio_art::shape::kDiamond);
@@ -127,13 +127,13 @@ void buildWaiting(GameObject& canvas, DressUpTovel& studio) {
     studio.part<VersusScreen>()->WaitLoading = &spinner;
     auto& tick = studio_art::picture(card, "WaitTick", {120, -40, 0}, {110, 110}, palette::kMint,
                                      studio_art::shape::kEllipse);
-    menu_ui::label(tick, "Label", {0, 2, 0}, "Ready", 30, Color::white(), true, 110);
+    ui::label(tick, "Label", {0, 2, 0}, "Ready", 30, Color::white(), true, 110);
     tick.setActive(false);
     studio.part<VersusScreen>()->WaitTick = &tick;
 
-    studio.part<Round>()->WaitMin = &menu_ui::label(card, "WaitMin", {-45, -220, 0}, "02", 56, palette::kPlum, true, 90);
-    menu_ui::label(card, "Colon", {0, -216, 0}, ":", 56, palette::kPlum, true, 30);
-    studio.part<VersusScreen>()->WaitSec = &menu_ui::label(card, "WaitSec", {45, -220, 0}, "00", 56, palette::kPlum, true, 90);
+    studio.part<Round>()->WaitMin = &ui::label(card, "WaitMin", {-45, -220, 0}, "02", 56, palette::kPlum, true, 90);
+    ui::label(card, "Colon", {0, -216, 0}, ":", 56, palette::kPlum, true, 30);
+    studio.part<VersusScreen>()->WaitSec = &ui::label(card, "WaitSec", {45, -220, 0}, "00", 56, palette::kPlum, true, 90);
     studio.part<Round>()->PanelForWait = &layer;
 }
 
@@ -163,10 +163,10 @@ GameObject& failure(GameObject& canvas, DressUpTovel& studio, std::string name, 
 void buildTimesUp(GameObject& canvas, DressUpTovel& studio, GameObject& failed) {
     auto timesUp = popup(canvas, "TimesUpPanel", "Time's up!", "");
     auto& countdown = timesUp.layer.addComponent<TimesUpPanelTovel>();
-    countdown.sec = &menu_ui::label(timesUp.card, "sec", {0, 100, 0}, "10", 96, palette::kPink, true, 200);
+    countdown.sec = &ui::label(timesUp.card, "sec", {0, 100, 0}, "10", 96, palette::kPink, true, 200);
 
     auto& more = timesUp.card.addChild("WantToModifyPanel");
-    menu_ui::label(more, "Text", {0, -20, 0}, "Take 20 more seconds?", 42, palette::kPlum, false, 740);
+    ui::label(more, "Text", {0, -20, 0}, "Take 20 more seconds?", 42, palette::kPlum, false, 740);
     action(more, "CoinsBtn", {-190, -120, 0}, palette::kGold, "300 coins").addListener(studio, "GetMoreTimes");
     auto& video = action(more, "VideoBtn", {190, -120, 0}, palette::kBerry, "Watch video");
     auto& reward = video.gameObject().addComponent<RewardVideoAdCaller_CB>();

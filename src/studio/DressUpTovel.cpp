@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/Shown.h"
@@ -202,9 +203,7 @@ void DressUpTovel::SwitchMaingrid() {
         showSwitchPicture(0);
         setBackdropPicture(false);
         GameManager::instance().isAfterHairs = false;
-        zoom(*Bg3, studio::kMakeUpBackdrop, kSwitchBackdropSeconds).onComplete([this] {
-            zoom(*character, studio::kFaceCloseUp, kFramingSeconds);
-        });
+        zoomInTurn(studio::kMakeUpBackdrop, kSwitchBackdropSeconds, studio::kFaceCloseUp, kFramingSeconds);
         // The half is set first: the face framing takes its backdrop from it.
         Makeupcheck = true;
         DressGridCheck = false;
@@ -213,13 +212,11 @@ void DressUpTovel::SwitchMaingrid() {
         SoundsPlay();
         showHalf(false);
         showSwitchPicture(1);
-        zoom(*Bg3, studio::kMakeUpBackdrop, kSwitchBackdropSeconds).onComplete([this] {
-            zoom(*character, studio::kFullFigure, kFramingSeconds).onComplete([this] {
-                if (ForLoop == 3) {
-                    ForLoop = 1;
-                    showLoop();
-                }
-            });
+        zoomInTurn(studio::kMakeUpBackdrop, kSwitchBackdropSeconds, studio::kFullFigure, kFramingSeconds).call([this] {
+            if (ForLoop == 3) {
+                ForLoop = 1;
+                showLoop();
+            }
         });
         MainSelectionButton(0);
         Makeupcheck = false;
@@ -273,15 +270,11 @@ void DressUpTovel::BackBtnClicked() {
     setBackdropPicture(true);
     if (DressGridCheck) {
         MainSelectionButton(0);
-        zoom(*Bg3, studio::kWideBackdrop, kFramingSeconds).onComplete([this] {
-            switchOffModelAnimation();
-            zoom(*character, studio::kFinalLookFigure, kFramingSeconds);
-        });
+        zoomInTurn(studio::kWideBackdrop, kFramingSeconds, studio::kFinalLookFigure, kFramingSeconds,
+                   [this] { switchOffModelAnimation(); });
     } else {
         switchOffModelAnimation();
-        zoom(*Bg3, studio::kMakeUpBackdrop, kFramingSeconds).onComplete([this] {
-            zoom(*character, studio::kFinalLookFace, kFramingSeconds);
-        });
+        zoomInTurn(studio::kMakeUpBackdrop, kFramingSeconds, studio::kFinalLookFace, kFramingSeconds);
         MainSelectionButton(9);
     }
     setShown(SemiFinalGrid, false);
@@ -427,6 +420,21 @@ engine::Tween DressUpTovel::zoom(GameObject& object, studio::Shot shot, float se
     auto& tweens = engine().tweens();
     tweens.moveLocal(object, shot.position, seconds).owner(*this);
     return tweens.scale(object, shot.scale, seconds).owner(*this);
+}
+
+engine::Sequence DressUpTovel::zoomInTurn(studio::Shot backdrop, float backdropSeconds, studio::Shot model,
+                                          float modelSeconds, std::function<void()> between) {
+    // The backdrop starts at once, so a framing chosen in the same frame still takes it over;
+    // position and scale are separate tweens, so the model's each wait out the backdrop's time.
+    zoom(*Bg3, backdrop, backdropSeconds);
+    auto& tweens = engine().tweens();
+    tweens.sequence()
+        .interval(backdropSeconds)
+        .then(tweens.moveLocal(*character, model.position, modelSeconds))
+        .owner(*this);
+    auto scales = tweens.sequence().interval(backdropSeconds).owner(*this);
+    if (between) scales.call(std::move(between));
+    return scales.then(tweens.scale(*character, model.scale, modelSeconds));
 }
 
 void DressUpTovel::hideFillBar() { setShown(FillBar, false); }

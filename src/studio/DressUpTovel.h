@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "studio/StudioPart.h"
 
 namespace engine {
+class Sequence;
 class Tween;
 class BoxCollider2D;
 }
@@ -153,6 +155,10 @@ public:
     void showLoop();
     void hideLoop();
     engine::Tween zoom(engine::GameObject& object, studio::Shot shot, float seconds);
+    // The backdrop's framing, then the model's, starting in the frame the backdrop lands; `between`
+    // runs as it lands. The returned sequence ends as the model lands.
+    engine::Sequence zoomInTurn(studio::Shot backdrop, float backdropSeconds, studio::Shot model, float modelSeconds,
+                                std::function<void()> between = {});
     void hideFillBar();
 
 private:

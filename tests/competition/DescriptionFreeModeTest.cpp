@@ -12,12 +12,12 @@ TEST_F(FreeCard, TheCardGreetsTheLookAndClosesItselfThreeSecondsLater) {
         SCOPED_TRACE(std::string(studioSceneName(which)));
         DressUpTovel& s = openFree(which);
         const int closings = playedCount("sounds/close");
-        seconds(2.9);
+        advance(2.9);
         EXPECT_TRUE(shown("DescriptionPanel"));
         EXPECT_FALSE(shown("character"));
         EXPECT_FALSE(shown("MainGrid"));
 
-        seconds(0.3);
+        advance(0.3);
         EXPECT_FALSE(shown("DescriptionPanel"));
         EXPECT_TRUE(shown("character"));
         EXPECT_TRUE(shown("MainGrid"));
@@ -31,50 +31,50 @@ TEST_F(FreeCard, TheCardGreetsTheLookAndClosesItselfThreeSecondsLater) {
 
 TEST_F(FreeCard, AReopenedCardStaysUntilThePlayerClosesIt) {
     openFree();
-    seconds(4);
+    advance(4);
     tap("DescriptionBtn");
-    seconds(6);
+    advance(6);
     EXPECT_TRUE(shown("DescriptionPanel"));
 
     tap("CloseBtn");
     EXPECT_FALSE(shown("DescriptionPanel"));
-    seconds(0.2);
+    advance(0.2);
     EXPECT_TRUE(shown("MainGrid"));
 }
 
 TEST_F(FreeCard, TheIconSlidesInThenTheCardGrowsAndTheLeaveButtonComesLast) {
     openFree();
-    seconds(0.5);
+    advance(0.5);
     EXPECT_FLOAT_EQ(object("BgPanel").localScale.x, 0) << "the card waits for the icon";
     EXPECT_FALSE(shown("DescriptionPanel/Levebtn"));
-    seconds(0.6);
+    advance(0.6);
     EXPECT_TRUE(isAt(object("IPanelIcon"), {-314, -563, 1}));
-    seconds(1.1);
+    advance(1.1);
     EXPECT_TRUE(isAt(object("BgPanel"), {0, 140, 1}));
     EXPECT_FALSE(shown("DescriptionPanel/Levebtn"));
 
     // Reopened by hand after the auto-close, the card comes in the same way, leave button included.
-    seconds(1.3);
+    advance(1.3);
     EXPECT_TRUE(isAt(object("BgPanel"), {0, 140, 0}));
     EXPECT_TRUE(isAt(object("IPanelIcon"), {-2000, -563, 1}));
     tap("DescriptionBtn");
-    seconds(2.5);
+    advance(2.5);
     EXPECT_TRUE(isAt(object("IPanelIcon"), {-314, -563, 1}));
     EXPECT_TRUE(isAt(object("BgPanel"), {0, 140, 1}));
     EXPECT_FALSE(shown("DescriptionPanel/Levebtn"));
-    seconds(0.6);
+    advance(0.6);
     EXPECT_TRUE(shown("DescriptionPanel/Levebtn"));
 }
 
 TEST_F(FreeCard, TheStartButtonBowsAndThenClosesTheCard) {
     openFree();
-    seconds(2.2);
+    advance(2.2);
     tap("StartStyling");
     EXPECT_TRUE(shown("DescriptionPanel"));
     EXPECT_GT(object("StartStyling").localScale.x, 1.f);
-    seconds(0.4);
+    advance(0.4);
     EXPECT_FALSE(shown("DescriptionPanel"));
-    seconds(0.2);
+    advance(0.2);
     EXPECT_TRUE(shown("MainGrid"));
 }
 

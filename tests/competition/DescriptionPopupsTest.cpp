@@ -20,19 +20,19 @@ int clicks(const platform::HeadlessAudio& audio) {
 
 TEST_F(Popups, TheLeavePopupSlowsTheGameOnceItHasSettled) {
     openFree();
-    seconds(3.5);
+    advance(3.5);
     tap("Homebtn");
     EXPECT_FALSE(shown(kPopupLeave));
     EXPECT_FLOAT_EQ(engine.time().timeScale, 1);
-    seconds(0.7);
+    advance(0.7);
     EXPECT_FLOAT_EQ(engine.time().timeScale, 0.01f);
     const auto& card = object("LeaveCard").localScale;
     EXPECT_FLOAT_EQ(card.x, 1);
     EXPECT_FLOAT_EQ(card.z, 0.95f);
     // Its leave button waits out 0.02 s of slowed time: about two real seconds.
-    seconds(1.5);
+    advance(1.5);
     EXPECT_FALSE(shown(kPopupLeave));
-    seconds(0.7);
+    advance(0.7);
     EXPECT_TRUE(shown(kPopupLeave));
 
     tap("StayBtn");
@@ -49,14 +49,14 @@ TEST_F(Popups, FullSpeedComesBackHoweverThePopupEnds) {
                    Case{"scene changed", 1}}) {
         SCOPED_TRACE(c.how);
         openFree();
-        seconds(3.5);
+        advance(3.5);
         tap("Homebtn");
-        seconds(c.openFor);
+        advance(c.openFor);
         const std::string how = c.how;
         if (how == "DisablePop") object("LeavePopup").getComponent<DesciptionPanelOpen>()->DisablePop();
         else if (how == "scene changed") engine.scenes().activateNow(engine.scenes().indexOf("EventSelection"));
         else tap("StayBtn");
-        seconds(1);
+        advance(1);
         EXPECT_FLOAT_EQ(engine.time().timeScale, 1);
     }
 }
@@ -74,19 +74,19 @@ TEST_F(Popups, LeaveButtonsGoStraightToTheChoiceScreen) {
             startRound();
         } else {
             openFree();
-            seconds(3.5);
+            advance(3.5);
         }
         if (std::string(c.button) == kPopupLeave) tap("Homebtn");
         else tap("DescriptionBtn"); // the card reopened by hand shows its leave button 3 s later
-        seconds(3.2);
+        advance(3.2);
 
         const int before = clicks(audio);
         tap(c.button);
         EXPECT_EQ(clicks(audio), before + 1);
         EXPECT_FLOAT_EQ(engine.time().timeScale, 1);
-        seconds(0.1);
+        advance(0.1);
         EXPECT_NE(engine.activeScene()->name(), "EventSelection");
-        seconds(0.2);
+        advance(0.2);
         EXPECT_EQ(engine.activeScene()->name(), "EventSelection");
     }
 }
@@ -97,13 +97,13 @@ TEST_F(Popups, TheSimpleDescriptionGrowsInAndShrinksAway) {
     startRound();
     tap("SimpleDescriptionBtn");
     EXPECT_TRUE(shown("SimpleDescription"));
-    seconds(0.7);
+    advance(0.7);
     EXPECT_NEAR(object("SimpleCard").localScale.x, 0.8353255f, 1e-4);
 
     tap("SimpleCloseBtn");
-    seconds(0.5);
+    advance(0.5);
     EXPECT_TRUE(shown("SimpleDescription")) << "it goes once the card has shrunk";
-    seconds(0.2);
+    advance(0.2);
     EXPECT_FALSE(shown("SimpleDescription"));
     EXPECT_FLOAT_EQ(object("SimpleCard").localScale.x, 0);
 }
@@ -119,7 +119,7 @@ TEST_F(Popups, TheCompetitionNewsStandsInForTheVersusScreenUntilThePlayerGoesBac
     tap("NewsBackBtn");
     EXPECT_FALSE(shown("NewCompititionPanle"));
     EXPECT_TRUE(shown("DescriptionPanel"));
-    seconds(2);
+    advance(2);
     EXPECT_EQ(s.part<VersusScreen>()->valurofrr, opponent) << "no second search";
     EXPECT_TRUE(s.TimeStart);
     startRound();

@@ -61,35 +61,42 @@ TEST_F(Versus, ThePlayersIdIsKeptForEveryLaterRound) {
 
 TEST_F(Versus, TheCardsSlideInAfterASecond) {
     openCompetition();
-    seconds(0.9);
+    advance(0.9);
     EXPECT_TRUE(isAt(object("BgCard"), {0, -2000, 1}));
     EXPECT_FALSE(shown("connectingImage"));
-    seconds(0.3);
+    advance(0.3);
     EXPECT_TRUE(isAt(object("BgCard"), {0, 313, 1}));
     EXPECT_TRUE(shown("connectingImage"));
-    seconds(0.6);
+    advance(0.6);
     EXPECT_TRUE(isAt(object("MyPanel"), {-172, -109, 1}));
     EXPECT_TRUE(isAt(object("OtherPanel"), {172, -109, 1}));
     EXPECT_NEAR(object("Vrs").localPosition.y, -245, 0.5);
 }
 
-TEST_F(Versus, ThePlayersCardShowsHerChosenPortraitOrTheFirst) {
-    struct Case {
-        int picTrue;
-        int picNo;
-        int shownIndex;
-    };
-    for (Case c : {Case{1, 5, 4}, Case{1, 1, 0}, Case{0, 5, 0}}) {
-        SCOPED_TRACE("PicTrue " + std::to_string(c.picTrue) + ", PicNo " + std::to_string(c.picNo));
-        engine.prefs().setInt("PicTrue", c.picTrue);
-        engine.prefs().setInt("PicNo", c.picNo);
-        DressUpTovel& s = openCompetition();
-        frames(2);
-        EXPECT_TRUE(shown("MyPhoto"));
-        EXPECT_FALSE(shown("MyDefaultPhoto"));
-        EXPECT_EQ(sprite("MyPhoto"), s.part<VersusScreen>()->MyProfilePhotos[static_cast<std::size_t>(c.shownIndex)]);
-    }
+struct Portrait {
+    int picTrue;
+    int picNo;
+    int shownIndex;
+};
+
+const Portrait kVersusPortraits[] = {{1, 5, 4}, {1, 1, 0}, {0, 5, 0}};
+
+class VersusPortraits : public Versus, public ::testing::WithParamInterface<Portrait> {};
+
+TEST_P(VersusPortraits, ThePlayersCardShowsHerChosenPortraitOrTheFirst) {
+    const Portrait& c = GetParam();
+    engine.prefs().setInt("PicTrue", c.picTrue);
+    engine.prefs().setInt("PicNo", c.picNo);
+    DressUpTovel& s = openCompetition();
+    frames(2);
+    EXPECT_TRUE(shown("MyPhoto"));
+    EXPECT_FALSE(shown("MyDefaultPhoto"));
+    EXPECT_EQ(sprite("MyPhoto"), s.part<VersusScreen>()->MyProfilePhotos[static_cast<std::size_t>(c.shownIndex)]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, VersusPortraits, ::testing::ValuesIn(kVersusPortraits), [](const auto& info) {
+    return "PicTrue" + std::to_string(info.param.picTrue) + "PicNo" + std::to_string(info.param.picNo);
+});
 
 TEST_F(Versus, TheSearchFlipsThroughEightIdsAndFlagsThenSettlesOnOne) {
     DressUpTovel& s = openCompetition();
@@ -137,41 +144,46 @@ TEST_F(Versus, TheSearchFlipsThroughEightIdsAndFlagsThenSettlesOnOne) {
     EXPECT_FALSE(shown("OpponentDone"));
 }
 
-TEST_F(Versus, TheBarsFillFromTheRoundsPlayed) {
-    struct Case {
-        int rounds;
-        float myBar;
-        float otherLow, otherHigh;
-        bool quickStart; // a veteran's panel offers its own start button too
-    };
-    const Case cases[] = {
-        {0, 0.05f, 0.1f, 0.2f, false},
-        {3, 3 / 7.f, 3 / 7.f + 0.1f, 3 / 7.f + 0.2f, false},
-        {6, 6 / 7.f, 0.1f, 0.9f, true}, // 0.857 is past 0.85
-        {7, 1, 0.1f, 0.9f, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("rounds played " + std::to_string(c.rounds));
-        engine.prefs().setInt("MultiLevelPlayed", c.rounds);
-        openCompetition();
-        searchOpponent();
-        seconds(1.1);
-        auto& versus = *MultiDescriptionPanel::instance;
-        EXPECT_NEAR(image("DescriptionPanel/MyPanel/MyBar").fillAmount, c.myBar, 1e-4);
-        const float other = image("DescriptionPanel/OtherPanel/OtherBar").fillAmount;
-        EXPECT_GE(other, c.otherLow - 1e-4);
-        EXPECT_LE(other, c.otherHigh + 1e-4);
-        EXPECT_FLOAT_EQ(other, versus.OtherVlue);
+struct Bars {
+    int rounds;
+    float myBar;
+    float otherLow, otherHigh;
+    bool quickStart; // a veteran's panel offers its own start button too
+};
 
-        seconds(1.5);
-        EXPECT_FALSE(shown("startBtn"));
-        seconds(1);
-        EXPECT_EQ(shown("startBtn"), c.quickStart);
-        if (c.quickStart) {
-            EXPECT_FLOAT_EQ(object("startBtn").localScale.x, 1);
-        }
+const Bars kVersusBars[] = {
+    {0, 0.05f, 0.1f, 0.2f, false},
+    {3, 3 / 7.f, 3 / 7.f + 0.1f, 3 / 7.f + 0.2f, false},
+    {6, 6 / 7.f, 0.1f, 0.9f, true}, // 0.857 is past 0.85
+    {7, 1, 0.1f, 0.9f, true},
+};
+
+class VersusBars : public Versus, public ::testing::WithParamInterface<Bars> {};
+
+TEST_P(VersusBars, TheBarsFillFromTheRoundsPlayed) {
+    const Bars& c = GetParam();
+    engine.prefs().setInt("MultiLevelPlayed", c.rounds);
+    openCompetition();
+    searchOpponent();
+    advance(1.1);
+    auto& versus = *MultiDescriptionPanel::instance;
+    EXPECT_NEAR(image("DescriptionPanel/MyPanel/MyBar").fillAmount, c.myBar, 1e-4);
+    const float other = image("DescriptionPanel/OtherPanel/OtherBar").fillAmount;
+    EXPECT_GE(other, c.otherLow - 1e-4);
+    EXPECT_LE(other, c.otherHigh + 1e-4);
+    EXPECT_FLOAT_EQ(other, versus.OtherVlue);
+
+    advance(1.5);
+    EXPECT_FALSE(shown("startBtn"));
+    advance(1);
+    EXPECT_EQ(shown("startBtn"), c.quickStart);
+    if (c.quickStart) {
+        EXPECT_FLOAT_EQ(object("startBtn").localScale.x, 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, VersusBars, ::testing::ValuesIn(kVersusBars),
+                         [](const auto& info) { return "RoundsPlayed" + std::to_string(info.param.rounds); });
 
 TEST_F(Versus, StartClosesTheScreenThroughTheEmblemAndStartsTheRound) {
     DressUpTovel& s = openCompetition();
@@ -179,21 +191,21 @@ TEST_F(Versus, StartClosesTheScreenThroughTheEmblemAndStartsTheRound) {
     EXPECT_TRUE(s.TimeStart);
     tap("Startbtn");
     auto& emblem = *object("Vrs").getComponent<engine::Animator>();
-    seconds(1.1);
+    advance(1.1);
     EXPECT_NE(emblem.currentState(), "VersesCloses") << "the emblem waits 1.2 s";
-    seconds(0.2);
+    advance(0.2);
     EXPECT_EQ(emblem.currentState(), "VersesCloses");
     EXPECT_TRUE(shown("DescriptionPanel"));
     EXPECT_FALSE(shown("MainGrid"));
 
     ASSERT_TRUE(runUntil([this] { return !shown("DescriptionPanel"); }, 1));
     EXPECT_EQ(playedCount("sounds/close"), 1);
-    seconds(0.15);
+    advance(0.15);
     EXPECT_TRUE(shown("MainGrid"));
     EXPECT_FALSE(s.TimeStart);
     EXPECT_GE(s.part<VersusScreen>()->oppotime, 40);
     EXPECT_LE(s.part<VersusScreen>()->oppotime, 59);
-    seconds(0.5);
+    advance(0.5);
     EXPECT_FLOAT_EQ(object("submitBtn").localScale.x, 1);
 }
 
@@ -203,7 +215,7 @@ TEST_F(Versus, OpeningTheDescriptionAgainNeitherSearchesNorRestartsTheClocks) {
     const std::string opponent = text("Id").text;
     startRound();
     const int drawn = s.part<VersusScreen>()->oppotime;
-    seconds(5.5);
+    advance(5.5);
 
     s.part<VersusScreen>()->DescriptionOpen();
     EXPECT_TRUE(shown("DescriptionPanel"));
@@ -211,7 +223,7 @@ TEST_F(Versus, OpeningTheDescriptionAgainNeitherSearchesNorRestartsTheClocks) {
     EXPECT_FALSE(record().DescriptionBool);
     tap("Startbtn");
     ASSERT_TRUE(runUntil([this] { return !shown("DescriptionPanel"); }, 3));
-    seconds(0.2);
+    advance(0.2);
 
     EXPECT_EQ(s.part<VersusScreen>()->iconchangcounter, 8);
     EXPECT_EQ(text("Id").text, opponent);

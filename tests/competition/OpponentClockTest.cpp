@@ -35,13 +35,13 @@ TEST_F(OpponentClock, TheOpponentDoesNotFinishWhileTheSlowMotionPopupIsOpen) {
     DressUpTovel& s = openCompetition();
     searchOpponent();
     startRound();
-    seconds(0.5);
+    advance(0.5);
     tap("Homebtn");
-    seconds(1);
+    advance(1);
     ASSERT_FLOAT_EQ(engine.time().timeScale, 0.01f);
     const int left = s.part<VersusScreen>()->oppotime;
 
-    seconds(90);
+    advance(90);
     EXPECT_FALSE(s.part<VersusScreen>()->Othercheck);
     EXPECT_GE(s.part<VersusScreen>()->oppotime, left - 1);
 
@@ -54,10 +54,10 @@ TEST_F(OpponentClock, StoppingTheStudiosRoutinesFreezesTheOpponent) {
     DressUpTovel& s = openCompetition();
     searchOpponent();
     startRound();
-    seconds(3.5);
+    advance(3.5);
     engine.routines().stopAll(s);
     const int frozen = s.part<VersusScreen>()->oppotime;
-    seconds(65);
+    advance(65);
     EXPECT_EQ(s.part<VersusScreen>()->oppotime, frozen);
     EXPECT_FALSE(s.part<VersusScreen>()->Othercheck);
     EXPECT_FALSE(shown("SceneOtherIcon/OpponentDone"));
@@ -79,10 +79,10 @@ TEST_F(OpponentClock, TheWaitingPanelTurnsToATickWhenTheOpponentIsDone) {
     searchOpponent();
     startRound();
     s.part<VersusScreen>()->oppotime = 2;
-    seconds(2.9);
+    advance(2.9);
     EXPECT_TRUE(spinner.activeSelf());
     EXPECT_FALSE(tick.activeSelf());
-    seconds(0.2);
+    advance(0.2);
     EXPECT_TRUE(s.part<VersusScreen>()->Othercheck);
     EXPECT_FALSE(spinner.activeSelf());
     EXPECT_FALSE(spin.enabled());

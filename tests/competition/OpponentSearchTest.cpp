@@ -48,7 +48,7 @@ TEST_F(OpponentSearch, StoppingTheStudiosRoutinesEndsAnUnfinishedSearch) {
     DressUpTovel& s = openCompetition();
     ASSERT_TRUE(runUntil([&] { return s.part<VersusScreen>()->iconchangcounter == 3; }, 5));
     engine.routines().stopAll(s);
-    seconds(2);
+    advance(2);
     EXPECT_EQ(s.part<VersusScreen>()->iconchangcounter, 3);
     EXPECT_FALSE(shown("Startbtn"));
     EXPECT_FALSE(shown("SceneOtherIcon"));

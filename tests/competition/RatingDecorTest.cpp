@@ -7,6 +7,8 @@
 #include "competition/TriggerComment.h"
 #include "engine/Physics2D.h"
 #include "services/AdRig.h"
+#include "support/CaseNames.h"
+#include "support/HeadlessRig.h"
 #include "support/TestScene.h"
 
 namespace competition_test {
@@ -37,7 +39,7 @@ TEST_F(RatingDecor, TheCommentsStripComesAtOnceThenEverySixteenSecondsAndAHalf) 
         std::size_t copies;
     } const checks[] = {{0.06, 0}, {0.14, 1}, {16.66, 1}, {16.74, 2}};
     for (const auto& check : checks) {
-        seconds(shownAt + check.at - engine.time().time);
+        advance(shownAt + check.at - engine.time().time);
         EXPECT_EQ(strips(generator).size(), check.copies) << check.at << " s";
     }
     // The first has scrolled left of where the template waits, and the template stays hidden.
@@ -51,7 +53,7 @@ TEST_F(RatingDecor, EmojisLoseTheirHeartOnlyOncePastTheTriggerZone) {
     openEvent(1).call("LahngaChange", 1);
     previewLook();
     pressDone();
-    seconds(14); // the first strip has carried one emoji past the zone, not yet the others
+    advance(14); // the first strip has carried one emoji past the zone, not yet the others
     const float zone = object("RatingComments/TriggerComment").position().x;
     int past = 0, before = 0;
     for (GameObject* strip : strips(object("RatingComments/CommentsGenerator")))
@@ -69,74 +71,84 @@ TEST_F(RatingDecor, EmojisLoseTheirHeartOnlyOncePastTheTriggerZone) {
     EXPECT_GT(before, 0);
 }
 
-TEST(TriggerComment, HidesTheFirstChildOfWhatEntersOnlyWhenTaggedEmoji) {
-    struct Case {
-        const char* tag;
-        bool firstHidden;
-    } const cases[] = {{"emoji", true}, {"", false}, {"comment", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.tag);
-        engine::Engine engine;
-        GameObject* mover = nullptr;
-        testing_support::openScene(engine, [&](engine::Scene& scene) {
-            auto& zone = scene.createObject("Zone");
-            auto& box = zone.addComponent<engine::BoxCollider2D>();
-            box.size = {20, 200};
-            box.isTrigger = true;
-            zone.addComponent<TriggerComment>();
-            mover = &scene.createObject("Mover");
-            mover->tag = c.tag;
-            mover->localPosition = {300, 0, 0};
-            mover->addComponent<engine::BoxCollider2D>().size = {50, 50};
-            mover->addChild("Heart");
-            mover->addChild("Face");
-        });
-        testing_support::runSeconds(engine, 0.1);
-        EXPECT_TRUE(mover->child(0)->activeSelf()); // nothing before it arrives
-        mover->localPosition = {0, 0, 0};
-        testing_support::runSeconds(engine, 0.1);
-        EXPECT_EQ(mover->child(0)->activeSelf(), !c.firstHidden);
-        EXPECT_TRUE(mover->child(1)->activeSelf());
-    }
+struct Entrant {
+    const char* name; // its tag
+    bool firstHidden;
+};
+
+const Entrant kEntrants[] = {{"emoji", true}, {"", false}, {"comment", false}};
+
+class TriggerComments : public ::testing::TestWithParam<Entrant>, public testing_support::HeadlessRig {};
+
+TEST_P(TriggerComments, HidesTheFirstChildOfWhatEntersOnlyWhenTaggedEmoji) {
+    const Entrant& c = GetParam();
+    GameObject* mover = nullptr;
+    testing_support::openScene(engine, [&](engine::Scene& scene) {
+        auto& zone = scene.createObject("Zone");
+        auto& box = zone.addComponent<engine::BoxCollider2D>();
+        box.size = {20, 200};
+        box.isTrigger = true;
+        zone.addComponent<TriggerComment>();
+        mover = &scene.createObject("Mover");
+        mover->tag = c.name;
+        mover->localPosition = {300, 0, 0};
+        mover->addComponent<engine::BoxCollider2D>().size = {50, 50};
+        mover->addChild("Heart");
+        mover->addChild("Face");
+    });
+    testing_support::runSeconds(engine, 0.1);
+    EXPECT_TRUE(mover->child(0)->activeSelf()); // nothing before it arrives
+    mover->localPosition = {0, 0, 0};
+    testing_support::runSeconds(engine, 0.1);
+    EXPECT_EQ(mover->child(0)->activeSelf(), !c.firstHidden);
+    EXPECT_TRUE(mover->child(1)->activeSelf());
 }
 
-TEST(ScoringScene, ShowsTheStoredScoreUnlessALowerOneFollowsALaterRound) {
-    struct Case {
-        const char* name;
-        int stored;   // absent when negative
-        int rounds;   // the stored round counter
-        int oldscore; // what the label showed before
-        const char* shows;
-        int oldscoreAfter;
-    } const cases[] = {
-        {"nothing stored", -1, 0, 0, "0", 0},
-        {"first display", 7, 3, 0, "7", 7},
-        {"a lower score after two rounds", 4, 2, 9, "9", 9},
-        {"a lower score in the first round", 4, 1, 9, "4", 4},
-        {"a higher score", 9, 5, 6, "9", 9},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine::Engine engine;
-        if (c.stored >= 0)
-            engine.prefs().setInt("RazoVavizoDressScore", c.stored);
-        engine.prefs().setInt("RazoVavizoDressLevelPlayed", c.rounds);
-        ScoringScene* label = nullptr;
-        testing_support::openScene(engine, [&](engine::Scene& scene) {
-            auto& card = scene.createObject("Card");
-            label = &card.addComponent<ScoringScene>();
-            label->Score = &card.addChild("Score").addComponent<engine::Text>();
-            label->SceneName = "RazoVavizoDressScore";
-            label->LevelPlayed = "RazoVavizoDressLevelPlayed";
-            label->oldscore = c.oldscore;
-        });
-        testing_support::runFrames(engine, 1);
-        EXPECT_EQ(ScoringScene::instance, label);
-        EXPECT_EQ(label->Score->text, c.shows);
-        EXPECT_EQ(label->oldscore, c.oldscoreAfter);
-    }
+INSTANTIATE_TEST_SUITE_P(Tags, TriggerComments, ::testing::ValuesIn(kEntrants), [](const auto& info) {
+    return *info.param.name ? testing_support::caseName(info.param.name) : std::string("Untagged");
+});
+
+struct ScoreLabel {
+    const char* name;
+    int stored;   // absent when negative
+    int rounds;   // the stored round counter
+    int oldscore; // what the label showed before
+    const char* shows;
+    int oldscoreAfter;
+};
+
+const ScoreLabel kScoreLabels[] = {
+    {"nothing stored", -1, 0, 0, "0", 0},
+    {"first display", 7, 3, 0, "7", 7},
+    {"a lower score after two rounds", 4, 2, 9, "9", 9},
+    {"a lower score in the first round", 4, 1, 9, "4", 4},
+    {"a higher score", 9, 5, 6, "9", 9},
+};
+
+class ScoringScenes : public ::testing::TestWithParam<ScoreLabel>, public testing_support::HeadlessRig {};
+
+TEST_P(ScoringScenes, ShowsTheStoredScoreUnlessALowerOneFollowsALaterRound) {
+    const ScoreLabel& c = GetParam();
+    if (c.stored >= 0) engine.prefs().setInt("RazoVavizoDressScore", c.stored);
+    engine.prefs().setInt("RazoVavizoDressLevelPlayed", c.rounds);
+    ScoringScene* label = nullptr;
+    testing_support::openScene(engine, [&](engine::Scene& scene) {
+        auto& card = scene.createObject("Card");
+        label = &card.addComponent<ScoringScene>();
+        label->Score = &card.addChild("Score").addComponent<engine::Text>();
+        label->SceneName = "RazoVavizoDressScore";
+        label->LevelPlayed = "RazoVavizoDressLevelPlayed";
+        label->oldscore = c.oldscore;
+    });
+    testing_support::runFrames(engine, 1);
+    EXPECT_EQ(ScoringScene::instance, label);
+    EXPECT_EQ(label->Score->text, c.shows);
+    EXPECT_EQ(label->oldscore, c.oldscoreAfter);
+    testing_support::openScene(engine, [](engine::Scene&) {});
     EXPECT_EQ(ScoringScene::instance, nullptr); // gone with its scene
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScoringScenes, ::testing::ValuesIn(kScoreLabels), testing_support::NamedCases{});
 
 TEST_F(RatingDecor, TheFinalLookCardShowsTheBestFreeScore) {
     engine.prefs().setInt("RazoVavizoDressScore", 8);

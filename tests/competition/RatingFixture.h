@@ -21,11 +21,11 @@ protected:
     void finishLook() {
         previewLook();
         pressDone();
-        seconds(1.3);
+        advance(1.3);
     }
     void previewLook() {
         tap("OkBtn");
-        seconds(3.5);
+        advance(3.5);
     }
     void pressDone() { tap("DoneBtn"); }
 

@@ -4,6 +4,7 @@
 #include "competition/round/Round.h"
 #include "competition/RatingFixture.h"
 #include "engine/ParticleSystem.h"
+#include "support/CaseNames.h"
 
 namespace competition_test {
 namespace {
@@ -12,79 +13,88 @@ using Rating = RatingTest;
 
 constexpr const char* kCelebration = "sounds/celebration";
 
-TEST_F(Rating, DoneHidesTheStudioPresentsTheModelThenRates) {
-    for (StudioScene which : {StudioScene::Free, StudioScene::Paint}) {
-        SCOPED_TRACE(studioSceneName(which));
-        const int levels = stored("LevelPlayed");
-        openEvent(1, which).call("LahngaChange", 1);
-        settle();
-        previewLook();
-        record().Scoring = 40;
-        pressDone();
-        EXPECT_EQ(record().Scoring, 0);
-        EXPECT_TRUE(shown("CoinsPanel"));
-        EXPECT_FALSE(shown("MainGrid"));
-        EXPECT_FALSE(shown("Scroller"));
-        EXPECT_TRUE(modelAnimator().enabled());
-        EXPECT_EQ(modelAnimator().currentState(), "CharacterAnimScore");
+class RatingStudios : public Rating, public ::testing::WithParamInterface<StudioScene> {};
 
-        // Nothing is rated while she presents the look.
-        seconds(1.1);
-        EXPECT_EQ(studio().part<FreeRating>()->StyleScore, 0);
-        EXPECT_FALSE(studio().part<Round>()->SubmitTrue);
-        EXPECT_EQ(stored("LevelPlayed"), levels);
+TEST_P(RatingStudios, DoneHidesTheStudioPresentsTheModelThenRates) {
+    const StudioScene which = GetParam();
+    const int levels = stored("LevelPlayed");
+    openEvent(1, which).call("LahngaChange", 1);
+    settle();
+    previewLook();
+    record().Scoring = 40;
+    pressDone();
+    EXPECT_EQ(record().Scoring, 0);
+    EXPECT_TRUE(shown("CoinsPanel"));
+    EXPECT_FALSE(shown("MainGrid"));
+    EXPECT_FALSE(shown("Scroller"));
+    EXPECT_TRUE(modelAnimator().enabled());
+    EXPECT_EQ(modelAnimator().currentState(), "CharacterAnimScore");
 
-        seconds(0.2);
-        for (auto control : {"SemiFinalGrid", "MainGrid", "Scroller", "CoinsPanel", "Homebtn"})
-            EXPECT_FALSE(shown(control)) << control;
-        for (auto& strip : studio().AllSubScrollers)
-            if (auto* object = strip.get()) {
-                EXPECT_FALSE(object->activeSelf()) << object->name();
-            }
-        EXPECT_TRUE(studio().part<Round>()->SubmitTrue);
-        EXPECT_TRUE(record().SubmitIsTrue);
-        EXPECT_EQ(stored("LevelPlayed"), levels + 1);
-        EXPECT_TRUE(studio_test::isAt(object("character"), {8, 15, 0.54f})); // the presentation ends where it began
-        EXPECT_NEAR(object("character").localRotation, 0, 1e-3);
-    }
+    // Nothing is rated while she presents the look.
+    advance(1.1);
+    EXPECT_EQ(studio().part<FreeRating>()->StyleScore, 0);
+    EXPECT_FALSE(studio().part<Round>()->SubmitTrue);
+    EXPECT_EQ(stored("LevelPlayed"), levels);
+
+    advance(0.2);
+    for (auto control : {"SemiFinalGrid", "MainGrid", "Scroller", "CoinsPanel", "Homebtn"})
+        EXPECT_FALSE(shown(control)) << control;
+    for (auto& strip : studio().AllSubScrollers)
+        if (auto* object = strip.get()) {
+            EXPECT_FALSE(object->activeSelf()) << object->name();
+        }
+    EXPECT_TRUE(studio().part<Round>()->SubmitTrue);
+    EXPECT_TRUE(record().SubmitIsTrue);
+    EXPECT_EQ(stored("LevelPlayed"), levels + 1);
+    EXPECT_TRUE(studio_test::isAt(object("character"), {8, 15, 0.54f})); // the presentation ends where it began
+    EXPECT_NEAR(object("character").localRotation, 0, 1e-3);
 }
 
-TEST_F(Rating, ADressedLookIsCountedAndTheFirstFreeEventUnlocksTheCompetition) {
-    struct Case {
-        const char* name;
-        int eventNo;
-        int unlockedBefore; // stored "Multi-Zevevurirorar Erodidoza"
-        int popUp;
-        int unlockedAfter;
-    } const cases[] = {
-        {"event 0, first time", 0, 0, 1, 1},
-        {"event 0, already unlocked", 0, 1, 0, 1},
-        {"another event, still locked", 2, 0, 1, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine.prefs().setInt("Multi-Zevevurirorar Erodidoza", c.unlockedBefore);
-        const int levels = stored("LevelPlayed");
-        const int ratings = stored("TotalFreeModeRatings");
-        const int earned = stored("EarnedCoins");
-        DressUpTovel& s = openEvent(c.eventNo);
-        s.call("LahngaChange", 1);
-        finishLook();
+INSTANTIATE_TEST_SUITE_P(Studios, RatingStudios, ::testing::Values(StudioScene::Free, StudioScene::Paint),
+                         [](const auto& info) { return testing_support::caseName(studioSceneName(info.param)); });
 
-        EXPECT_GE(s.part<FreeRating>()->StyleScore, 4);
-        EXPECT_LE(s.part<FreeRating>()->StyleScore, 6);
-        EXPECT_GE(s.part<FreeRating>()->Score1, 54);
-        EXPECT_LE(s.part<FreeRating>()->Score1, 87);
-        EXPECT_EQ(s.part<FreeRating>()->Score1 % 3, 0);
-        EXPECT_EQ(record().Scoring, s.part<FreeRating>()->Score1);
-        EXPECT_EQ(stored("LevelPlayed"), levels + 1);
-        EXPECT_EQ(stored("TotalFreeModeRatings"), ratings + s.part<FreeRating>()->StyleScore);
-        EXPECT_EQ(stored("PopUpTrue"), c.popUp);
-        EXPECT_EQ(stored("Multi-Zevevurirorar Erodidoza"), c.unlockedAfter);
-        EXPECT_EQ(stored("EarnedCoins"), earned); // only a failed look adds to it
-        EXPECT_FALSE(shown("FailedPanel"));
-    }
+struct DressedLook {
+    const char* name;
+    int eventNo;
+    int unlockedBefore; // stored "Multi-Zevevurirorar Erodidoza"
+    int popUp;
+    int unlockedAfter;
+};
+
+const DressedLook kRatingDressedLooks[] = {
+    {"event 0, first time", 0, 0, 1, 1},
+    {"event 0, already unlocked", 0, 1, 0, 1},
+    {"another event, still locked", 2, 0, 1, 0},
+};
+
+class RatingDressedLooks : public Rating, public ::testing::WithParamInterface<DressedLook> {};
+
+TEST_P(RatingDressedLooks, ADressedLookIsCountedAndTheFirstFreeEventUnlocksTheCompetition) {
+    const DressedLook& c = GetParam();
+    engine.prefs().setInt("Multi-Zevevurirorar Erodidoza", c.unlockedBefore);
+    const int levels = stored("LevelPlayed");
+    const int ratings = stored("TotalFreeModeRatings");
+    const int earned = stored("EarnedCoins");
+    DressUpTovel& s = openEvent(c.eventNo);
+    s.call("LahngaChange", 1);
+    finishLook();
+
+    EXPECT_GE(s.part<FreeRating>()->StyleScore, 4);
+    EXPECT_LE(s.part<FreeRating>()->StyleScore, 6);
+    EXPECT_GE(s.part<FreeRating>()->Score1, 54);
+    EXPECT_LE(s.part<FreeRating>()->Score1, 87);
+    EXPECT_EQ(s.part<FreeRating>()->Score1 % 3, 0);
+    EXPECT_EQ(record().Scoring, s.part<FreeRating>()->Score1);
+    EXPECT_EQ(stored("LevelPlayed"), levels + 1);
+    EXPECT_EQ(stored("TotalFreeModeRatings"), ratings + s.part<FreeRating>()->StyleScore);
+    EXPECT_EQ(stored("PopUpTrue"), c.popUp);
+    EXPECT_EQ(stored("Multi-Zevevurirorar Erodidoza"), c.unlockedAfter);
+    EXPECT_EQ(stored("EarnedCoins"), earned); // only a failed look adds to it
+    EXPECT_FALSE(shown("FailedPanel"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RatingDressedLooks, ::testing::ValuesIn(kRatingDressedLooks),
+                         testing_support::NamedCases{});
 
 TEST_F(Rating, TheFirstFreeEventShowsTheCompetitionPopUpOnlyOnce) {
     for (int popUp : {1, 0}) {
@@ -97,41 +107,46 @@ TEST_F(Rating, TheFirstFreeEventShowsTheCompetitionPopUpOnlyOnce) {
     EXPECT_EQ(stored("LevelPlayed"), 2);
 }
 
-TEST_F(Rating, StylingBeyondTheDressRatesEightOrNineWithoutTheCelebration) {
-    struct Case {
-        const char* name;
-        std::function<void(DressUpTovel&)> style;
-        int low, high;
-        bool celebrates;
-    } const cases[] = {
-        {"dress only", [](DressUpTovel&) {}, 4, 6, true},
-        {"lipstick", [](DressUpTovel& s) { s.call("LipsStickChange", 1); }, 8, 9, false},
-        {"skin tone", [](DressUpTovel& s) { s.call("SkinToneChange", 1); }, 8, 9, false},
-        {"blush", [](DressUpTovel& s) { s.call("BlushChange", 1); }, 8, 9, false},
-        {"eye shade", [](DressUpTovel& s) { s.call("EyeChange", 1); }, 8, 9, false},
-        {"hair", [](DressUpTovel& s) { s.call("HairChange", 1); }, 8, 9, false},
-        {"shoes and a necklace",
-         [](DressUpTovel& s) {
-             s.call("ShoesChange", 1);
-             s.call("ChangeNacklace", 1);
-         },
-         4, 6, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        DressUpTovel& s = openEvent(1);
-        s.call("SuitChange1", 1); // a short dress counts as dressed as well
-        c.style(s);
-        settle();
-        previewLook(); // the preview celebrates every look
-        const int before = playedCount(kCelebration);
-        pressDone();
-        seconds(1.3);
-        EXPECT_GE(s.part<FreeRating>()->StyleScore, c.low);
-        EXPECT_LE(s.part<FreeRating>()->StyleScore, c.high);
-        EXPECT_EQ(playedCount(kCelebration) - before, c.celebrates ? 1 : 0);
-    }
+struct Styling {
+    const char* name;
+    std::function<void(DressUpTovel&)> style;
+    int low, high;
+    bool celebrates;
+};
+
+const Styling kRatingStylings[] = {
+    {"dress only", [](DressUpTovel&) {}, 4, 6, true},
+    {"lipstick", [](DressUpTovel& s) { s.call("LipsStickChange", 1); }, 8, 9, false},
+    {"skin tone", [](DressUpTovel& s) { s.call("SkinToneChange", 1); }, 8, 9, false},
+    {"blush", [](DressUpTovel& s) { s.call("BlushChange", 1); }, 8, 9, false},
+    {"eye shade", [](DressUpTovel& s) { s.call("EyeChange", 1); }, 8, 9, false},
+    {"hair", [](DressUpTovel& s) { s.call("HairChange", 1); }, 8, 9, false},
+    {"shoes and a necklace",
+     [](DressUpTovel& s) {
+         s.call("ShoesChange", 1);
+         s.call("ChangeNacklace", 1);
+     },
+     4, 6, true},
+};
+
+class RatingStylings : public Rating, public ::testing::WithParamInterface<Styling> {};
+
+TEST_P(RatingStylings, StylingBeyondTheDressRatesEightOrNineWithoutTheCelebration) {
+    const Styling& c = GetParam();
+    DressUpTovel& s = openEvent(1);
+    s.call("SuitChange1", 1); // a short dress counts as dressed as well
+    c.style(s);
+    settle();
+    previewLook(); // the preview celebrates every look
+    const int before = playedCount(kCelebration);
+    pressDone();
+    advance(1.3);
+    EXPECT_GE(s.part<FreeRating>()->StyleScore, c.low);
+    EXPECT_LE(s.part<FreeRating>()->StyleScore, c.high);
+    EXPECT_EQ(playedCount(kCelebration) - before, c.celebrates ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RatingStylings, ::testing::ValuesIn(kRatingStylings), testing_support::NamedCases{});
 
 TEST_F(Rating, ARatedLookPraisesWithASparkleAndAVoiceLine) {
     DressUpTovel& s = openEvent(1);
@@ -139,7 +154,7 @@ TEST_F(Rating, ARatedLookPraisesWithASparkleAndAVoiceLine) {
     previewLook();
     const auto playedBefore = audio.played().size();
     pressDone();
-    seconds(1.3);
+    advance(1.3);
     int sparkling = 0;
     for (auto& holder : s.part<FreeRating>()->TaskParticles)
         sparkling += holder->getComponent<engine::ParticleSystem>()->isPlaying();
@@ -207,31 +222,36 @@ TEST_F(Rating, TheSecondRatedLookReplacesTheBestScoreAndLaterOnesOnlyRaiseIt) {
     }
 }
 
-TEST_F(Rating, TheFirstSevenRatedLooksClimbTheRankLadder) {
-    struct Case {
-        int ratedBefore;
-        const char* rankBefore; // null: none stored
-        const char* rankAfter;
-        const char* tag; // what the studio keeps; empty when the rank stays
-    } const cases[] = {
-        {0, nullptr, "Immature", "Immature"},  {1, "Immature", "Young", "Young"},
-        {3, "Mature", "Adult", "Adult"},       {6, "Expert", "Master", "Master"},
-        {2, "Master", "Immature", "Immature"}, // the competition already carried it to the top
-        {7, "Master", "Master", ""},           {12, "Young", "Young", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.ratedBefore);
-        engine.prefs().setInt("RazoVavizoDressLevelPlayed", c.ratedBefore);
-        if (c.rankBefore)
-            engine.prefs().setString("Tagname", c.rankBefore);
-        DressUpTovel& s = openEvent(3);
-        s.call("LahngaChange", 1);
-        finishLook();
-        EXPECT_EQ(stored("RazoVavizoDressLevelPlayed"), c.ratedBefore + 1);
-        EXPECT_EQ(engine.prefs().getString("Tagname"), c.rankAfter);
-        EXPECT_EQ(s.Tag, c.tag);
-    }
+struct RankStep {
+    int ratedBefore;
+    const char* rankBefore; // null: none stored
+    const char* rankAfter;
+    const char* tag; // what the studio keeps; empty when the rank stays
+};
+
+const RankStep kRatingRankSteps[] = {
+    {0, nullptr, "Immature", "Immature"},  {1, "Immature", "Young", "Young"},
+    {3, "Mature", "Adult", "Adult"},       {6, "Expert", "Master", "Master"},
+    {2, "Master", "Immature", "Immature"}, // the competition already carried it to the top
+    {7, "Master", "Master", ""},           {12, "Young", "Young", ""},
+};
+
+class RatingRankSteps : public Rating, public ::testing::WithParamInterface<RankStep> {};
+
+TEST_P(RatingRankSteps, TheFirstSevenRatedLooksClimbTheRankLadder) {
+    const RankStep& c = GetParam();
+    engine.prefs().setInt("RazoVavizoDressLevelPlayed", c.ratedBefore);
+    if (c.rankBefore) engine.prefs().setString("Tagname", c.rankBefore);
+    DressUpTovel& s = openEvent(3);
+    s.call("LahngaChange", 1);
+    finishLook();
+    EXPECT_EQ(stored("RazoVavizoDressLevelPlayed"), c.ratedBefore + 1);
+    EXPECT_EQ(engine.prefs().getString("Tagname"), c.rankAfter);
+    EXPECT_EQ(s.Tag, c.tag);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RatingRankSteps, ::testing::ValuesIn(kRatingRankSteps),
+                         [](const auto& info) { return "RatedBefore" + std::to_string(info.param.ratedBefore); });
 
 } // namespace
 } // namespace competition_test

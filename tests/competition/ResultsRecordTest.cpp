@@ -2,6 +2,7 @@
 
 #include "competition/results/ResultsBoard.h"
 #include "competition/ResultsFixture.h"
+#include "support/CaseNames.h"
 
 namespace competition_test {
 namespace {
@@ -58,89 +59,104 @@ TEST_F(ResultsRecord, TheFirstSevenScoredRoundsClimbTheRankLadder) {
     }
 }
 
+struct WinExit {
+    const char* name;
+    bool wins;
+    const char* leaveBy;
+    int wonRounds;
+};
+
+const WinExit kResultsWinExits[] = {
+    {"won, Next", true, "NextbtnMultiEvent", 1},
+    {"won, home", true, "SubmittingPanel/ExitBar/HomeBtn", 0},
+    {"lost, Next", false, "NextbtnMultiEvent", 0},
+};
+
+class ResultsWinExits : public ResultsRecord, public ::testing::WithParamInterface<WinExit> {};
+
 // Only Next after a win counts it; leaving a won round by the home button records nothing.
-TEST_F(ResultsRecord, AWinCountsOnlyWhenNextIsPressedAfterIt) {
-    struct Case {
-        const char* name;
-        bool wins;
-        const char* leaveBy;
-        int wonRounds;
-    } const cases[] = {
-        {"won, Next", true, "NextbtnMultiEvent", 1},
-        {"won, home", true, "SubmittingPanel/ExitBar/HomeBtn", 0},
-        {"lost, Next", false, "NextbtnMultiEvent", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int wins = pref("TotalWins");
-        DressUpTovel& s = submit(c.wins ? longDressShoesLipstick : suitFullMakeUpNoShoes);
-        revealToNext();
-        EXPECT_EQ(pref("TotalWins"), wins) << "counted before Next";
-        tap(c.leaveBy);
-        EXPECT_EQ(pref("TotalWins"), wins + c.wonRounds);
-        if (c.leaveBy == std::string("NextbtnMultiEvent")) {
-            EXPECT_FALSE(shown("SubmittingPanel"));
-            if (auto* chest = s.ChestPanle.get()) {
-                EXPECT_TRUE(chest->activeInHierarchy());
-            }
-        } else {
-            EXPECT_EQ(engine.activeScene()->name(), "EventSelection");
+TEST_P(ResultsWinExits, AWinCountsOnlyWhenNextIsPressedAfterIt) {
+    const WinExit& c = GetParam();
+    const int wins = pref("TotalWins");
+    DressUpTovel& s = submit(c.wins ? longDressShoesLipstick : suitFullMakeUpNoShoes);
+    revealToNext();
+    EXPECT_EQ(pref("TotalWins"), wins) << "counted before Next";
+    tap(c.leaveBy);
+    EXPECT_EQ(pref("TotalWins"), wins + c.wonRounds);
+    if (c.leaveBy == std::string("NextbtnMultiEvent")) {
+        EXPECT_FALSE(shown("SubmittingPanel"));
+        if (auto* chest = s.ChestPanle.get()) {
+            EXPECT_TRUE(chest->activeInHierarchy());
         }
+    } else {
+        EXPECT_EQ(engine.activeScene()->name(), "EventSelection");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsWinExits, ::testing::ValuesIn(kResultsWinExits), testing_support::NamedCases{});
 
 // The free studios share the controller but hold no competition: nothing is decided or counted.
-TEST_F(ResultsRecord, ARoundOutsideTheCompetitionScenesIsNotDecided) {
-    for (StudioScene which : {StudioScene::Free, StudioScene::Paint}) {
-        SCOPED_TRACE(std::string(studioSceneName(which)));
-        DressUpTovel& s = openFree(which);
-        frames(1);
-        longDressShoesLipstick(s);
-        s.part<ResultsBoard>()->ScoringChecking();
-        EXPECT_FALSE(s.part<ResultsBoard>()->Winner);
-        EXPECT_FALSE(s.part<ResultsBoard>()->GamePlay);
-        s.part<ResultsBoard>()->StyleScoreAddSaveOfMultiPlayer();
-        s.part<ResultsBoard>()->ScoringAddingAfterSubmission();
-        for (auto* key : {"MultiLevelPlayed", "Multi-RazoVavizoPlayed", "Multi-Zevevurirorar ErodidozaScore", "Tagname"})
-            EXPECT_FALSE(engine.prefs().hasKey(key)) << key;
-    }
+class ResultsOutsideTheCompetition : public ResultsRecord, public ::testing::WithParamInterface<StudioScene> {};
+
+TEST_P(ResultsOutsideTheCompetition, ARoundOutsideTheCompetitionScenesIsNotDecided) {
+    const StudioScene which = GetParam();
+    DressUpTovel& s = openFree(which);
+    frames(1);
+    longDressShoesLipstick(s);
+    s.part<ResultsBoard>()->ScoringChecking();
+    EXPECT_FALSE(s.part<ResultsBoard>()->Winner);
+    EXPECT_FALSE(s.part<ResultsBoard>()->GamePlay);
+    s.part<ResultsBoard>()->StyleScoreAddSaveOfMultiPlayer();
+    s.part<ResultsBoard>()->ScoringAddingAfterSubmission();
+    for (auto* key : {"MultiLevelPlayed", "Multi-RazoVavizoPlayed", "Multi-Zevevurirorar ErodidozaScore", "Tagname"})
+        EXPECT_FALSE(engine.prefs().hasKey(key)) << key;
 }
 
+INSTANTIATE_TEST_SUITE_P(Studios, ResultsOutsideTheCompetition,
+                         ::testing::Values(StudioScene::Free, StudioScene::Paint),
+                         [](const auto& info) { return testing_support::caseName(studioSceneName(info.param)); });
+
+struct StudioExit {
+    const char* name; // the handler
+    const char* scene;
+    bool clicks;
+};
+
+const StudioExit kResultsStudioExits[] = {
+    {"Next", "MainMenuTovel", true},
+    {"NextSelection", "Loading", false},
+    {"NextForAds", "EventSelection", true},
+    {"GoMultiAds", "EventSelection", true},
+    {"NextSelectionForAds", "EventSelection", true},
+    {"MainSelectionGo", "EventSelection", true},
+    {"MainSelectionGoForAds", "EventSelection", true},
+};
+
+class ResultsStudioExits : public ResultsRecord, public ::testing::WithParamInterface<StudioExit> {};
+
 // Each way out of the studio; all but NextSelection click first.
-TEST_F(ResultsRecord, LeavingTheStudioGoesWhereEachExitSays) {
-    struct Case {
-        const char* handler;
-        const char* scene;
-        bool clicks;
-    } const cases[] = {
-        {"Next", "MainMenuTovel", true},
-        {"NextSelection", "Loading", false},
-        {"NextForAds", "EventSelection", true},
-        {"GoMultiAds", "EventSelection", true},
-        {"NextSelectionForAds", "EventSelection", true},
-        {"MainSelectionGo", "EventSelection", true},
-        {"MainSelectionGoForAds", "EventSelection", true},
-    };
+TEST_P(ResultsStudioExits, LeavingTheStudioGoesWhereEachExitSays) {
+    const StudioExit& c = GetParam();
     auto clicks = [this] {
         int count = 0;
         for (auto& played : audio.played()) count += played.rfind("sounds/click", 0) == 0;
         return count;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.handler);
-        DressUpTovel& s = openCompetition();
-        frames(1);
-        record().ScenetoLoad = "MainMenuTovel";
-        const int before = clicks();
-        ASSERT_TRUE(s.call(c.handler));
-        EXPECT_EQ(clicks() - before, c.clicks ? 1 : 0);
-        frames(1);
-        EXPECT_EQ(engine.activeScene()->name(), c.scene);
-        if (c.handler == std::string("NextSelection")) {
-            EXPECT_EQ(record().ScenetoLoad, "EventSelection");
-        }
+    DressUpTovel& s = openCompetition();
+    frames(1);
+    record().ScenetoLoad = "MainMenuTovel";
+    const int before = clicks();
+    ASSERT_TRUE(s.call(c.name));
+    EXPECT_EQ(clicks() - before, c.clicks ? 1 : 0);
+    frames(1);
+    EXPECT_EQ(engine.activeScene()->name(), c.scene);
+    if (c.name == std::string("NextSelection")) {
+        EXPECT_EQ(record().ScenetoLoad, "EventSelection");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsStudioExits, ::testing::ValuesIn(kResultsStudioExits),
+                         testing_support::NamedCases{});
 
 } // namespace
 } // namespace competition_test

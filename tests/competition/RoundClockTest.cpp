@@ -36,27 +36,34 @@ TEST_F(RoundClock, TimeUpStopsTheOpponentsClockToo) {
     runTo(2.5);
     ASSERT_TRUE(shown("TimesUpPanel"));
     const int left = s.part<VersusScreen>()->oppotime;
-    seconds(5);
+    advance(5);
     EXPECT_EQ(s.part<VersusScreen>()->oppotime, left);
     EXPECT_FALSE(s.part<VersusScreen>()->Othercheck);
 }
 
-TEST_F(RoundClock, FromOtherStartValuesTimeIsUpAfterTheSecondsPlusSixtyOneAMinutePlusOne) {
-    struct Start {
-        int minute, second;
-    } const starts[] = {{0, 5}, {1, 3}};
-    for (const auto& start : starts) {
-        SCOPED_TRACE(std::to_string(start.minute) + ":" + std::to_string(start.second));
-        DressUpTovel& s = beginRound();
-        clockAt(start.minute, start.second);
-        const double up = start.second + 61 * start.minute + 1;
-        runTo(up - 0.5);
-        EXPECT_FALSE(shown("TimesUpPanel"));
-        runTo(up + 0.5);
-        EXPECT_TRUE(shown("TimesUpPanel"));
-        EXPECT_FALSE(s.part<Round>()->mb);
-    }
+struct Start {
+    int minute, second;
+};
+
+const Start kStarts[] = {{0, 5}, {1, 3}};
+
+class RoundClockStarts : public RoundClock, public ::testing::WithParamInterface<Start> {};
+
+TEST_P(RoundClockStarts, FromOtherStartValuesTimeIsUpAfterTheSecondsPlusSixtyOneAMinutePlusOne) {
+    const Start& start = GetParam();
+    DressUpTovel& s = beginRound();
+    clockAt(start.minute, start.second);
+    const double up = start.second + 61 * start.minute + 1;
+    runTo(up - 0.5);
+    EXPECT_FALSE(shown("TimesUpPanel"));
+    runTo(up + 0.5);
+    EXPECT_TRUE(shown("TimesUpPanel"));
+    EXPECT_FALSE(s.part<Round>()->mb);
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, RoundClockStarts, ::testing::ValuesIn(kStarts), [](const auto& info) {
+    return "From" + std::to_string(info.param.minute) + "m" + std::to_string(info.param.second) + "s";
+});
 
 TEST(TimeFormat, WritesHoursMinutesAndSecondsWithTwoDigitsEach) {
     struct Case {

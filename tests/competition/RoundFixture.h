@@ -20,7 +20,7 @@ protected:
         return s;
     }
     // Plays on until `at` seconds of the round have passed.
-    void runTo(double at) { seconds(at - (now() - start_)); }
+    void runTo(double at) { advance(at - (now() - start_)); }
 
     std::string clock() { return text("TimerObj/Min").text + ":" + text("TimerObj/sec").text; }
     // The player taps the first long dress of the strip.

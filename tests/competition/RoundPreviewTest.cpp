@@ -3,6 +3,7 @@
 #include "engine/AudioSource.h"
 #include "engine/ParticleSystem.h"
 #include "menus/MainSelectionTovel.h"
+#include "support/CaseNames.h"
 
 namespace competition_test {
 namespace {
@@ -14,61 +15,66 @@ protected:
     DressUpTovel& openForPreview(StudioScene which) {
         if (which == StudioScene::Competition) return beginRound();
         openFree(which);
-        seconds(4);
+        advance(4);
         return studio();
     }
 };
 
-TEST_F(RoundPreview, ZoomsOutCelebratesAndShowsTheFinalGrid) {
-    struct Case {
-        const char* name;
-        StudioScene scene;
-        int eventNo;
-        bool dressed;
-        bool gridAtOnce;            // before the 3 s of the look on show
-        const char* unlockedLevel;  // empty: nothing stored
-    } const cases[] = {
-        {"free, dressed", StudioScene::Free, 0, true, false, "FreeModeLevel2"},
-        {"paint studio, event 3", StudioScene::Paint, 3, true, false, "FreeModeLevel5"},
-        {"free, undressed", StudioScene::Free, 1, false, true, "FreeModeLevel3"},
-        {"free, the last event", StudioScene::Free, 5, true, false, ""},
-        {"competition", StudioScene::Competition, 0, true, true, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        MainSelectionTovel::EventNo = c.eventNo;
-        DressUpTovel& s = openForPreview(c.scene);
-        if (c.dressed) dress();
-        settle();
-        const auto storedBefore = engine.prefs().entries().size();
-        tap("OkBtn");
-        for (auto control : {"MainGrid", "Scroller", "CoinsPanel", "Homebtn"}) EXPECT_FALSE(shown(control)) << control;
-        EXPECT_TRUE(object("confettiParticle").getComponent<engine::ParticleSystem>()->isPlaying());
-        EXPECT_TRUE(s.SelectionMusic->isPlaying());
-        EXPECT_FALSE(s.GameMusic->isPlaying());
+struct PreviewCase {
+    const char* name;
+    StudioScene scene;
+    int eventNo;
+    bool dressed;
+    bool gridAtOnce;           // before the 3 s of the look on show
+    const char* unlockedLevel; // empty: nothing stored
+};
 
-        seconds(1);
-        EXPECT_EQ(shown("SemiFinalGrid"), c.gridAtOnce);
-        EXPECT_TRUE(studio_test::isAt(object("Bg3"), studio_test::kWideBackdrop));
-        seconds(2.5);
-        EXPECT_TRUE(shown("SemiFinalGrid"));
-        EXPECT_TRUE(studio_test::isAt(object("character"), {8, 15, 0.54f}));
-        EXPECT_EQ(modelAnimator().currentState(), "PreviewChaer");
+const PreviewCase kRoundPreviews[] = {
+    {"free, dressed", StudioScene::Free, 0, true, false, "FreeModeLevel2"},
+    {"paint studio, event 3", StudioScene::Paint, 3, true, false, "FreeModeLevel5"},
+    {"free, undressed", StudioScene::Free, 1, false, true, "FreeModeLevel3"},
+    {"free, the last event", StudioScene::Free, 5, true, false, ""},
+    {"competition", StudioScene::Competition, 0, true, true, ""},
+};
 
-        if (*c.unlockedLevel) {
-            EXPECT_EQ(engine.prefs().getInt(c.unlockedLevel), 1);
-            EXPECT_EQ(engine.prefs().entries().size(), storedBefore + 1);
-        } else {
-            EXPECT_EQ(engine.prefs().entries().size(), storedBefore);
-        }
+class RoundPreviews : public RoundPreview, public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(RoundPreviews, ZoomsOutCelebratesAndShowsTheFinalGrid) {
+    const PreviewCase& c = GetParam();
+    MainSelectionTovel::EventNo = c.eventNo;
+    DressUpTovel& s = openForPreview(c.scene);
+    if (c.dressed) dress();
+    settle();
+    const auto storedBefore = engine.prefs().entries().size();
+    tap("OkBtn");
+    for (auto control : {"MainGrid", "Scroller", "CoinsPanel", "Homebtn"}) EXPECT_FALSE(shown(control)) << control;
+    EXPECT_TRUE(object("confettiParticle").getComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(s.SelectionMusic->isPlaying());
+    EXPECT_FALSE(s.GameMusic->isPlaying());
+
+    advance(1);
+    EXPECT_EQ(shown("SemiFinalGrid"), c.gridAtOnce);
+    EXPECT_TRUE(studio_test::isAt(object("Bg3"), studio_test::kWideBackdrop));
+    advance(2.5);
+    EXPECT_TRUE(shown("SemiFinalGrid"));
+    EXPECT_TRUE(studio_test::isAt(object("character"), {8, 15, 0.54f}));
+    EXPECT_EQ(modelAnimator().currentState(), "PreviewChaer");
+
+    if (*c.unlockedLevel) {
+        EXPECT_EQ(engine.prefs().getInt(c.unlockedLevel), 1);
+        EXPECT_EQ(engine.prefs().entries().size(), storedBefore + 1);
+    } else {
+        EXPECT_EQ(engine.prefs().entries().size(), storedBefore);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundPreviews, ::testing::ValuesIn(kRoundPreviews), testing_support::NamedCases{});
 
 TEST_F(RoundPreview, DoneClearsTheStylingInterface) {
     openForPreview(StudioScene::Free);
     dress();
     tap("OkBtn");
-    seconds(3.5);
+    advance(3.5);
     record().Scoring = 40;
     studio().part<Round>()->DoneMyChar();
     for (auto name : {"SemiFinalGrid", "MainGrid", "Scroller", "CoinsPanel"}) EXPECT_FALSE(shown(name)) << name;

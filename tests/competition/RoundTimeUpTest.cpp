@@ -1,64 +1,71 @@
-#include "competition/round/Round.h"
 #include "competition/RoundFixture.h"
+#include "competition/round/Round.h"
 #include "engine/Engine.h"
+#include "support/CaseNames.h"
 
 namespace competition_test {
 namespace {
 
 using RoundTimeUp = RoundTest;
 
-// The popup's two offers of 20 more seconds, and the ways they are turned down.
-TEST_F(RoundTimeUp, TwentyMoreSecondsForThreeHundredCoinsOrNothing) {
-    enum class Offer { Coins, VideoOffline };
-    struct Case {
-        const char* name;
-        int coins;
-        Offer offer;
-        bool granted;
-    } const cases[] = {
-        {"exactly 300 coins", 300, Offer::Coins, true},
-        {"299 coins", 299, Offer::Coins, false},
-        {"a video with no network", 300, Offer::VideoOffline, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine.prefs().setInt("TotalCoins", c.coins);
-        engine.device().reachable = c.offer != Offer::VideoOffline;
-        DressUpTovel& s = beginRound();
-        timeUp();
-        seconds(1);
-        tap(c.offer == Offer::Coins ? "CoinsBtn" : "VideoBtn");
-        EXPECT_EQ(engine.prefs().getInt("TotalCoins"), c.granted ? c.coins - 300 : c.coins);
-        EXPECT_EQ(s.part<Round>()->AlreadyGetTime, c.granted);
-        EXPECT_EQ(shown("TimesUpPanel"), !c.granted);
-        EXPECT_EQ(clock(), c.granted ? "00:20" : "00:00");
+enum class Offer { Coins, VideoOffline };
 
-        seconds(9.5);
-        if (c.granted) {
-            EXPECT_EQ(clock(), "00:11");
-            EXPECT_FALSE(shown("TimesUpPanel"));
-            seconds(11);
-            EXPECT_EQ(clock(), "00:00");
-            EXPECT_FALSE(shown("TimesUpPanel"));
-            seconds(1);
-            EXPECT_TRUE(shown("TimesUpPanel"));
-            EXPECT_EQ(text("TimesUpPanel/Card/sec").text, "10");
-        } else {
-            // The popup's own ten seconds ran on.
-            seconds(0.5);
-            EXPECT_FALSE(shown("TimesUpPanel"));
-            EXPECT_TRUE(shown("FailedPanel"));
-        }
+struct ExtraTime {
+    const char* name;
+    int coins;
+    Offer offer;
+    bool granted;
+};
+
+const ExtraTime kExtraTimes[] = {
+    {"exactly 300 coins", 300, Offer::Coins, true},
+    {"299 coins", 299, Offer::Coins, false},
+    {"a video with no network", 300, Offer::VideoOffline, false},
+};
+
+class RoundExtraTimes : public RoundTimeUp, public ::testing::WithParamInterface<ExtraTime> {};
+
+// The popup's two offers of 20 more seconds, and the ways they are turned down.
+TEST_P(RoundExtraTimes, TwentyMoreSecondsForThreeHundredCoinsOrNothing) {
+    const ExtraTime& c = GetParam();
+    engine.prefs().setInt("TotalCoins", c.coins);
+    engine.device().reachable = c.offer != Offer::VideoOffline;
+    DressUpTovel& s = beginRound();
+    timeUp();
+    advance(1);
+    tap(c.offer == Offer::Coins ? "CoinsBtn" : "VideoBtn");
+    EXPECT_EQ(engine.prefs().getInt("TotalCoins"), c.granted ? c.coins - 300 : c.coins);
+    EXPECT_EQ(s.part<Round>()->AlreadyGetTime, c.granted);
+    EXPECT_EQ(shown("TimesUpPanel"), !c.granted);
+    EXPECT_EQ(clock(), c.granted ? "00:20" : "00:00");
+
+    advance(9.5);
+    if (c.granted) {
+        EXPECT_EQ(clock(), "00:11");
+        EXPECT_FALSE(shown("TimesUpPanel"));
+        advance(11);
+        EXPECT_EQ(clock(), "00:00");
+        EXPECT_FALSE(shown("TimesUpPanel"));
+        advance(1);
+        EXPECT_TRUE(shown("TimesUpPanel"));
+        EXPECT_EQ(text("TimesUpPanel/Card/sec").text, "10");
+    } else {
+        // The popup's own ten seconds ran on.
+        advance(0.5);
+        EXPECT_FALSE(shown("TimesUpPanel"));
+        EXPECT_TRUE(shown("FailedPanel"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Offers, RoundExtraTimes, ::testing::ValuesIn(kExtraTimes), testing_support::NamedCases{});
 
 TEST_F(RoundTimeUp, AnUnusedPopupFailsTheRoundAndLeavingGoesToEventSelection) {
     beginRound();
     timeUp();
     // Its ten seconds count from the end of its opening.
-    seconds(5.5);
+    advance(5.5);
     EXPECT_EQ(text("TimesUpPanel/Card/sec").text, "05");
-    seconds(5);
+    advance(5);
     EXPECT_FALSE(shown("TimesUpPanel"));
     EXPECT_TRUE(shown("FailedPanel"));
     EXPECT_FALSE(shown("TimerObj"));
@@ -73,7 +80,7 @@ TEST_F(RoundTimeUp, ExtraTimeThenAnUndressedSubmitAsksForADressAndADressedOneCom
     DressUpTovel& s = beginRound();
     timeUp();
     tap("CoinsBtn");
-    seconds(2);
+    advance(2);
     tap("submitBtn");
     EXPECT_TRUE(shown("UndressedPanel"));
     EXPECT_FALSE(shown("SubmittingPanel"));
@@ -91,7 +98,7 @@ TEST_F(RoundTimeUp, ExtraTimeThenAnUndressedSubmitAsksForADressAndADressedOneCom
     EXPECT_EQ(playedCount("sounds/completion"), 1);
 
     // The extra time's clock stopped with the comparison.
-    seconds(25);
+    advance(25);
     EXPECT_FALSE(shown("TimesUpPanel"));
     EXPECT_FALSE(shown("FailedPanel"));
     EXPECT_EQ(playedCount("sounds/completion"), 1);

@@ -66,25 +66,30 @@ TEST_F(TimerControl1Test, UnlocksOnceEightHoursMinusOneSecondAfterItsFirstStart)
     EXPECT_EQ(finished, 1);
 }
 
+struct Reopening {
+    int hour;
+    int lockAfter;
+    int finishes;
+};
+
+const Reopening kReopenings[] = {{12, 0, 0}, {17, 0, 0}, {18, 1, 1}, {30, 1, 1}};
+
+class TimerControl1Reopenings : public TimerControl1Test, public ::testing::WithParamInterface<Reopening> {};
+
 // Each later start locks first; it unlocks again at once only when the eight hours are over.
-TEST_F(TimerControl1Test, ALaterStartLocksAgainFirst) {
-    struct Case {
-        int hour;
-        int lockAfter;
-        int finishes;
-    } const cases[] = {{12, 0, 0}, {17, 0, 0}, {18, 1, 1}, {30, 1, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE("reopened at " + std::to_string(c.hour) + ":00");
-        engine.prefs().setString("GiftTimer", std::to_string(onTheDay(10, 0, 0)));
-        engine.prefs().setInt("GiftLock", 1);
-        finished = 0;
-        clock.set(onTheDay(c.hour, 0, 0));
-        open();
-        EXPECT_EQ(locked(), c.lockAfter);
-        EXPECT_EQ(finished, c.finishes);
-        EXPECT_EQ(engine.prefs().getString("GiftTimer"), std::to_string(onTheDay(10, 0, 0))); // the first start stays
-    }
+TEST_P(TimerControl1Reopenings, ALaterStartLocksAgainFirst) {
+    const Reopening& c = GetParam();
+    engine.prefs().setString("GiftTimer", std::to_string(onTheDay(10, 0, 0)));
+    engine.prefs().setInt("GiftLock", 1);
+    clock.set(onTheDay(c.hour, 0, 0));
+    open();
+    EXPECT_EQ(locked(), c.lockAfter);
+    EXPECT_EQ(finished, c.finishes);
+    EXPECT_EQ(engine.prefs().getString("GiftTimer"), std::to_string(onTheDay(10, 0, 0))); // the first start stays
 }
+
+INSTANTIATE_TEST_SUITE_P(Hours, TimerControl1Reopenings, ::testing::ValuesIn(kReopenings),
+                         [](const auto& info) { return "ReopenedAt" + std::to_string(info.param.hour); });
 
 TEST_F(TimerControl1Test, CountsElapsedSecondsSinceTheFirstStart) {
     clock.set(onTheDay(10, 0, 0));

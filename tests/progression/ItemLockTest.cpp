@@ -57,7 +57,7 @@ TEST_F(ItemLock, BuyingNeedsTheWholePriceAndAnExactBalanceLeavesNothing) {
         openDresses();
         tap(kCoinLock);
         tap("BuyBtn");
-        seconds(0.2);
+        advance(0.2);
         EXPECT_EQ(prefs().getInt("TotalCoins"), c.left);
         EXPECT_EQ(prefs().getInt(kCoinLock), c.bought ? 1 : 0);
         EXPECT_EQ(exists(kCoinLock), !c.bought);
@@ -69,7 +69,7 @@ TEST_F(ItemLock, BuyingNeedsTheWholePriceAndAnExactBalanceLeavesNothing) {
         EXPECT_EQ(record().lahngaNo, c.bought ? 10 : -1) << "a bought item is worn";
         EXPECT_FALSE(shown("ItemsUnlockPanleOnCoins") && c.bought);
         EXPECT_EQ(shown("PanelReward"), c.bought) << "the unlocked notice";
-        seconds(1.5);
+        advance(1.5);
         EXPECT_FALSE(shown("PanelReward"));
     }
 }

@@ -27,7 +27,7 @@ protected:
     }
     void press(const char* button) { engine.find(button)->template getComponent<Mover>()->MoveContent(); }
     engine::Vec3 content() { return engine.find("Content")->localPosition; }
-    void seconds(double s) { testing_support::runSeconds(engine, s); }
+    void advance(double s) { testing_support::runSeconds(engine, s); }
 
     engine::Engine engine;
 };
@@ -37,10 +37,10 @@ TYPED_TEST_SUITE(ContentMove, Movers);
 
 TYPED_TEST(ContentMove, ASectionButtonScrollsTheContentThereInHalfASecond) {
     this->press("First");
-    this->seconds(0.25);
+    this->advance(0.25);
     EXPECT_GT(this->content().x, -600);
     EXPECT_LT(this->content().x, 0);
-    this->seconds(0.3);
+    this->advance(0.3);
     // The dress half lands on whole units; the make-up half goes exactly where it is told.
     const bool snaps = std::is_same_v<TypeParam, DressUpContentMovementTovel>;
     EXPECT_EQ(this->content().x, -600);
@@ -49,16 +49,16 @@ TYPED_TEST(ContentMove, ASectionButtonScrollsTheContentThereInHalfASecond) {
 
 TYPED_TEST(ContentMove, APressDuringAMoveStartsAFreshMoveFromWhereTheContentIs) {
     this->press("First");
-    this->seconds(0.25);
+    this->advance(0.25);
     const float midway = this->content().x;
     this->press("Second");
-    this->seconds(0.3);
+    this->advance(0.3);
     EXPECT_GT(this->content().x, -1000);
     EXPECT_LT(this->content().x, midway);
-    this->seconds(0.25);
+    this->advance(0.25);
     EXPECT_EQ(this->content().x, -1000);
     // The first move's end, still to come on its own clock, does not pull it back.
-    this->seconds(0.5);
+    this->advance(0.5);
     EXPECT_EQ(this->content().x, -1000);
 }
 

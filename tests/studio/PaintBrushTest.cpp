@@ -12,6 +12,7 @@
 #include "studio/DressUpTovel.h"
 #include "studio/PaintFixture.h"
 #include "studio/painting/Painting.h"
+#include "support/CaseNames.h"
 #include "support/HeadlessRig.h"
 
 namespace paint_test {
@@ -100,38 +101,45 @@ struct LineCase {
     PaintPixel from, to;
 };
 
-// Lengths that are whole numbers land exactly on their end, however 1 / length rounds.
-TEST_F(PaintBrush, ALineReachesItsEndWithoutGaps) {
-    const LineCase cases[] = {
-        {{5, 5}, {8, 5}},    // length 3
-        {{5, 5}, {8, 9}},    // 5
-        {{30, 4}, {2, 25}},  // 35
-        {{3, 27}, {3, 1}},   // 26, downwards
-        {{37, 2}, {13, 12}}, // 26, leftwards
-    };
-    for (const LineCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "(" << c.from.x << ", " << c.from.y << ") to (" << c.to.x << ", "
-                                          << c.to.y << ")");
-        build();
-        Drawable::Pen_Width = 0;
-        drawable->paintAt(c.from);
-        drawable->paintAt(c.to);
+struct WholeLine {
+    const char* name;
+    LineCase line;
+};
 
-        EXPECT_EQ(texture->pixel(c.to.x, c.to.y), kRed);
-        // A one-pixel pen leaves an unbroken trail: every painted pixel hugs the line, and there
-        // are at least as many as the longer side needs.
-        const double dx = c.to.x - c.from.x, dy = c.to.y - c.from.y, length = std::hypot(dx, dy);
-        int painted = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                if (texture->pixel(x, y) != kRed) continue;
-                ++painted;
-                const double off = std::abs(dy * (x - c.from.x) - dx * (y - c.from.y)) / length;
-                EXPECT_LE(off, 0.75) << "(" << x << ", " << y << ") is off the line";
-            }
-        EXPECT_GE(painted, std::max(std::abs(c.to.x - c.from.x), std::abs(c.to.y - c.from.y)) + 1);
-    }
+const WholeLine kWholeLines[] = {
+    {"length 3", {{5, 5}, {8, 5}}},
+    {"length 5", {{5, 5}, {8, 9}}},
+    {"length 35", {{30, 4}, {2, 25}}},
+    {"length 26 downwards", {{3, 27}, {3, 1}}},
+    {"length 26 leftwards", {{37, 2}, {13, 12}}},
+};
+
+class PaintBrushLines : public PaintBrush, public ::testing::WithParamInterface<WholeLine> {};
+
+// Lengths that are whole numbers land exactly on their end, however 1 / length rounds.
+TEST_P(PaintBrushLines, ALineReachesItsEndWithoutGaps) {
+    const LineCase& c = GetParam().line;
+    build();
+    Drawable::Pen_Width = 0;
+    drawable->paintAt(c.from);
+    drawable->paintAt(c.to);
+
+    EXPECT_EQ(texture->pixel(c.to.x, c.to.y), kRed);
+    // A one-pixel pen leaves an unbroken trail: every painted pixel hugs the line, and there
+    // are at least as many as the longer side needs.
+    const double dx = c.to.x - c.from.x, dy = c.to.y - c.from.y, length = std::hypot(dx, dy);
+    int painted = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (texture->pixel(x, y) != kRed) continue;
+            ++painted;
+            const double off = std::abs(dy * (x - c.from.x) - dx * (y - c.from.y)) / length;
+            EXPECT_LE(off, 0.75) << "(" << x << ", " << y << ") is off the line";
+        }
+    EXPECT_GE(painted, std::max(std::abs(c.to.x - c.from.x), std::abs(c.to.y - c.from.y)) + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaintBrushLines, ::testing::ValuesIn(kWholeLines), testing_support::NamedCases{});
 
 // The rule as written: every square of the line, pixel by pixel, each behind the index test.
 std::vector<Rgba> markedSquareBySquare(std::vector<Rgba> pixels, PaintPixel from, PaintPixel to, int width, bool lips) {
@@ -175,55 +183,61 @@ TEST_F(PaintBrush, ALineEndsAsMarkingEachOfItsSquaresWould) {
 }
 
 struct EdgeCase {
-    const char* where;
+    const char* name;
     PaintPixel contact;
     int left, bottom, right, top; // the painted part of the square
 };
 
+const EdgeCase kEdgeCases[] = {
+    {"left edge", {1, 15}, 0, 12, 4, 18},
+    {"right edge", {kWidth - 2, 15}, kWidth - 5, 12, kWidth - 1, 18},
+    {"bottom edge", {20, 1}, 17, 0, 23, 4},
+    {"top right corner", {kWidth - 1, kHeight - 1}, kWidth - 4, kHeight - 4, kWidth - 1, kHeight - 1},
+    {"outside", {-10, 15}, 1, 1, 0, 0},
+};
+
+class PaintBrushEdges : public PaintBrush, public ::testing::WithParamInterface<EdgeCase> {};
+
 // Columns past an edge are skipped, not carried into the neighbouring row.
-TEST_F(PaintBrush, ASquareOverAnEdgePaintsOnlyItsInsidePart) {
-    const EdgeCase cases[] = {
-        {"left edge", {1, 15}, 0, 12, 4, 18},
-        {"right edge", {kWidth - 2, 15}, kWidth - 5, 12, kWidth - 1, 18},
-        {"bottom edge", {20, 1}, 17, 0, 23, 4},
-        {"top right corner", {kWidth - 1, kHeight - 1}, kWidth - 4, kHeight - 4, kWidth - 1, kHeight - 1},
-        {"outside", {-10, 15}, 1, 1, 0, 0},
-    };
-    for (const EdgeCase& c : cases) {
-        SCOPED_TRACE(c.where);
-        build();
-        Drawable::Pen_Width = 3;
-        drawable->paintAt(c.contact);
-        EXPECT_TRUE(paintedExactly(box(c.left, c.bottom, c.right, c.top)));
-    }
+TEST_P(PaintBrushEdges, ASquareOverAnEdgePaintsOnlyItsInsidePart) {
+    const EdgeCase& c = GetParam();
+    build();
+    Drawable::Pen_Width = 3;
+    drawable->paintAt(c.contact);
+    EXPECT_TRUE(paintedExactly(box(c.left, c.bottom, c.right, c.top)));
 }
 
-TEST_F(PaintBrush, TheLipstickPaintsOnlyWhereTheLipsShow) {
+INSTANTIATE_TEST_SUITE_P(Cases, PaintBrushEdges, ::testing::ValuesIn(kEdgeCases), testing_support::NamedCases{});
+
+struct LipsPen {
+    const char* name;
+    bool isLips;
+};
+
+const LipsPen kLipsPens[] = {{"lipstick", true}, {"any other tool", false}};
+
+class PaintBrushLips : public PaintBrush, public ::testing::WithParamInterface<LipsPen> {};
+
+TEST_P(PaintBrushLips, TheLipstickPaintsOnlyWhereTheLipsShow) {
+    const LipsPen& c = GetParam();
     // Lips across the middle rows, clear above and below.
     std::vector<Rgba> lips(kWidth * kHeight, kClear);
     for (int y = 12; y < 18; ++y)
         for (int x = 8; x < 32; ++x) lips[y * kWidth + x] = kSkin;
-    auto lipsPicture = std::make_shared<Texture>(kWidth, kHeight, lips);
+    build(std::make_shared<Texture>(kWidth, kHeight, lips));
+    Painting::isLips = c.isLips;
+    Drawable::Pen_Width = 10;
+    drawable->paintAt({15, 15});
+    drawable->paintAt({25, 15});
 
-    struct Case {
-        const char* pen;
-        bool isLips;
-    };
-    for (Case c : {Case{"lipstick", true}, Case{"any other tool", false}}) {
-        SCOPED_TRACE(c.pen);
-        build(lipsPicture);
-        Painting::isLips = c.isLips;
-        Drawable::Pen_Width = 10;
-        drawable->paintAt({15, 15});
-        drawable->paintAt({25, 15});
-
-        for (int y = 5; y <= 25; ++y)
-            for (int x = 5; x <= 35; ++x) {
-                const bool onLips = lips[y * kWidth + x] == kSkin;
-                EXPECT_EQ(texture->pixel(x, y), onLips || !c.isLips ? kRed : kClear) << x << ", " << y;
-            }
-    }
+    for (int y = 5; y <= 25; ++y)
+        for (int x = 5; x <= 35; ++x) {
+            const bool onLips = lips[y * kWidth + x] == kSkin;
+            EXPECT_EQ(texture->pixel(x, y), onLips || !c.isLips ? kRed : kClear) << x << ", " << y;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaintBrushLips, ::testing::ValuesIn(kLipsPens), testing_support::NamedCases{});
 
 TEST_F(PaintBrush, PatternModeCopiesThePatternAndWithoutOnePaintsNothing) {
     std::vector<Rgba> stripes(kWidth * kHeight);
@@ -279,45 +293,48 @@ TEST_F(PaintBrush, TheLayerStartsFromItsDefaultPictureAndResetsToIt) {
 }
 
 struct PlacementCase {
-    const char* how;
+    const char* name;
     engine::Vec3 parentPosition;
     float parentScale;
     float layerScale;
 };
 
-// Wherever the layer sits and however it is scaled, paint lands under the tool's tip.
-TEST_F(PaintBrush, PaintLandsUnderTheToolTip) {
-    const PlacementCase cases[] = {
-        {"as built", {0, 0, 0}, 1, 1},
-        {"zoomed like the face close-up", {-13, -1266, 0}, 2.882f, 1},
-        {"layer scaled itself", {100, 50, 0}, 1.5f, 2},
-    };
-    for (const PlacementCase& c : cases) {
-        SCOPED_TRACE(c.how);
-        build();
-        auto& holder = engine.activeScene()->createObject("Holder");
-        holder.localPosition = c.parentPosition;
-        holder.localScale = {c.parentScale, c.parentScale, 1};
-        layer->setParent(&holder, false);
-        layer->localScale = {c.layerScale, c.layerScale, 1};
-        // Two pixels a unit, so rounding of the contact pixel matters.
-        layer->size = {kWidth / 2.f, kHeight / 2.f};
-        layer->getComponent<engine::BoxCollider2D>()->size = layer->size;
-        tip->getComponent<engine::BoxCollider2D>()->size = {0.1f, 0.1f};
-        Drawable::Pen_Width = 0;
+const PlacementCase kPlacements[] = {
+    {"as built", {0, 0, 0}, 1, 1},
+    {"zoomed like the face close-up", {-13, -1266, 0}, 2.882f, 1},
+    {"layer scaled itself", {100, 50, 0}, 1.5f, 2},
+};
 
-        // The world point of pixel (x, y): the contact rounds to the nearest pixel corner.
-        auto pixelPoint = [&](int x, int y) {
-            return layer->worldMatrix().apply({(x - kWidth / 2.f) / 2, (y - kHeight / 2.f) / 2});
-        };
-        touch(pixelPoint(7, 21));
-        EXPECT_EQ(texture->pixel(7, 21), kRed);
-        EXPECT_EQ(drawable->previous_drag_position, (PaintPixel{7, 21}));
-        lift();
-        touch(pixelPoint(33, 4));
-        EXPECT_EQ(texture->pixel(33, 4), kRed);
-    }
+class PaintBrushPlacements : public PaintBrush, public ::testing::WithParamInterface<PlacementCase> {};
+
+// Wherever the layer sits and however it is scaled, paint lands under the tool's tip.
+TEST_P(PaintBrushPlacements, PaintLandsUnderTheToolTip) {
+    const PlacementCase& c = GetParam();
+    build();
+    auto& holder = engine.activeScene()->createObject("Holder");
+    holder.localPosition = c.parentPosition;
+    holder.localScale = {c.parentScale, c.parentScale, 1};
+    layer->setParent(&holder, false);
+    layer->localScale = {c.layerScale, c.layerScale, 1};
+    // Two pixels a unit, so rounding of the contact pixel matters.
+    layer->size = {kWidth / 2.f, kHeight / 2.f};
+    layer->getComponent<engine::BoxCollider2D>()->size = layer->size;
+    tip->getComponent<engine::BoxCollider2D>()->size = {0.1f, 0.1f};
+    Drawable::Pen_Width = 0;
+
+    // The world point of pixel (x, y): the contact rounds to the nearest pixel corner.
+    auto pixelPoint = [&](int x, int y) {
+        return layer->worldMatrix().apply({(x - kWidth / 2.f) / 2, (y - kHeight / 2.f) / 2});
+    };
+    touch(pixelPoint(7, 21));
+    EXPECT_EQ(texture->pixel(7, 21), kRed);
+    EXPECT_EQ(drawable->previous_drag_position, (PaintPixel{7, 21}));
+    lift();
+    touch(pixelPoint(33, 4));
+    EXPECT_EQ(texture->pixel(33, 4), kRed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaintBrushPlacements, ::testing::ValuesIn(kPlacements), testing_support::NamedCases{});
 
 // The last contact outlives the finger: the next stroke starts with a line from it.
 TEST_F(PaintBrush, StrokesJoinUpAcrossLiftsOfTheFinger) {

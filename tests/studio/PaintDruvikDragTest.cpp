@@ -27,7 +27,7 @@ protected:
     }
 
     void frames(int n) { testing_support::runFrames(engine, n); }
-    void seconds(double s) { testing_support::runSeconds(engine, s); }
+    void advance(double s) { testing_support::runSeconds(engine, s); }
     // Grabs the sticker 10 units right of its centre and lets go at `to`.
     void dragTo(Vec2 to) {
         const Vec2 grab = sticker->position().xy() + Vec2{10, 0};
@@ -50,7 +50,7 @@ TEST_F(PaintDruvikDrag, FollowsTheFingerAndBouncesBackBesideHome) {
     dragTo({-200, 300});
     EXPECT_EQ(followed, (Vec2{-210, 300})) << "keeps where it was taken";
 
-    seconds(1.1);
+    advance(1.1);
     EXPECT_FLOAT_EQ(sticker->position().x, 126);
     EXPECT_FLOAT_EQ(sticker->position().y, -20);
 }
@@ -58,7 +58,7 @@ TEST_F(PaintDruvikDrag, FollowsTheFingerAndBouncesBackBesideHome) {
 TEST_F(PaintDruvikDrag, ATriggerPieceStaysWhereItIsDropped) {
     drag->IsTriger = true;
     dragTo({-200, 300});
-    seconds(1.1);
+    advance(1.1);
     EXPECT_EQ(sticker->position().xy(), (Vec2{-210, 300}));
 }
 
@@ -67,7 +67,7 @@ TEST_F(PaintDruvikDrag, HomeIsWhereItWasLastShown) {
     sticker->setActive(false);
     sticker->setActive(true);
     dragTo({-200, 300});
-    seconds(1.1);
+    advance(1.1);
     EXPECT_FLOAT_EQ(sticker->position().x, 46);
     EXPECT_FLOAT_EQ(sticker->position().y, -50);
 }

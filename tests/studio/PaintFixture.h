@@ -12,6 +12,7 @@
 #include "studio/PaintTools.h"
 #include "studio/StudioFixture.h"
 #include "studio/painting/Painting.h"
+#include "support/CaseNames.h"
 
 namespace paint_test {
 
@@ -35,6 +36,13 @@ inline constexpr Kind kKinds[] = {
     {studio::MakeUp::Eyeliner, 13, "eyeLinersBtn", "eyeLinerTool", "EyeLinerpanit", "eyeLinerGlow", {27, 4}},
 };
 
+// Names a case over the kinds after its tool.
+struct KindNames {
+    std::string operator()(const ::testing::TestParamInfo<Kind>& info) const {
+        return testing_support::caseName(info.param.tool);
+    }
+};
+
 inline std::string indexed(std::string_view name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 
 // The paint studio on its make-up half, zoomed onto the face, with a finger to hold the tools.
@@ -43,7 +51,7 @@ protected:
     DressUpTovel& openMakeUp(StudioScene which = StudioScene::Paint) {
         DressUpTovel& s = open(which);
         // The studio's controls come up once its event description has closed.
-        for (int wait = 0; wait < 10 && !shown("switchObj"); ++wait) seconds(0.5);
+        for (int wait = 0; wait < 10 && !shown("switchObj"); ++wait) advance(0.5);
         tap("switchObj");
         settle();
         return s;

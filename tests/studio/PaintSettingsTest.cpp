@@ -8,6 +8,7 @@
 #include "studio/Drawable.h"
 #include "studio/DrawingSettings.h"
 #include "studio/PaintFixture.h"
+#include "support/CaseNames.h"
 #include "support/HeadlessRig.h"
 
 namespace paint_test {
@@ -40,37 +41,73 @@ protected:
 };
 
 struct PenCase {
-    const char* what;
+    const char* name;
     std::function<void(DrawingSettings&)> act;
     Color pen;
 };
 
-TEST_F(PaintSettings, ThePenTakesTheColourAndSeeThroughnessItIsGiven) {
-    const PenCase cases[] = {
-        {"a colour", [](DrawingSettings& s) { s.SetMarkerColour({0.2f, 0.4f, 0.6f, 0.8f}); }, {0.2f, 0.4f, 0.6f, 0.8f}},
-        {"see-through red", [](DrawingSettings& s) { s.SetTransparency(0.3f); s.SetMarkerRed(); }, {1, 0, 0, 0.3f}},
-        {"see-through green", [](DrawingSettings& s) { s.SetTransparency(0.5f); s.SetMarkerGreen(); }, {0, 1, 0, 0.5f}},
-        {"blue", [](DrawingSettings& s) { s.SetMarkerBlue(); }, {0, 0, 1, 1}},
-        {"transparency alone", [](DrawingSettings& s) { s.SetMarkerColour({0, 1, 1, 1}); s.SetTransparency(0.25f); },
-         {0, 1, 1, 0.25f}},
-        {"eraser", [](DrawingSettings& s) { s.SetTransparency(0.5f); s.SetEraser(); }, Color::white()},
-        {"partial eraser", [](DrawingSettings& s) { s.PartialSetEraser(); }, Color::white()},
-    };
-    for (const PenCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        settings->Transparency = 1;
-        c.act(*settings);
-        EXPECT_EQ(Drawable::Pen_Colour, c.pen);
-    }
+const PenCase kPenCases[] = {
+    {"a colour",
+     [](DrawingSettings& s) {
+         s.SetMarkerColour({0.2f, 0.4f, 0.6f, 0.8f});
+     },
+     {0.2f, 0.4f, 0.6f, 0.8f}},
+    {"see-through red",
+     [](DrawingSettings& s) {
+         s.SetTransparency(0.3f);
+         s.SetMarkerRed();
+     },
+     {1, 0, 0, 0.3f}},
+    {"see-through green",
+     [](DrawingSettings& s) {
+         s.SetTransparency(0.5f);
+         s.SetMarkerGreen();
+     },
+     {0, 1, 0, 0.5f}},
+    {"blue", [](DrawingSettings& s) { s.SetMarkerBlue(); }, {0, 0, 1, 1}},
+    {"transparency alone",
+     [](DrawingSettings& s) {
+         s.SetMarkerColour({0, 1, 1, 1});
+         s.SetTransparency(0.25f);
+     },
+     {0, 1, 1, 0.25f}},
+    {"eraser",
+     [](DrawingSettings& s) {
+         s.SetTransparency(0.5f);
+         s.SetEraser();
+     },
+     Color::white()},
+    {"partial eraser", [](DrawingSettings& s) { s.PartialSetEraser(); }, Color::white()},
+};
+
+class PaintSettingsPens : public PaintSettings, public ::testing::WithParamInterface<PenCase> {};
+
+TEST_P(PaintSettingsPens, ThePenTakesTheColourAndSeeThroughnessItIsGiven) {
+    const PenCase& c = GetParam();
+    settings->Transparency = 1;
+    c.act(*settings);
+    EXPECT_EQ(Drawable::Pen_Colour, c.pen);
 }
 
-TEST_F(PaintSettings, AWidthGivenAsARealNumberRoundsToTheNearestPixel) {
-    const std::pair<float, int> cases[] = {{7.6f, 8}, {7.4f, 7}, {12.f, 12}};
-    for (auto [given, width] : cases) {
-        settings->SetMarkerWidth(given);
-        EXPECT_EQ(Drawable::Pen_Width, width) << given;
-    }
+INSTANTIATE_TEST_SUITE_P(Cases, PaintSettingsPens, ::testing::ValuesIn(kPenCases), testing_support::NamedCases{});
+
+struct WidthCase {
+    const char* name;
+    float given;
+    int width;
+};
+
+const WidthCase kWidthCases[] = {{"rounds up", 7.6f, 8}, {"rounds down", 7.4f, 7}, {"whole", 12.f, 12}};
+
+class PaintSettingsWidths : public PaintSettings, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(PaintSettingsWidths, AWidthGivenAsARealNumberRoundsToTheNearestPixel) {
+    const WidthCase& c = GetParam();
+    settings->SetMarkerWidth(c.given);
+    EXPECT_EQ(Drawable::Pen_Width, c.width);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaintSettingsWidths, ::testing::ValuesIn(kWidthCases), testing_support::NamedCases{});
 
 TEST_F(PaintSettings, APatternChoiceSwitchesEveryListedLayerToThatPattern) {
     settings->SetPattern(1);

@@ -4,8 +4,9 @@
 #include "engine/Animator.h"
 #include "engine/Resources.h"
 #include "studio/PaintFixture.h"
-#include "studio/wardrobe/Wardrobe.h"
 #include "studio/painting/Painting.h"
+#include "studio/wardrobe/Wardrobe.h"
+#include "support/CaseNames.h"
 
 namespace paint_test {
 namespace {
@@ -33,56 +34,61 @@ const Expected kExpected[] = {
 
 using PaintTools = PaintStudioTest;
 
-TEST_F(PaintTools, ChoosingAColourBringsUpItsToolOverItsOwnLayer) {
-    for (const Kind& kind : kKinds) {
-        const Expected& want = kExpected[static_cast<int>(kind.kind)];
-        SCOPED_TRACE(kind.tool);
-        openMakeUp();
-        const engine::Sprite before = image(kind.tool).sprite;
+class PaintToolKinds : public PaintTools, public ::testing::WithParamInterface<Kind> {};
 
-        choose(kind, 3);
+TEST_P(PaintToolKinds, ChoosingAColourBringsUpItsToolOverItsOwnLayer) {
+    const Kind& kind = GetParam();
+    const Expected& want = kExpected[static_cast<int>(kind.kind)];
+    openMakeUp();
+    const engine::Sprite before = image(kind.tool).sprite;
 
-        EXPECT_TRUE(shown(kind.tool));
-        EXPECT_EQ(object(kind.tool).parent(), &object("DrwingObj"));
-        EXPECT_EQ(object(kind.tool).localPosition, want.resting);
-        const engine::Sprite picture = image(kind.tool).sprite;
-        EXPECT_EQ(picture, want.ownPicture ? engine.resources().sprite(paint_art::toolPicture(kind.kind, 3)) : before);
-        EXPECT_TRUE(shown(kind.layer));
-        for (const Kind& other : kKinds)
-            EXPECT_EQ(object(other.layer).getComponent<engine::BoxCollider2D>()->enabled(), &other == &kind)
-                << other.layer << " listens";
-        EXPECT_EQ(Painting::isLips, want.isLips);
-        EXPECT_EQ(Drawable::Pen_Width, want.penWidth);
-        EXPECT_EQ(Drawable::Pen_Colour, paint_art::shades(kind.kind)[2]);
-        EXPECT_EQ(record().*want.number, 2);
-        EXPECT_FALSE(studio().wardrobe().*studio::paintTool(kind.kind).check) << "worn before the tool touched the face";
-        EXPECT_TRUE(lit(indexed(kind.glows, 2)));
-    }
+    choose(kind, 3);
+
+    EXPECT_TRUE(shown(kind.tool));
+    EXPECT_EQ(object(kind.tool).parent(), &object("DrwingObj"));
+    EXPECT_EQ(object(kind.tool).localPosition, want.resting);
+    const engine::Sprite picture = image(kind.tool).sprite;
+    EXPECT_EQ(picture, want.ownPicture ? engine.resources().sprite(paint_art::toolPicture(kind.kind, 3)) : before);
+    EXPECT_TRUE(shown(kind.layer));
+    for (const Kind& other : kKinds)
+        EXPECT_EQ(object(other.layer).getComponent<engine::BoxCollider2D>()->enabled(), other.kind == kind.kind)
+            << other.layer << " listens";
+    EXPECT_EQ(Painting::isLips, want.isLips);
+    EXPECT_EQ(Drawable::Pen_Width, want.penWidth);
+    EXPECT_EQ(Drawable::Pen_Colour, paint_art::shades(kind.kind)[2]);
+    EXPECT_EQ(record().*want.number, 2);
+    EXPECT_FALSE(studio().wardrobe().*studio::paintTool(kind.kind).check) << "worn before the tool touched the face";
+    EXPECT_TRUE(lit(indexed(kind.glows, 2)));
 }
 
-TEST_F(PaintTools, TheTutorialHandComesBackAMomentLaterAndTheEyelashesHandNeverLeaves) {
-    struct Case {
-        const Kind& kind;
-        const char* hand;
-        bool hiddenAtFirst;
-    };
-    const Case cases[] = {{kKinds[0], "BlushToolTeturial", true}, {kKinds[3], "eyelashesTeturial", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.hand);
-        openMakeUp();
-        choose(c.kind, 1);
-        seconds(0.3);
-        auto& hand = object(c.hand);
-        hand.getComponent<engine::Animator>()->play("Point");
-        seconds(0.5);
+struct TutorialHand {
+    const char* name;
+    const Kind* kind;
+    bool hiddenAtFirst;
+};
 
-        tap(indexed(c.kind.buttons, 1));
-        EXPECT_EQ(hand.activeSelf(), !c.hiddenAtFirst);
-        seconds(0.15);
-        EXPECT_TRUE(hand.activeSelf());
-        EXPECT_LT(hand.getComponent<engine::Animator>()->normalizedTime(), 0.2f) << "pointing starts over";
-    }
+const TutorialHand kTutorialHands[] = {{"BlushToolTeturial", &kKinds[0], true},
+                                       {"eyelashesTeturial", &kKinds[3], false}};
+
+class PaintToolHands : public PaintTools, public ::testing::WithParamInterface<TutorialHand> {};
+
+TEST_P(PaintToolHands, TheTutorialHandComesBackAMomentLaterAndTheEyelashesHandNeverLeaves) {
+    const TutorialHand& c = GetParam();
+    openMakeUp();
+    choose(*c.kind, 1);
+    advance(0.3);
+    auto& hand = object(c.name);
+    hand.getComponent<engine::Animator>()->play("Point");
+    advance(0.5);
+
+    tap(indexed(c.kind->buttons, 1));
+    EXPECT_EQ(hand.activeSelf(), !c.hiddenAtFirst);
+    advance(0.15);
+    EXPECT_TRUE(hand.activeSelf());
+    EXPECT_LT(hand.getComponent<engine::Animator>()->normalizedTime(), 0.2f) << "pointing starts over";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaintToolHands, ::testing::ValuesIn(kTutorialHands), testing_support::NamedCases{});
 
 TEST_F(PaintTools, TheChosenColourCannotBeChosenAgainUntilAnotherIs) {
     openMakeUp();
@@ -116,45 +122,43 @@ TEST_F(PaintTools, APreviewedColourShowsItsToolButRecordsNothing) {
 }
 
 // One touch is enough, even where the lipstick leaves no colour.
-TEST_F(PaintTools, TouchingTheFaceOnceWearsTheMakeUp) {
-    for (const Kind& kind : kKinds) {
-        SCOPED_TRACE(kind.tool);
-        DressUpTovel& s = openMakeUp();
-        choose(kind, 1);
-        const auto lipsBefore = layerPixels("Lipspainted").pixels();
-        pickUp(kind.tool);
-        carryTipTo(onHead({0, 50})); // the forehead
-        EXPECT_TRUE(s.wardrobe().*studio::paintTool(kind.kind).check);
-        letGo();
-        if (kind.kind == MakeUp::Lipstick) {
-            EXPECT_EQ(layerPixels("Lipspainted").pixels(), lipsBefore);
-        }
+TEST_P(PaintToolKinds, TouchingTheFaceOnceWearsTheMakeUp) {
+    const Kind& kind = GetParam();
+    DressUpTovel& s = openMakeUp();
+    choose(kind, 1);
+    const auto lipsBefore = layerPixels("Lipspainted").pixels();
+    pickUp(kind.tool);
+    carryTipTo(onHead({0, 50})); // the forehead
+    EXPECT_TRUE(s.wardrobe().*studio::paintTool(kind.kind).check);
+    letGo();
+    if (kind.kind == MakeUp::Lipstick) {
+        EXPECT_EQ(layerPixels("Lipspainted").pixels(), lipsBefore);
     }
 }
 
-TEST_F(PaintTools, EachToolPaintsItsOwnLayerWhereItTouches) {
-    for (const Kind& kind : kKinds) {
-        SCOPED_TRACE(kind.tool);
-        openMakeUp();
-        choose(kind, 2);
-        paintAt(kind.tool, onHead(kind.onFace));
+TEST_P(PaintToolKinds, EachToolPaintsItsOwnLayerWhereItTouches) {
+    const Kind& kind = GetParam();
+    openMakeUp();
+    choose(kind, 2);
+    paintAt(kind.tool, onHead(kind.onFace));
 
-        // The layer covers the head at three pixels a unit, centred on it.
-        auto& pixels = layerPixels(kind.layer);
-        const int x = static_cast<int>(std::lround(kind.onFace.x * 3 + pixels.width() / 2.f));
-        const int y = static_cast<int>(std::lround(kind.onFace.y * 3 + pixels.height() / 2.f));
-        EXPECT_EQ(pixels.pixel(x, y), toPixel(paint_art::shades(kind.kind)[1]));
-        for (const Kind& other : kKinds) {
-            if (&other == &kind || other.kind == MakeUp::Lipstick) continue;
-            EXPECT_EQ(layerPixels(other.layer).pixel(x, y), engine::Rgba{}) << other.layer << " was painted";
-        }
+    // The layer covers the head at three pixels a unit, centred on it.
+    auto& pixels = layerPixels(kind.layer);
+    const int x = static_cast<int>(std::lround(kind.onFace.x * 3 + pixels.width() / 2.f));
+    const int y = static_cast<int>(std::lround(kind.onFace.y * 3 + pixels.height() / 2.f));
+    EXPECT_EQ(pixels.pixel(x, y), toPixel(paint_art::shades(kind.kind)[1]));
+    for (const Kind& other : kKinds) {
+        if (other.kind == kind.kind || other.kind == MakeUp::Lipstick) continue;
+        EXPECT_EQ(layerPixels(other.layer).pixel(x, y), engine::Rgba{}) << other.layer << " was painted";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PaintToolKinds, ::testing::ValuesIn(kKinds), KindNames{});
 
 TEST_F(PaintTools, TheToolRidesAboveTheFingerAndGoesHomeWhenLetGo) {
     openMakeUp();
     choose(kKinds[1], 1);
-    seconds(0.3);
+    advance(0.3);
     auto& tool = object("lipsticktoo");
     const engine::Vec3 home = tool.position();
 
@@ -184,10 +188,10 @@ TEST_F(PaintTools, AHeldToolTiltsOnlyOnceSomethingHasBeenPainted) {
     auto holdAt = [&](Vec2 tip) {
         pickUp("blushToll");
         carryTipTo(tip);
-        seconds(1.5); // restarted every frame, the tilt closes in on its angle
+        advance(1.5); // restarted every frame, the tilt closes in on its angle
         const float degrees = tool.localRotation;
         letGo();
-        seconds(0.6);
+        advance(0.6);
         return degrees;
     };
 
@@ -202,29 +206,33 @@ TEST_F(PaintTools, AHeldToolTiltsOnlyOnceSomethingHasBeenPainted) {
 }
 
 struct EffectCase {
-    const Kind& kind;
+    const Kind* kind;
     const char* effect; // null: nothing starts
 };
 
-TEST_F(PaintTools, ToolsOnTheFaceStartTheirSoundOrSparkleUntilTheyLeave) {
+const EffectCase kEffectCases[] = {
+    {&kKinds[0], "lipsPaintSound"},      {&kKinds[1], nullptr},
+    {&kKinds[2], "EyeBrowCuttingSound"}, {&kKinds[3], "lipsPaintSound"},
+    {&kKinds[4], "EyeShadParticles"},    {&kKinds[5], nullptr},
+};
+
+class PaintToolEffects : public PaintTools, public ::testing::WithParamInterface<EffectCase> {};
+
+TEST_P(PaintToolEffects, ToolsOnTheFaceStartTheirSoundOrSparkleUntilTheyLeave) {
     const char* const effects[] = {"lipsPaintSound", "EyeBrowCuttingSound", "EyeShadParticles"};
-    const EffectCase cases[] = {
-        {kKinds[0], "lipsPaintSound"},      {kKinds[1], nullptr}, {kKinds[2], "EyeBrowCuttingSound"},
-        {kKinds[3], "lipsPaintSound"},      {kKinds[4], "EyeShadParticles"}, {kKinds[5], nullptr},
-    };
-    for (const EffectCase& c : cases) {
-        SCOPED_TRACE(c.kind.tool);
-        openMakeUp();
-        choose(c.kind, 1);
-        pickUp(c.kind.tool);
-        carryTipTo(onHead({0, 0}));
-        for (const char* effect : effects)
-            EXPECT_EQ(shown(effect), c.effect && std::string(c.effect) == effect) << effect;
-        carryTipTo({-400, 700});
-        for (const char* effect : effects) EXPECT_FALSE(shown(effect)) << effect << " after leaving";
-        letGo();
-    }
+    const EffectCase& c = GetParam();
+    openMakeUp();
+    choose(*c.kind, 1);
+    pickUp(c.kind->tool);
+    carryTipTo(onHead({0, 0}));
+    for (const char* effect : effects) EXPECT_EQ(shown(effect), c.effect && std::string(c.effect) == effect) << effect;
+    carryTipTo({-400, 700});
+    for (const char* effect : effects) EXPECT_FALSE(shown(effect)) << effect << " after leaving";
+    letGo();
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PaintToolEffects, ::testing::ValuesIn(kEffectCases),
+                         [](const auto& info) { return testing_support::caseName(info.param.kind->tool); });
 
 TEST_F(PaintTools, RemovingPaintedBlushLeavesItOnTheFace) {
     DressUpTovel& s = openMakeUp();

@@ -27,21 +27,21 @@ protected:
         return *engine.find("Strip");
     }
     engine::Vec3 items() { return engine.find("Strip/Items")->localPosition; }
-    void seconds(double s) { testing_support::runSeconds(engine, s); }
+    void advance(double s) { testing_support::runSeconds(engine, s); }
 
     // Both scrollers wait 0.5 s, then glide the first child to rest in 0.6 s, evenly and on
     // whole units.
     void showAndGlide(engine::GameObject& strip, engine::Vec3 start) {
         strip.setActive(true);
-        seconds(0.45);
+        advance(0.45);
         EXPECT_EQ(items(), start);
-        seconds(0.35); // halfway through the glide, give or take a frame
+        advance(0.35); // halfway through the glide, give or take a frame
         const auto part = items();
         EXPECT_NEAR(part.y, (start.y + kRest.y) / 2, std::abs(kRest.y - start.y) / 36);
         EXPECT_NE(part.y, start.y);
         EXPECT_EQ(part.x, std::round(part.x));
         EXPECT_EQ(part.y, std::round(part.y));
-        seconds(0.4);
+        advance(0.4);
         EXPECT_EQ(items(), kRest);
     }
 
@@ -69,7 +69,7 @@ TEST_F(StripScroller, AnEmptyStripIsLeftAlone) {
         scene.createObject("Empty").addComponent<ScrollerMoveVerticelTovel>();
         scene.createObject("AlsoEmpty").addComponent<ScrollerMovetovel>();
     });
-    seconds(1.5);
+    advance(1.5);
     EXPECT_EQ(engine.find("Empty")->childCount(), 0);
 }
 

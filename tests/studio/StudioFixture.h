@@ -42,9 +42,8 @@ protected:
     engine::Image& image(std::string_view name) { return *object(name).getComponent<engine::Image>(); }
     engine::Animator& modelAnimator() { return *object("character").getComponent<engine::Animator>(); }
 
-    void seconds(double s) { advance(s); }
     // Long enough for any framing and the moves chained to its end.
-    void settle() { seconds(1.5); }
+    void settle() { advance(1.5); }
 };
 
 struct Shot {

@@ -36,33 +36,43 @@ const FramingCase kFramings[] = {
     {26, kWideBackdrop, kFullFigure, false},  {27, kWideBackdrop, kUpperBody, false},
 };
 
-TEST_F(StudioFraming, EveryCategoryFramesItsPartAndShowsItsOwnStrip) {
-    for (const FramingCase& c : kFramings) {
-        SCOPED_TRACE("category " + std::to_string(c.category));
-        record().isAfterHairs = false; // a cross-scene flag: an earlier round's hair zoom would carry over
-        DressUpTovel& s = open();
-        modelAnimator().setEnabled(true);
+// Names a case after its category number.
+struct CategoryNames {
+    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return "Category" + std::to_string(info.param.category);
+    }
+};
 
-        s.MainSelectionButton(c.category);
-        settle();
+class StudioFramings : public StudioFraming, public ::testing::WithParamInterface<FramingCase> {};
 
-        EXPECT_TRUE(isAt(object("Bg3"), c.backdrop));
-        EXPECT_TRUE(isAt(object("character"), c.model));
-        EXPECT_EQ(image("Bg3").enabled(), c.backdropPicture);
-        EXPECT_FALSE(modelAnimator().enabled());
-        EXPECT_EQ(record().SelectedState, c.category);
-        for (int n = 0; n < studio::kCategoryCount; ++n) {
-            bool selected = n == c.category;
-            EXPECT_EQ(shown(indexed("AllSubScrollers", n)), selected) << "strip " << n;
-            auto& tab = object(indexed("MainGridGlows", n));
-            EXPECT_EQ(tab.getComponent<engine::Image>()->sprite, selected ? s.SelectedMainGridBtns : s.UnSelectedMainGridBtns)
-                << "button " << n;
-            EXPECT_EQ(tab.child(0)->getComponent<engine::Image>()->color,
-                      selected ? engine::Color::white() : engine::Color::black())
-                << "button " << n;
-        }
+TEST_P(StudioFramings, EveryCategoryFramesItsPartAndShowsItsOwnStrip) {
+    const FramingCase& c = GetParam();
+    record().isAfterHairs = false; // a cross-scene flag: an earlier round's hair zoom would carry over
+    DressUpTovel& s = open();
+    modelAnimator().setEnabled(true);
+
+    s.MainSelectionButton(c.category);
+    settle();
+
+    EXPECT_TRUE(isAt(object("Bg3"), c.backdrop));
+    EXPECT_TRUE(isAt(object("character"), c.model));
+    EXPECT_EQ(image("Bg3").enabled(), c.backdropPicture);
+    EXPECT_FALSE(modelAnimator().enabled());
+    EXPECT_EQ(record().SelectedState, c.category);
+    for (int n = 0; n < studio::kCategoryCount; ++n) {
+        bool selected = n == c.category;
+        EXPECT_EQ(shown(indexed("AllSubScrollers", n)), selected) << "strip " << n;
+        auto& tab = object(indexed("MainGridGlows", n));
+        EXPECT_EQ(tab.getComponent<engine::Image>()->sprite,
+                  selected ? s.SelectedMainGridBtns : s.UnSelectedMainGridBtns)
+            << "button " << n;
+        EXPECT_EQ(tab.child(0)->getComponent<engine::Image>()->color,
+                  selected ? engine::Color::white() : engine::Color::black())
+            << "button " << n;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Categories, StudioFramings, ::testing::ValuesIn(kFramings), CategoryNames{});
 
 TEST_F(StudioFraming, TappingTheBarFramesLikeTheCategoryItNames) {
     open();
@@ -101,34 +111,47 @@ TEST_F(StudioFraming, HairZoomsInOnceUntilTheMakeUpHalfIsOpened) {
     EXPECT_TRUE(isAt(object("character"), kUpperBody));
 }
 
-TEST_F(StudioFraming, TheFullFigureBringsBackTheSparkleOnlyOnceADressIsOn) {
-    struct Case {
-        int forLoop;
-        int after;
-        bool sparkling;
-    };
-    for (Case c : {Case{0, 0, false}, Case{1, 2, true}, Case{2, 2, true}, Case{3, 3, false}}) {
-        DressUpTovel& s = open();
-        DressUpTovel::ForLoop = c.forLoop;
-        s.MainSelectionButton(8);
-        EXPECT_EQ(DressUpTovel::ForLoop, c.after) << "from " << c.forLoop;
-        EXPECT_EQ(shown("loop"), c.sparkling) << "from " << c.forLoop;
-    }
+struct FullFigureSparkle {
+    int forLoop;
+    int after;
+    bool sparkling;
+};
+
+const FullFigureSparkle kFullFigureSparkles[] = {{0, 0, false}, {1, 2, true}, {2, 2, true}, {3, 3, false}};
+
+class StudioFullFigureSparkles : public StudioFraming, public ::testing::WithParamInterface<FullFigureSparkle> {};
+
+TEST_P(StudioFullFigureSparkles, TheFullFigureBringsBackTheSparkleOnlyOnceADressIsOn) {
+    const FullFigureSparkle& c = GetParam();
+    DressUpTovel& s = open();
+    DressUpTovel::ForLoop = c.forLoop;
+    s.MainSelectionButton(8);
+    EXPECT_EQ(DressUpTovel::ForLoop, c.after) << "from " << c.forLoop;
+    EXPECT_EQ(shown("loop"), c.sparkling) << "from " << c.forLoop;
 }
 
-TEST_F(StudioFraming, CloseUpsOfAccessoriesHideTheSparkleButFaceCloseUpsKeepIt) {
-    struct Case {
-        int category;
-        bool sparkling;
-    };
-    for (Case c : {Case{3, false}, Case{6, false}, Case{7, false}, Case{9, true}, Case{22, true}}) {
-        DressUpTovel& s = open();
-        DressUpTovel::ForLoop = 1;
-        s.MainSelectionButton(0);
-        s.MainSelectionButton(c.category);
-        EXPECT_EQ(shown("loop"), c.sparkling) << "category " << c.category;
-    }
+INSTANTIATE_TEST_SUITE_P(Counts, StudioFullFigureSparkles, ::testing::ValuesIn(kFullFigureSparkles),
+                         [](const auto& info) { return "FromCount" + std::to_string(info.param.forLoop); });
+
+struct CloseUpSparkle {
+    int category;
+    bool sparkling;
+};
+
+const CloseUpSparkle kCloseUpSparkles[] = {{3, false}, {6, false}, {7, false}, {9, true}, {22, true}};
+
+class StudioCloseUpSparkles : public StudioFraming, public ::testing::WithParamInterface<CloseUpSparkle> {};
+
+TEST_P(StudioCloseUpSparkles, CloseUpsOfAccessoriesHideTheSparkleButFaceCloseUpsKeepIt) {
+    const CloseUpSparkle& c = GetParam();
+    DressUpTovel& s = open();
+    DressUpTovel::ForLoop = 1;
+    s.MainSelectionButton(0);
+    s.MainSelectionButton(c.category);
+    EXPECT_EQ(shown("loop"), c.sparkling) << "category " << c.category;
 }
+
+INSTANTIATE_TEST_SUITE_P(Categories, StudioCloseUpSparkles, ::testing::ValuesIn(kCloseUpSparkles), CategoryNames{});
 
 TEST_F(StudioFraming, TheBackdropPictureGoesOffWhenTheFullFigureHasLanded) {
     DressUpTovel& s = open();
@@ -143,18 +166,23 @@ TEST_F(StudioFraming, TheBackdropPictureGoesOffWhenTheFullFigureHasLanded) {
     EXPECT_FALSE(image("Bg3").enabled());
 }
 
-TEST_F(StudioFraming, ANumberWithoutButtonOrStripSelectsNothing) {
+class StudioNumbersOffTheBar : public StudioFraming, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StudioNumbersOffTheBar, ANumberWithoutButtonOrStripSelectsNothing) {
+    const int number = GetParam();
     DressUpTovel& s = open();
     s.MainSelectionButton(3);
     settle();
-    for (int number : {-1, 28, 40}) {
-        s.MainSelectionButton(number);
-        settle();
-        EXPECT_EQ(record().SelectedState, 3) << number;
-        EXPECT_TRUE(shown("AllSubScrollers[3]")) << number;
-        EXPECT_TRUE(isAt(object("Bg3"), kFeetBackdrop)) << number;
-    }
+    s.MainSelectionButton(number);
+    settle();
+    EXPECT_EQ(record().SelectedState, 3) << number;
+    EXPECT_TRUE(shown("AllSubScrollers[3]")) << number;
+    EXPECT_TRUE(isAt(object("Bg3"), kFeetBackdrop)) << number;
 }
+
+INSTANTIATE_TEST_SUITE_P(Numbers, StudioNumbersOffTheBar, ::testing::Values(-1, 28, 40), [](const auto& info) {
+    return info.param < 0 ? std::string("Negative") : std::to_string(info.param);
+});
 
 TEST_F(StudioFraming, SelectingReadiesTheBarAndClosesWhatThePreviousCategoryLeftOpen) {
     open();

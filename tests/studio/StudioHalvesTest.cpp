@@ -57,7 +57,7 @@ TEST_F(StudioHalves, TheSparkleComesBackWhenTheModelIsBackInFullFigure) {
     s.SwitchMaingrid();
     settle();
     s.SwitchMaingrid();
-    seconds(0.3);
+    advance(0.3);
     EXPECT_EQ(DressUpTovel::ForLoop, 3) << "still zooming out";
     EXPECT_FALSE(shown("loop"));
     settle();
@@ -106,26 +106,30 @@ const PaintCase kPaintOrder[] = {
     {1, "NextBtn", true, 7, 0, kBagBackdrop, kFullFigure},
 };
 
-TEST_F(StudioHalves, ThePaintStudioFollowsTheChosenOrder) {
-    for (const PaintCase& c : kPaintOrder) {
-        SCOPED_TRACE(std::string(c.button) + " with order " + std::to_string(c.whichGamePlay));
-        record().WhichGamePlay = c.whichGamePlay;
-        record().isAfterHairs = false;
-        DressUpTovel& s = open(StudioScene::Paint);
+class StudioPaintOrders : public StudioHalves, public ::testing::WithParamInterface<PaintCase> {};
 
-        tap(c.button);
-        settle();
+TEST_P(StudioPaintOrders, ThePaintStudioFollowsTheChosenOrder) {
+    const PaintCase& c = GetParam();
+    record().WhichGamePlay = c.whichGamePlay;
+    record().isAfterHairs = false;
+    DressUpTovel& s = open(StudioScene::Paint);
 
-        EXPECT_EQ(shown("MakeUpItems"), c.makeUpHalf);
-        EXPECT_EQ(shown("DressItem"), !c.makeUpHalf);
-        EXPECT_EQ(s.Makeupcheck, c.makeUpHalf);
-        EXPECT_EQ(s.DressGridCheck, !c.makeUpHalf);
-        EXPECT_EQ(record().SelectedState, c.category);
-        EXPECT_EQ(s.SwitchCount, c.switchCount);
-        EXPECT_TRUE(isAt(object("Bg3"), c.backdrop));
-        EXPECT_TRUE(isAt(object("character"), c.model));
-    }
+    tap(c.button);
+    settle();
+
+    EXPECT_EQ(shown("MakeUpItems"), c.makeUpHalf);
+    EXPECT_EQ(shown("DressItem"), !c.makeUpHalf);
+    EXPECT_EQ(s.Makeupcheck, c.makeUpHalf);
+    EXPECT_EQ(s.DressGridCheck, !c.makeUpHalf);
+    EXPECT_EQ(record().SelectedState, c.category);
+    EXPECT_EQ(s.SwitchCount, c.switchCount);
+    EXPECT_TRUE(isAt(object("Bg3"), c.backdrop));
+    EXPECT_TRUE(isAt(object("character"), c.model));
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, StudioPaintOrders, ::testing::ValuesIn(kPaintOrder), [](const auto& info) {
+    return std::string(info.param.button) + "WithOrder" + std::to_string(info.param.whichGamePlay);
+});
 
 TEST_F(StudioHalves, AnOrderOutsideTheTwoChoicesLeavesTheStudioAsItIs) {
     record().WhichGamePlay = 2;

@@ -87,12 +87,12 @@ TEST_F(StudioStart, TheModelAppearsFirstAndTheControlsOnceTheDescriptionHasClose
     EXPECT_FALSE(shown("character"));
     EXPECT_TRUE(shown("loop")); // the intro sparkle
 
-    seconds(3.07); // the description card closes itself after 3 s
+    advance(3.07); // the description card closes itself after 3 s
     EXPECT_TRUE(shown("character"));
     EXPECT_FALSE(shown("loop"));
     for (auto* control : {"MainGrid", "CoinsPanel", "Homebtn", "Scroller"}) EXPECT_FALSE(shown(control)) << control;
 
-    seconds(0.1);
+    advance(0.1);
     for (auto* control : {"MainGrid", "CoinsPanel", "Homebtn", "Scroller", "AllSubScrollers[0]", "DressItem"})
         EXPECT_TRUE(shown(control)) << control;
     EXPECT_FALSE(shown("MakeUpItems"));
@@ -111,9 +111,9 @@ TEST_F(StudioStart, ControlsOpenOnTheHalfThatIsCurrent) {
     };
     for (Case c : {Case{false, 0}, Case{true, 9}}) {
         enable(StudioScene::Free);
-        seconds(3.07);
+        advance(3.07);
         studio().Makeupcheck = c.makeUp;
-        seconds(0.1);
+        advance(0.1);
         EXPECT_EQ(record().SelectedState, c.category) << "make-up half current: " << c.makeUp;
         EXPECT_TRUE(shown("AllSubScrollers[" + std::to_string(c.category) + "]"));
     }
@@ -131,7 +131,7 @@ TEST_F(StudioStart, TheRoundClocksStartWithTheControlsOnlyInTheCompetition) {
         frames(1);
         studio().TimeStart = true;
         studio().part<VersusScreen>()->DescriptionCross();
-        seconds(0.15);
+        advance(0.15);
         EXPECT_EQ(studio().TimeStart, c.clocksPending) << "free mode: " << c.freeMode;
     }
 }
@@ -151,9 +151,9 @@ TEST_F(StudioStart, TheCoinCountShowsAtLeastTwoDigitsEveryFrame) {
 
 TEST_F(StudioStart, InterstitialsStayAwayForTheFirstThirtySeconds) {
     enable(StudioScene::Free);
-    seconds(29.5);
+    advance(29.5);
     EXPECT_FALSE(studio().FortySecondBool);
-    seconds(3);
+    advance(3);
     EXPECT_TRUE(studio().FortySecondBool);
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "studio/StudioFixture.h"
+#include "support/CaseNames.h"
 
 namespace studio_test {
 namespace {
@@ -17,22 +18,30 @@ protected:
     }
 };
 
-TEST_F(StudioTools, FreeModePutsTheToolsAwayAndTheCompetitionKeepsThem) {
-    struct Case {
-        bool freeMode;
-        StudioScene scene;
-    };
-    for (Case c : {Case{true, StudioScene::Free}, Case{true, StudioScene::Paint}, Case{false, StudioScene::Competition}}) {
-        record().FreeMode = c.freeMode;
-        DressUpTovel& s = open(c.scene);
-        takeOutTools();
+struct ToolsAway {
+    bool freeMode;
+    StudioScene scene;
+};
 
-        s.HideTools();
+const ToolsAway kToolsAway[] = {
+    {true, StudioScene::Free}, {true, StudioScene::Paint}, {false, StudioScene::Competition}};
 
-        EXPECT_EQ(object("DrwingObj").activeSelf(), !c.freeMode) << studioSceneName(c.scene);
-        for (const char* tool : kTools) EXPECT_EQ(object(tool).activeSelf(), !c.freeMode) << tool;
-    }
+class StudioToolsAway : public StudioTools, public ::testing::WithParamInterface<ToolsAway> {};
+
+TEST_P(StudioToolsAway, FreeModePutsTheToolsAwayAndTheCompetitionKeepsThem) {
+    const ToolsAway& c = GetParam();
+    record().FreeMode = c.freeMode;
+    DressUpTovel& s = open(c.scene);
+    takeOutTools();
+
+    s.HideTools();
+
+    EXPECT_EQ(object("DrwingObj").activeSelf(), !c.freeMode) << studioSceneName(c.scene);
+    for (const char* tool : kTools) EXPECT_EQ(object(tool).activeSelf(), !c.freeMode) << tool;
 }
+
+INSTANTIATE_TEST_SUITE_P(Studios, StudioToolsAway, ::testing::ValuesIn(kToolsAway),
+                         [](const auto& info) { return testing_support::caseName(studioSceneName(info.param.scene)); });
 
 TEST_F(StudioTools, ChoosingACategoryPutsTheToolsAwayInFreeMode) {
     open();
@@ -56,45 +65,49 @@ TEST_F(StudioTools, EveryPaintedColourBecomesTappableAgainExceptLipstickAndDress
 }
 
 struct BackCase {
+    const char* name;
     bool dressView;
     int category;
     Shot backdrop;
     Shot model;
 };
 
-TEST_F(StudioTools, BackFromTheFinalLookReturnsToTheViewItCameFrom) {
-    const BackCase cases[] = {
-        {true, 0, kWideBackdrop, {8, 15, 0.54f}},
-        {false, 9, kMakeUpBackdrop, {8, -1266, 2.882f}},
-    };
-    for (const BackCase& c : cases) {
-        SCOPED_TRACE(c.dressView ? "dress view" : "make-up view");
-        record().FreeMode = false;
-        DressUpTovel& s = open(StudioScene::Competition);
-        if (!c.dressView) {
-            s.SwitchMaingrid();
-            settle();
-        }
-        // The final-look view, as the submit flow leaves it.
-        s.AnimateBackScreen();
-        object("SemiFinalGrid").setActive(true);
-        s.MainSelectionButton(3);
-        object("GameMusic").getComponent<engine::AudioSource>()->stop();
-        object("SelectionMusic").getComponent<engine::AudioSource>()->play();
-        settle();
+const BackCase kBackCases[] = {
+    {"dress view", true, 0, kWideBackdrop, {8, 15, 0.54f}},
+    {"make-up view", false, 9, kMakeUpBackdrop, {8, -1266, 2.882f}},
+};
 
-        tap("BackBtn");
-        settle();
+class StudioToolsBack : public StudioTools, public ::testing::WithParamInterface<BackCase> {};
 
-        EXPECT_FALSE(shown("SemiFinalGrid"));
-        for (auto* control : {"MainGrid", "Scroller", "CoinsPanel", "Homebtn"}) EXPECT_TRUE(shown(control)) << control;
-        EXPECT_EQ(record().SelectedState, c.category);
-        EXPECT_TRUE(isAt(object("Bg3"), c.backdrop));
-        EXPECT_TRUE(isAt(object("character"), c.model));
-        EXPECT_TRUE(object("GameMusic").getComponent<engine::AudioSource>()->isPlaying());
-        EXPECT_FALSE(object("SelectionMusic").getComponent<engine::AudioSource>()->isPlaying());
+TEST_P(StudioToolsBack, BackFromTheFinalLookReturnsToTheViewItCameFrom) {
+    const BackCase& c = GetParam();
+    record().FreeMode = false;
+    DressUpTovel& s = open(StudioScene::Competition);
+    if (!c.dressView) {
+        s.SwitchMaingrid();
+        settle();
     }
+    // The final-look view, as the submit flow leaves it.
+    s.AnimateBackScreen();
+    object("SemiFinalGrid").setActive(true);
+    s.MainSelectionButton(3);
+    object("GameMusic").getComponent<engine::AudioSource>()->stop();
+    object("SelectionMusic").getComponent<engine::AudioSource>()->play();
+    settle();
+
+    tap("BackBtn");
+    settle();
+
+    EXPECT_FALSE(shown("SemiFinalGrid"));
+    for (auto* control : {"MainGrid", "Scroller", "CoinsPanel", "Homebtn"}) EXPECT_TRUE(shown(control)) << control;
+    EXPECT_EQ(record().SelectedState, c.category);
+    EXPECT_TRUE(isAt(object("Bg3"), c.backdrop));
+    EXPECT_TRUE(isAt(object("character"), c.model));
+    EXPECT_TRUE(object("GameMusic").getComponent<engine::AudioSource>()->isPlaying());
+    EXPECT_FALSE(object("SelectionMusic").getComponent<engine::AudioSource>()->isPlaying());
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, StudioToolsBack, ::testing::ValuesIn(kBackCases), testing_support::NamedCases{});
 
 TEST_F(StudioTools, TheFourControlsLeaveAndComeBackWithTheirEntrance) {
     DressUpTovel& s = open();

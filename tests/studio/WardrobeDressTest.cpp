@@ -49,26 +49,30 @@ struct LongDressParts {
     bool arm, scarf, back;
 };
 
-TEST_F(WardrobeDress, EachLongDressBringsItsOwnArmScarfAndBackParts) {
-    const LongDressParts cases[] = {
-        {7, true, true, true}, {3, false, false, false}, {1, true, false, true},
-        {8, true, false, false}, {11, false, false, true}, {20, false, false, true},
-    };
+const LongDressParts kLongDresses[] = {
+    {7, true, true, true},   {3, false, false, false}, {1, true, false, true},
+    {8, true, false, false}, {11, false, false, true}, {20, false, false, true},
+};
+
+class WardrobeLongDresses : public WardrobeDress, public ::testing::WithParamInterface<LongDressParts> {};
+
+TEST_P(WardrobeLongDresses, EachLongDressBringsItsOwnArmScarfAndBackParts) {
+    const LongDressParts& c = GetParam();
     DressUpTovel& s = dressUp();
     s.MainSelectionButton(0);
-    for (const LongDressParts& c : cases) {
-        SCOPED_TRACE("long dress " + std::to_string(c.n));
-        seconds(kPastDressLock);
-        tap(nth("longDressBtns", c.n));
-        EXPECT_FALSE(shown("DefaultDress"));
-        EXPECT_EQ(shown("logDresArm"), c.arm);
-        EXPECT_EQ(shown("LongDressDupata"), c.scarf);
-        EXPECT_EQ(shown("longDressBack"), c.back);
-        EXPECT_EQ(picture("LongDress"), resource("LongDress/" + std::to_string(c.n)));
-        EXPECT_EQ(picture("longDressBack"), s.wardrobe().longDressBackAssing[c.n - 1]);
-        EXPECT_EQ(picture("logDresArm"), s.wardrobe().LongDresArmPart[c.n - 1]);
-    }
+    advance(kPastDressLock);
+    tap(nth("longDressBtns", c.n));
+    EXPECT_FALSE(shown("DefaultDress"));
+    EXPECT_EQ(shown("logDresArm"), c.arm);
+    EXPECT_EQ(shown("LongDressDupata"), c.scarf);
+    EXPECT_EQ(shown("longDressBack"), c.back);
+    EXPECT_EQ(picture("LongDress"), resource("LongDress/" + std::to_string(c.n)));
+    EXPECT_EQ(picture("longDressBack"), s.wardrobe().longDressBackAssing[c.n - 1]);
+    EXPECT_EQ(picture("logDresArm"), s.wardrobe().LongDresArmPart[c.n - 1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Dresses, WardrobeLongDresses, ::testing::ValuesIn(kLongDresses),
+                         [](const auto& info) { return "LongDress" + std::to_string(info.param.n); });
 
 struct ShortDressParts {
     int n;
@@ -81,7 +85,7 @@ TEST_F(WardrobeDress, ShortDress23ShowsTheRightHandWhichStaysWhenTheDressComesOf
     s.MainSelectionButton(1);
     for (const ShortDressParts& c : cases) {
         SCOPED_TRACE("short dress " + std::to_string(c.n));
-        seconds(kPastDressLock);
+        advance(kPastDressLock);
         tap(nth("shortdresbtn", c.n));
         EXPECT_EQ(shown("SuitArm"), c.arm);
         EXPECT_EQ(shown("RightHand"), c.rightHand);
@@ -105,7 +109,7 @@ TEST_F(WardrobeDress, ADressTapMakesThatKindsButtonsDeafForAMoment) {
     choose(1, nth("shortdresbtn", 6));
     EXPECT_TRUE(s.wardrobe().SuitCheck) << "the other dress kind answers meanwhile";
 
-    seconds(kPastDressLock);
+    advance(kPastDressLock);
     choose(0, nth("longDressBtns", 4));
     EXPECT_EQ(record().lahngaNo, 4);
     EXPECT_FALSE(s.wardrobe().SuitCheck);

@@ -1,5 +1,4 @@
 #include <functional>
-#include <tuple>
 
 #include "engine/Tween.h"
 #include "menus/MainSelectionTovel.h"
@@ -7,6 +6,7 @@
 #include "studio/Checker.h"
 #include "studio/WardrobeFixture.h"
 #include "studio/wardrobe/Wardrobe.h"
+#include "support/CaseNames.h"
 
 namespace studio_test {
 namespace {
@@ -27,68 +27,73 @@ protected:
 
 struct PreviewCase {
     int category;
-    const char* button;
+    const char* name; // the button
     bool Wardrobe::*worn;
     int G::*number;
     const char* part; // shown by the preview
 };
 
-TEST_F(WardrobePreview, APreviewShowsTheItemButRecordsNothing) {
-    const PreviewCase cases[] = {
-        {0, "longDressBtns[5]", &Wardrobe::LahngaCheck, &G::lahngaNo, "LongDress"},
-        {1, "shortdresbtn[4]", &Wardrobe::SuitCheck, &G::suitNo, "suit"},
-        {3, "ShoesBtn[2]", &Wardrobe::ShoesCheck, &G::shoesNo, "Shoes"},
-        {7, "BagsBtn[1]", &Wardrobe::BagCheck, &G::BagNo, "Bag"},
-        {8, "BgBtn[4]", &Wardrobe::BgCheck, &G::BgNo, "Bg2"},
-        {17, "HairBtn[3]", &Wardrobe::haircheck, &G::hairNo, "HairNew"},
-        {21, "EaringBtn[0]", &Wardrobe::EaringCheck, &G::EaringNo, "Earings"},
-        {22, "NacklaceBtn[3]", &Wardrobe::nacklaceCheck, &G::nacklaceNo, "Nacklace"},
-        {23, "SideItemBtn[5]", &Wardrobe::SideItemCheck, &G::sideitemNo, "SideItemdef"},
-        {27, "MaskBtn[1]", &Wardrobe::MaskCheck, &G::maskno, "Mask"},
-    };
+const PreviewCase kPreviews[] = {
+    {0, "longDressBtns[5]", &Wardrobe::LahngaCheck, &G::lahngaNo, "LongDress"},
+    {1, "shortdresbtn[4]", &Wardrobe::SuitCheck, &G::suitNo, "suit"},
+    {3, "ShoesBtn[2]", &Wardrobe::ShoesCheck, &G::shoesNo, "Shoes"},
+    {7, "BagsBtn[1]", &Wardrobe::BagCheck, &G::BagNo, "Bag"},
+    {8, "BgBtn[4]", &Wardrobe::BgCheck, &G::BgNo, "Bg2"},
+    {17, "HairBtn[3]", &Wardrobe::haircheck, &G::hairNo, "HairNew"},
+    {21, "EaringBtn[0]", &Wardrobe::EaringCheck, &G::EaringNo, "Earings"},
+    {22, "NacklaceBtn[3]", &Wardrobe::nacklaceCheck, &G::nacklaceNo, "Nacklace"},
+    {23, "SideItemBtn[5]", &Wardrobe::SideItemCheck, &G::sideitemNo, "SideItemdef"},
+    {27, "MaskBtn[1]", &Wardrobe::MaskCheck, &G::maskno, "Mask"},
+};
+
+class WardrobePreviews : public WardrobePreview, public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(WardrobePreviews, APreviewShowsTheItemButRecordsNothing) {
+    const PreviewCase& c = GetParam();
     DressUpTovel& s = dressUp();
-    for (const PreviewCase& c : cases) {
-        SCOPED_TRACE(c.button);
-        const int before = record().*c.number;
-        const int tasks = taskSounds();
-        const auto picture = image(c.part).sprite;
+    const int before = record().*c.number;
+    const int tasks = taskSounds();
+    const auto picture = image(c.part).sprite;
 
-        preview(c.category, c.button);
+    preview(c.category, c.name);
 
-        EXPECT_TRUE(shown(c.part));
-        EXPECT_NE(image(c.part).sprite, picture) << "the previewed item shows";
-        EXPECT_FALSE(s.wardrobe().*c.worn);
-        EXPECT_EQ(record().*c.number, before);
-        EXPECT_EQ(taskSounds(), tasks);
-        EXPECT_TRUE(record().isLockedClicked);
-        s.wardrobe().CloseGridBtn();
-        seconds(0.5);
-    }
+    EXPECT_TRUE(shown(c.part));
+    EXPECT_NE(image(c.part).sprite, picture) << "the previewed item shows";
+    EXPECT_FALSE(s.wardrobe().*c.worn);
+    EXPECT_EQ(record().*c.number, before);
+    EXPECT_EQ(taskSounds(), tasks);
+    EXPECT_TRUE(record().isLockedClicked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, WardrobePreviews, ::testing::ValuesIn(kPreviews), testing_support::NamedCases{});
 
 struct Exclusion {
     std::function<void(D&)> wear;
     int category;
-    const char* button;
+    const char* name; // the button
     bool Wardrobe::*cleared;
 };
 
-TEST_F(WardrobePreview, APreviewStillTakesOffWhatItExcludes) {
-    const Exclusion cases[] = {
-        {[](D& s) { s.call("SuitChange1", 3); }, 0, "longDressBtns[1]", &Wardrobe::SuitCheck},
-        {[](D& s) { s.call("LahngaChange", 3); }, 1, "shortdresbtn[1]", &Wardrobe::LahngaCheck},
-        {[](D& s) { s.call("BagsChange", 2); }, 23, "SideItemBtn[0]", &Wardrobe::BagCheck},
-    };
-    for (const Exclusion& c : cases) {
-        SCOPED_TRACE(c.button);
-        DressUpTovel& s = dressUp();
-        c.wear(s);
-        ASSERT_TRUE(s.wardrobe().*c.cleared);
+const Exclusion kExclusions[] = {
+    {[](D& s) { s.call("SuitChange1", 3); }, 0, "longDressBtns[1]", &Wardrobe::SuitCheck},
+    {[](D& s) { s.call("LahngaChange", 3); }, 1, "shortdresbtn[1]", &Wardrobe::LahngaCheck},
+    {[](D& s) { s.call("BagsChange", 2); }, 23, "SideItemBtn[0]", &Wardrobe::BagCheck},
+};
 
-        preview(c.category, c.button);
-        EXPECT_FALSE(s.wardrobe().*c.cleared);
-    }
+class WardrobePreviewExclusions : public WardrobePreview, public ::testing::WithParamInterface<Exclusion> {};
+
+TEST_P(WardrobePreviewExclusions, APreviewStillTakesOffWhatItExcludes) {
+    const Exclusion& c = GetParam();
+    DressUpTovel& s = dressUp();
+    c.wear(s);
+    ASSERT_TRUE(s.wardrobe().*c.cleared);
+
+    preview(c.category, c.name);
+    EXPECT_FALSE(s.wardrobe().*c.cleared);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, WardrobePreviewExclusions, ::testing::ValuesIn(kExclusions),
+                         testing_support::NamedCases{});
 
 TEST_F(WardrobePreview, ClosingTheOfferOnALongDressPreviewedOverAShortDressLeavesTheDefaultDress) {
     DressUpTovel& s = dressUp();
@@ -142,7 +147,7 @@ TEST_F(WardrobePreview, ClosingTheOfferPutsBackWhatTheCategoryHadOn) {
     for (const Restore& c : cases) {
         SCOPED_TRACE(c.previewed);
         choose(c.category, c.worn);
-        seconds(0.5);
+        advance(0.5);
         preview(c.category, c.previewed);
         ASSERT_NE(image(c.part).sprite, c.picture(s));
 
@@ -158,16 +163,31 @@ TEST_F(WardrobePreview, ClosingTheOfferPutsBackWhatTheCategoryHadOn) {
     EXPECT_NEAR(object("Earings").localScale.x, 0.2758155f, 0.001f) << "earrings come back at their worn size";
 }
 
-TEST_F(WardrobePreview, ClosingTheOfferWithNothingWornTakesThePreviewOffAgain) {
+struct BarePreview {
+    int category;
+    const char* name; // the button
+    const char* part;
+};
+
+const BarePreview kBarePreviews[] = {
+    {3, "ShoesBtn[3]", "Shoes"}, {21, "EaringBtn[2]", "Earings"}, {27, "MaskBtn[2]", "Mask"}, {7, "BagsBtn[2]", "Bag"}};
+
+class WardrobeBarePreviews : public WardrobePreview, public ::testing::WithParamInterface<BarePreview> {};
+
+TEST_P(WardrobeBarePreviews, ClosingTheOfferWithNothingWornTakesThePreviewOffAgain) {
+    const BarePreview& c = GetParam();
     DressUpTovel& s = dressUp();
-    for (auto [category, button, part] : {std::tuple{3, "ShoesBtn[3]", "Shoes"}, std::tuple{21, "EaringBtn[2]", "Earings"},
-                                          std::tuple{27, "MaskBtn[2]", "Mask"}, std::tuple{7, "BagsBtn[2]", "Bag"}}) {
-        SCOPED_TRACE(button);
-        preview(category, button);
-        ASSERT_TRUE(shown(part));
-        s.wardrobe().CloseGridBtn();
-        EXPECT_FALSE(shown(part));
-    }
+    preview(c.category, c.name);
+    ASSERT_TRUE(shown(c.part));
+    s.wardrobe().CloseGridBtn();
+    EXPECT_FALSE(shown(c.part));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WardrobeBarePreviews, ::testing::ValuesIn(kBarePreviews),
+                         testing_support::NamedCases{});
+
+TEST_F(WardrobePreview, ClosingTheOfferWithNoLensWornPutsTheDefaultLensBack) {
+    DressUpTovel& s = dressUp();
     preview(15, "EyeLansBtn[2]");
     s.wardrobe().CloseGridBtn();
     EXPECT_EQ(picture("EyeLensePaint"), s.wardrobe().LensDefultImage);
@@ -176,7 +196,7 @@ TEST_F(WardrobePreview, ClosingTheOfferWithNothingWornTakesThePreviewOffAgain) {
 TEST_F(WardrobePreview, TheNextCategoryPutsBackThePreviewedSlotAndRecordsItAgain) {
     DressUpTovel& s = dressUp();
     choose(0, "longDressBtns[1]");
-    seconds(0.5);
+    advance(0.5);
     preview(0, "longDressBtns[8]");
     const int tasks = taskSounds();
 

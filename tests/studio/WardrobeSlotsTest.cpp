@@ -3,6 +3,7 @@
 #include "studio/painting/Painting.h"
 #include "studio/wardrobe/Slots.h"
 #include "studio/wardrobe/Wardrobe.h"
+#include "support/CaseNames.h"
 
 namespace studio_test {
 namespace {
@@ -12,7 +13,7 @@ using G = GameManager;
 
 // The slot's row gives its category, names, flag and number; the case states what item 2 stores.
 struct SlotCase {
-    std::string_view slot;
+    const char* name; // the slot's
     int stored; // for item 2: the item number or the number less one
 };
 
@@ -23,27 +24,29 @@ const SlotCase kSlots[] = {
     {"EyeShade", 1},  {"Mask", 1},
 };
 
-TEST_F(WardrobeSlots, EveryItemIsRecordedAsItsSlotStoresItAndRemovingKeepsTheNumber) {
-    DressUpTovel& s = dressUp();
-    for (const SlotCase& c : kSlots) {
-        SCOPED_TRACE(c.slot);
-        const wardrobe::Slot& row = wardrobe::slotNamed(c.slot);
-        int buzzes = vibrations(), tasks = taskSounds();
-        choose(row.category, nth(row.buttonName, 2));
-        EXPECT_TRUE(s.wardrobe().*row.worn);
-        EXPECT_EQ(record().*row.number, c.stored);
-        EXPECT_TRUE(lit(nth(row.glowName, 2)));
-        EXPECT_FALSE(lit(nth(row.glowName, 1)));
-        EXPECT_GT(vibrations(), buzzes);
-        EXPECT_GT(taskSounds(), tasks);
+class WardrobeSlotRows : public WardrobeSlots, public ::testing::WithParamInterface<SlotCase> {};
 
-        tap(row.remove);
-        EXPECT_FALSE(s.wardrobe().*row.worn);
-        EXPECT_EQ(record().*row.number, c.stored);
-        EXPECT_FALSE(lit(nth(row.glowName, 2)));
-        EXPECT_TRUE(object(nth(row.glowName, 2)).parent()->child(0)->activeSelf()) << "the plain look is back";
-    }
+TEST_P(WardrobeSlotRows, EveryItemIsRecordedAsItsSlotStoresItAndRemovingKeepsTheNumber) {
+    const SlotCase& c = GetParam();
+    DressUpTovel& s = dressUp();
+    const wardrobe::Slot& row = wardrobe::slotNamed(c.name);
+    int buzzes = vibrations(), tasks = taskSounds();
+    choose(row.category, nth(row.buttonName, 2));
+    EXPECT_TRUE(s.wardrobe().*row.worn);
+    EXPECT_EQ(record().*row.number, c.stored);
+    EXPECT_TRUE(lit(nth(row.glowName, 2)));
+    EXPECT_FALSE(lit(nth(row.glowName, 1)));
+    EXPECT_GT(vibrations(), buzzes);
+    EXPECT_GT(taskSounds(), tasks);
+
+    tap(row.remove);
+    EXPECT_FALSE(s.wardrobe().*row.worn);
+    EXPECT_EQ(record().*row.number, c.stored);
+    EXPECT_FALSE(lit(nth(row.glowName, 2)));
+    EXPECT_TRUE(object(nth(row.glowName, 2)).parent()->child(0)->activeSelf()) << "the plain look is back";
 }
+
+INSTANTIATE_TEST_SUITE_P(Slots, WardrobeSlotRows, ::testing::ValuesIn(kSlots), testing_support::NamedCases{});
 
 TEST_F(WardrobeSlots, TheCompetitionOffersPickedBlushAndLipsAndTheirRemovesPutBackTheDefaults) {
     DressUpTovel& s = dressUp(StudioScene::Competition);
@@ -97,22 +100,26 @@ struct SecondSideItem {
     engine::Vec3 sparkle;
 };
 
-TEST_F(WardrobeSlots, SideItemTwoPlaysTheGuitarOnlyForNumberTwoAndLightsItsOwnButton) {
-    const SecondSideItem cases[] = {
-        {1, "sideItem2", {0.023f, -1.688f, 0}}, {2, "guitarr2", {1.2f, -1.6f, 0}}, {3, "sideItem2", {0.023f, -1.688f, 0}}};
+const SecondSideItem kSecondSideItems[] = {
+    {1, "sideItem2", {0.023f, -1.688f, 0}}, {2, "guitarr2", {1.2f, -1.6f, 0}}, {3, "sideItem2", {0.023f, -1.688f, 0}}};
+
+class WardrobeSecondSideItems : public WardrobeSlots, public ::testing::WithParamInterface<SecondSideItem> {};
+
+TEST_P(WardrobeSecondSideItems, SideItemTwoPlaysTheGuitarOnlyForNumberTwoAndLightsItsOwnButton) {
+    const SecondSideItem& c = GetParam();
     DressUpTovel& s = dressUp();
-    for (const SecondSideItem& c : cases) {
-        SCOPED_TRACE("side item 2 number " + std::to_string(c.n));
-        choose(23, nth("SideItem2Btn", c.n));
-        EXPECT_EQ(object("SideItemdef2").getComponent<engine::Animator>()->currentState(), c.state);
-        EXPECT_EQ(object("bag").localPosition, c.sparkle);
-        EXPECT_EQ(picture("SideItemdef2"), s.wardrobe().SideItems2Assign[c.n - 1]);
-        EXPECT_EQ(record().sideitem2No, c.n);
-        EXPECT_EQ(Wardrobe::side2, 2);
-        EXPECT_TRUE(lit(nth("SideItems2Glows", c.n)));
-        EXPECT_FALSE(lit(nth("SideItemsGlows", c.n))) << "side item 1 of the same number stays unlit";
-    }
+    choose(23, nth("SideItem2Btn", c.n));
+    EXPECT_EQ(object("SideItemdef2").getComponent<engine::Animator>()->currentState(), c.state);
+    EXPECT_EQ(object("bag").localPosition, c.sparkle);
+    EXPECT_EQ(picture("SideItemdef2"), s.wardrobe().SideItems2Assign[c.n - 1]);
+    EXPECT_EQ(record().sideitem2No, c.n);
+    EXPECT_EQ(Wardrobe::side2, 2);
+    EXPECT_TRUE(lit(nth("SideItems2Glows", c.n)));
+    EXPECT_FALSE(lit(nth("SideItemsGlows", c.n))) << "side item 1 of the same number stays unlit";
 }
+
+INSTANTIATE_TEST_SUITE_P(Numbers, WardrobeSecondSideItems, ::testing::ValuesIn(kSecondSideItems),
+                         [](const auto& info) { return "SideItemTwoNumber" + std::to_string(info.param.n); });
 
 TEST_F(WardrobeSlots, TheSideItemRemoveButtonTakesOffTheOneAppliedLast) {
     DressUpTovel& s = dressUp();
@@ -177,39 +184,43 @@ TEST_F(WardrobeSlots, ANewBackgroundWipesInAndRemovingItLeavesBg4AndTheNumber) {
 }
 
 struct PaintedRemove {
-    const char* remove;
+    const char* name; // the remove handler
     bool Wardrobe::*worn;
     int G::*number;
     std::vector<engine::Ref<engine::GameObject>> Painting::*colours;
     bool toolsPutAway;
 };
 
-TEST_F(WardrobeSlots, RemovingPaintedMakeUpForgetsTheColourAndFreesItsButtons) {
-    const PaintedRemove cases[] = {
-        {"DeleteBlushPaint", &Wardrobe::BlushCheck, &G::blushNo, &Painting::blushBtn, true},
-        {"DeleteEyeBrow", &Wardrobe::eyeBrowCheck, &G::eyeBrowNo, &Painting::eyeBrowBtn, false},
-        {"DeleteEyelashes", &Wardrobe::eyeLashesCheck, &G::eyelashesNo, &Painting::eyelayshesBtn, true},
-        {"DeleteEyeShad", &Wardrobe::EyeShadecheck, &G::EyeShadeNo, &Painting::eyeShadsBtn, true},
-        {"DeleteEyeLiner", &Wardrobe::EyeLinerCheck, &G::eyeLinerNo, &Painting::eyeLinersBtn, true},
-        {"DeleteLipsPaint", &Wardrobe::LipsCheck, &G::lipsNo, &Painting::lipsticBtn, true},
-    };
+const PaintedRemove kPaintedRemoves[] = {
+    {"DeleteBlushPaint", &Wardrobe::BlushCheck, &G::blushNo, &Painting::blushBtn, true},
+    {"DeleteEyeBrow", &Wardrobe::eyeBrowCheck, &G::eyeBrowNo, &Painting::eyeBrowBtn, false},
+    {"DeleteEyelashes", &Wardrobe::eyeLashesCheck, &G::eyelashesNo, &Painting::eyelayshesBtn, true},
+    {"DeleteEyeShad", &Wardrobe::EyeShadecheck, &G::EyeShadeNo, &Painting::eyeShadsBtn, true},
+    {"DeleteEyeLiner", &Wardrobe::EyeLinerCheck, &G::eyeLinerNo, &Painting::eyeLinersBtn, true},
+    {"DeleteLipsPaint", &Wardrobe::LipsCheck, &G::lipsNo, &Painting::lipsticBtn, true},
+};
+
+class WardrobePaintedRemoves : public WardrobeSlots, public ::testing::WithParamInterface<PaintedRemove> {};
+
+TEST_P(WardrobePaintedRemoves, RemovingPaintedMakeUpForgetsTheColourAndFreesItsButtons) {
+    const PaintedRemove& c = GetParam();
     DressUpTovel& s = dressUp(StudioScene::Paint);
-    for (const PaintedRemove& c : cases) {
-        SCOPED_TRACE(c.remove);
-        // As choosing colour 2 and painting leave it.
-        s.wardrobe().*c.worn = true;
-        record().*c.number = 1;
-        for (auto& button : s.painting().*c.colours) button->getComponent<engine::Image>()->raycastTarget = false;
-        object("DrwingObj").setActive(true);
+    // As choosing colour 2 and painting leave it.
+    s.wardrobe().*c.worn = true;
+    record().*c.number = 1;
+    for (auto& button : s.painting().*c.colours) button->getComponent<engine::Image>()->raycastTarget = false;
+    object("DrwingObj").setActive(true);
 
-        s.call(c.remove);
+    s.call(c.name);
 
-        EXPECT_FALSE(s.wardrobe().*c.worn);
-        EXPECT_EQ(record().*c.number, -1);
-        for (auto& button : s.painting().*c.colours) EXPECT_TRUE(button->getComponent<engine::Image>()->raycastTarget);
-        EXPECT_EQ(shown("DrwingObj"), !c.toolsPutAway);
-    }
+    EXPECT_FALSE(s.wardrobe().*c.worn);
+    EXPECT_EQ(record().*c.number, -1);
+    for (auto& button : s.painting().*c.colours) EXPECT_TRUE(button->getComponent<engine::Image>()->raycastTarget);
+    EXPECT_EQ(shown("DrwingObj"), !c.toolsPutAway);
 }
+
+INSTANTIATE_TEST_SUITE_P(Removes, WardrobePaintedRemoves, ::testing::ValuesIn(kPaintedRemoves),
+                         testing_support::NamedCases{});
 
 } // namespace
 } // namespace studio_test

@@ -12,7 +12,7 @@
 
 // The widgets the scenes are laid out with, one way each: screens, pictures, cards, labels,
 // buttons, popups, click sounds and the coin counter.
-namespace menu_ui {
+namespace ui {
 
 // A scene's root: the whole canvas in one flat colour, under everything else.
 engine::GameObject& screen(engine::Scene& scene, std::string name, engine::Color color);
@@ -40,4 +40,4 @@ std::vector<engine::Ref<engine::AudioSource>> clickSounds(engine::GameObject& pa
 // The coin counter of a top bar; returns its text.
 engine::Text& coinCounter(engine::GameObject& parent, engine::Vec3 position);
 
-} // namespace menu_ui
+} // namespace ui

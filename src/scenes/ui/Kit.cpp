@@ -1,9 +1,9 @@
-#include "scenes/MenuWidgets.h"
+#include "scenes/ui/Kit.h"
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 
-namespace menu_ui {
+namespace ui {
 
 using engine::Color;
 using engine::GameObject;
@@ -84,4 +84,4 @@ engine::Text& coinCounter(GameObject& parent, engine::Vec3 position) {
     return label(pill, "CoinsAre", {26, 2, 0}, "00", 50, menu_art::color(menu_art::palette::Ink), true, 160);
 }
 
-} // namespace menu_ui
+} // namespace ui
