@@ -9,6 +9,7 @@
 #include "competition/DescriptionFreeMode.h"
 #include "competition/MultiDescriptionPanel.h"
 #include "competition/VersesPanel.h"
+#include "competition/effects/DropInPanels.h"
 #include "competition/rating/FreeRating.h"
 #include "competition/round/Round.h"
 #include "competition/startanim.h"
@@ -22,6 +23,7 @@
 #include "scenes/StudioArt.h"
 #include "scenes/StudioOpponent.h"
 #include "studio/DressUpTovel.h"
+#include "studio/decorations/HideShowObjects.h"
 
 namespace {
 
@@ -296,6 +298,7 @@ void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     wireTo(back, studio, "DescriptionOpen");
     wireTo(textButton(backing, "NewCompetitionBtn", {330, 250, 0}, {150, 80}, palette::kBerry, "Info", 36), studio,
            "ActivateNewCompititionPanle");
+    news.addComponent<PanelAnimateTovel>(); // drops in from above and bounces to rest
     studio.part<VersusScreen>()->NewCompititionPanle = &news;
 
     studio.part<VersusScreen>()->DescriptionPanel = &panel;
@@ -311,6 +314,8 @@ void buildSimpleDescription(GameObject& canvas, DressUpTovel& studio) {
            "SimpleDescriptionCross");
     studio.part<VersusScreen>()->SimpleDescription = &popup;
     wireTo(infoButton(canvas, "SimpleDescriptionBtn"), studio, "SimpleDescriptionOpen");
+    // The open rules take the button that opened them away, and give it back on closing.
+    popup.addComponent<HideShowObjects>().objs = {canvas.find("SimpleDescriptionBtn")};
 }
 
 // The badge and the info buttons belong to the styling screen: what the finished look brings up
