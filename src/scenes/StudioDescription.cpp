@@ -290,7 +290,10 @@ void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     versus.startBtn = &quick;
 
     auto& news = overlay(canvas, "NewCompititionPanle");
-    auto& newsCard = textCard(news, "NewsCard", {0, 120, 0}, {840, 760}, "New competition!",
+    // The card drops in onto the dimmed screen and bounces to rest; the dimming stays put.
+    auto& drop = news.addChild("NewsDrop");
+    drop.addComponent<PanelAnimateTovel>();
+    auto& newsCard = textCard(drop, "NewsCard", {0, 120, 0}, {840, 760}, "New competition!",
                               "A new theme every round: finish your look before the clock runs out "
                               "and out-style your rival.");
     auto& back = textButton(newsCard, "NewsBackBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Back");
@@ -298,7 +301,6 @@ void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     wireTo(back, studio, "DescriptionOpen");
     wireTo(textButton(backing, "NewCompetitionBtn", {330, 250, 0}, {150, 80}, palette::kBerry, "Info", 36), studio,
            "ActivateNewCompititionPanle");
-    news.addComponent<PanelAnimateTovel>(); // drops in from above and bounces to rest
     studio.part<VersusScreen>()->NewCompititionPanle = &news;
 
     studio.part<VersusScreen>()->DescriptionPanel = &panel;
