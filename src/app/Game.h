@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/WebRequests.h"
+#include "platform/PngCaptures.h"
 #include "platform/SystemClock.h"
 
 // The running game with its platform: the store in the data folder, the clock, sound, the
@@ -34,7 +35,10 @@ public:
     // Starts as at launch, with the scene at build index 0.
     void boot();
     // One frame of the given real seconds.
-    void frame(float seconds) { engine_->tick(seconds); }
+    void frame(float seconds) {
+        engine_->tick(seconds);
+        captures_->frame();
+    }
     // Draws the current frame into a canvas-sized texture (the window shows it).
     void render(engine::Texture& canvas);
     // Renders the current frame to a PNG file; false with a reason on failure.
@@ -48,5 +52,6 @@ private:
     std::unique_ptr<engine::Device> device_;
     std::unique_ptr<engine::Resources> resources_;
     std::unique_ptr<engine::WebRequests> web_; // outlives the engine: its workers finish first
+    std::unique_ptr<platform::PngCaptures> captures_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -59,6 +60,8 @@ std::unique_ptr<Scene> SceneManager::build(int buildIndex) {
 }
 
 void SceneManager::swapIn(std::unique_ptr<Scene> next) {
+    // A scene wakes with its pictures whole: its components may read their pixels.
+    engine_.resources().settle(true);
     if (active_) active_->teardown();
     active_ = std::move(next);
     active_->activate();

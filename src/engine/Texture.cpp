@@ -1,6 +1,7 @@
 #include "engine/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <stdexcept>
 #include <utility>
@@ -30,6 +31,12 @@ void appendBytes(void* context, void* data, int size) {
     out->insert(out->end(), bytes, bytes + size);
 }
 
+// Shared by every texture, and by decoders on other threads.
+std::uint64_t nextVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 } // namespace
 
 PixelRect PixelRect::united(PixelRect other) const {
@@ -40,14 +47,31 @@ PixelRect PixelRect::united(PixelRect other) const {
     return {left, bottom, right - left, top - bottom};
 }
 
+PixelRect PixelRect::intersected(PixelRect other) const {
+    const int left = std::max(x, other.x), bottom = std::max(y, other.y);
+    const int right = std::min(x + width, other.x + other.width), top = std::min(y + height, other.y + other.height);
+    if (left >= right || bottom >= top) return {};
+    return {left, bottom, right - left, top - bottom};
+}
+
 // A new texture has never been uploaded, so all of it counts as changed.
 Texture::Texture(int width, int height, Rgba fill)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill), changed_{0, 0, width, height} {}
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {
+    recordChange({0, 0, width, height});
+}
 
 Texture::Texture(int width, int height, std::vector<Rgba> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)), changed_{0, 0, width, height} {
+    : width_(width), height_(height), pixels_(std::move(pixels)) {
     if (pixels_.size() != static_cast<std::size_t>(width) * height)
         throw std::invalid_argument("Texture: pixel count does not match its size");
+    recordChange({0, 0, width, height});
+}
+
+Texture Texture::awaitingPixels(int width, int height) {
+    Texture t(0, 0);
+    t.width_ = width;
+    t.height_ = height;
+    return t;
 }
 
 void Texture::setPixel(int x, int y, Rgba value) {
@@ -66,11 +90,27 @@ void Texture::markChanged(PixelRect region) {
     int right = std::min(region.x + region.width, width_), top = std::min(region.y + region.height, height_);
     PixelRect clipped{left, bottom, right - left, top - bottom};
     if (clipped.empty()) return;
-    changed_ = changed_.united(clipped);
-    ++version_;
+    recordChange(clipped);
+}
+
+void Texture::recordChange(PixelRect region) {
+    changed_ = changed_.united(region);
+    version_ = nextVersion();
+    recent_[recentCount_++ % recent_.size()] = {version_, region};
 }
 
 PixelRect Texture::takeChangedRegion() { return std::exchange(changed_, {}); }
+
+PixelRect Texture::changedSince(std::uint64_t version) const {
+    const std::size_t kept = std::min(recentCount_, recent_.size());
+    const Change& oldest = recent_[(recentCount_ - kept) % recent_.size()];
+    // Before the oldest change kept (or a version of another texture): changes may be missing.
+    if (version < oldest.version) return {0, 0, width_, height_};
+    PixelRect region;
+    for (const Change& change : recent_)
+        if (change.version > version) region = region.united(change.region);
+    return region;
+}
 
 std::vector<std::uint8_t> Texture::encodePng() const {
     std::vector<std::uint8_t> png;
@@ -78,6 +118,13 @@ std::vector<std::uint8_t> Texture::encodePng() const {
     auto topFirst = flippedRows(pixels_.data(), width_, height_);
     if (!stbi_write_png_to_func(appendBytes, &png, width_, height_, 4, topFirst.data(), width_ * 4)) png.clear();
     return png;
+}
+
+std::optional<std::pair<int, int>> Texture::pictureSize(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) return std::nullopt;
+    return std::pair{width, height};
 }
 
 std::optional<Texture> Texture::decodePng(std::span<const std::uint8_t> bytes) {

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -18,6 +20,11 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     bool empty() const { return width <= 0 || height <= 0; }
     PixelRect united(PixelRect other) const;
+    PixelRect intersected(PixelRect other) const;
+    bool contains(PixelRect other) const {
+        return other.x >= x && other.y >= y && other.x + other.width <= x + width && other.y + other.height <= y + height;
+    }
+    std::int64_t area() const { return empty() ? 0 : std::int64_t{width} * height; }
 };
 
 // A readable and writable RGBA picture. Row 0 is the bottom row, so pixel (x, y) grows the way
@@ -26,6 +33,10 @@ class Texture {
 public:
     Texture(int width, int height, Rgba fill = {});
     Texture(int width, int height, std::vector<Rgba> pixels);
+    // A picture of known size whose pixels come later (a decode on a worker): not drawn, and its
+    // pixels not to be read, until they are moved in.
+    static Texture awaitingPixels(int width, int height);
+    bool hasPixels() const { return pixels_.size() == static_cast<std::size_t>(width_) * height_; }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -40,20 +51,36 @@ public:
     // Marks a region as changed by direct writes through data().
     void markChanged(PixelRect region);
     // Each change bumps the version; the changed region since the last take is kept for uploads.
+    // Versions are unique across the process, so a version names one state of one picture even
+    // where a freed texture's memory is reused.
     std::uint64_t version() const { return version_; }
     PixelRect takeChangedRegion();
+    // What changed after the given version of this texture, without taking it, so that several
+    // renderers can follow one picture; all of it once that is more than the last few changes.
+    PixelRect changedSince(std::uint64_t version) const;
 
     // PNG in memory, top row first as image files store it.
     std::vector<std::uint8_t> encodePng() const;
     static std::optional<Texture> decodePng(std::span<const std::uint8_t> bytes);
+    // Width and height from a picture file's header, without decoding it.
+    static std::optional<std::pair<int, int>> pictureSize(std::span<const std::uint8_t> bytes);
 
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     int width_;
     int height_;
     std::vector<Rgba> pixels_;
-    std::uint64_t version_ = 1;
+    void recordChange(PixelRect region);
+
+    std::uint64_t version_ = 0;
     PixelRect changed_;
+    // The latest changes, oldest overwritten first; the first entry is the texture's making.
+    struct Change {
+        std::uint64_t version = 0;
+        PixelRect region;
+    };
+    std::array<Change, 8> recent_;
+    std::size_t recentCount_ = 0;
 };
 
 using Sprite = std::shared_ptr<Texture>;

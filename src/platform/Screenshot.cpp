@@ -4,10 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "platform/DataFolder.h"
-#include "platform/render/SceneDrawer.h"
-#include "platform/render/SoftwareRasterizer.h"
+#include "platform/PngEncoder.h"
+#include "platform/render/FrameRenderer.h"
 
 namespace platform {
 
@@ -32,19 +33,17 @@ const FontFamily& shippedFonts() {
 
 } // namespace
 
+const FontFamily& gameFonts() { return shippedFonts(); }
+
 void renderFrame(engine::Engine& engine, engine::Texture& target, engine::Color background) {
-    const float scale = std::min(static_cast<float>(target.width()) / kCanvasWidth, static_cast<float>(target.height()) / kCanvasHeight);
-    DrawList list;
-    SceneDrawer(shippedFonts(), scale).drawFrame(engine, list);
-    SoftwareRasterizer rasterizer(target, scale);
-    rasterizer.clear(background);
-    rasterizer.draw(list);
+    engine.resources().settle(true);
+    FrameRenderer(target, shippedFonts(), background).render(engine);
 }
 
 bool writeScreenshot(engine::Engine& engine, const std::filesystem::path& file, std::string* error, engine::Color background) {
     engine::Texture canvas(kCanvasWidth, kCanvasHeight);
     renderFrame(engine, canvas, background);
-    auto png = canvas.encodePng();
+    const auto png = encodePng(canvas);
     if (png.empty()) {
         if (error) *error = "could not encode the picture";
         return false;

@@ -11,6 +11,10 @@ class Texture;
 
 namespace platform {
 
+struct FontFamily;
+// The game's fonts, baked once a process.
+const FontFamily& gameFonts();
+
 // Draws the current frame (the active scene, then the kept objects on top) over the background
 // into a texture of any size; the 1080 x 1920 canvas is scaled to fit it, centred.
 void renderFrame(engine::Engine& engine, engine::Texture& target, engine::Color background = engine::Color::black());

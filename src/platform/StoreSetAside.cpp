@@ -37,8 +37,11 @@ void step(const std::function<void()>& afterStep) {
 
 Outcome setAside(const std::filesystem::path& path, const std::filesystem::path& aside, const Rows& rows,
                  const std::function<void()>& afterStep) {
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> set{{path, aside}};
+    // The store file is linked last: a copy under `aside` then always comes with its WAL, and a
+    // kill midway leaves only companions, which no copy claims and the next start's name avoids.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> set;
     for (const char* companion : kCompanions) set.emplace_back(withSuffix(path, companion), withSuffix(aside, companion));
+    set.emplace_back(path, aside);
     std::vector<std::filesystem::path> linked;
     for (const auto& [from, to] : set) {
         if (::link(from.c_str(), to.c_str()) == 0) {

@@ -21,6 +21,7 @@
 #include "progression/PictureSelectionTovel.h"
 #include "progression/popupopen.h"
 #include "scenes/ChestArt.h"
+#include "scenes/FirstVisitWelcome.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/MenuWidgets.h"
 #include "services/RewardVideoAdCaller_CB.h"
@@ -361,6 +362,9 @@ void buildHubScene(engine::Scene& scene) {
         canvas.find(panel)->setSiblingIndex(canvas.childCount() - 1);
     auto& gift = dailyGift(canvas);
     scene.createObject("DailyReward").addComponent<DailyRewardHandler>().giftPanle = &gift;
+    auto& welcome = scene.createObject("Welcome").addComponent<FirstVisitWelcome>();
+    welcome.giftPanle = &gift;
+    welcome.WellComeText = gift.find("WellComeText")->getComponent<engine::Text>();
     // Last of the roots: a kept object leaves the scene's list while the scene wakes.
     scene.createObject("TimerHandler").addComponent<TimerHandler>();
 }

@@ -8,9 +8,13 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "scenes/StripSlots.h"
 #include "scenes/StudioArt.h"
 #include "scenes/WardrobeScene.h"
 #include "studio/DressUpTovel.h"
+#include "studio/PelmorContentRandomze.h"
+#include "studio/ScrollerMoveVerticelTovel.h"
+#include "studio/ScrollerMovetovel.h"
 #include "studio/painting/Painting.h"
 
 namespace {
@@ -108,7 +112,34 @@ std::vector<engine::Ref<GameObject>>* colourButtons(DressUpTovel& studio, int ca
     }
 }
 
+bool inDressHalf(int category) {
+    for (auto& row : kDressRows)
+        for (int number : row)
+            if (number == category) return true;
+    return false;
+}
+
+// Where a dress strip's content waits before it first slides in: just off the right edge.
+constexpr engine::Vec3 kOffstage = {1080, 0, 0};
+
+// Every showing of a strip shuffles its items; a make-up strip drops in from above each time,
+// a dress strip slides in from the side when its category first opens.
+void addStripMotion(GameObject& strip, int category) {
+    auto& content = stripContent(strip);
+    content.addComponent<PelmorContentRandomze>(); // before the slots, which lay out its order
+    auto& slots = content.addComponent<StripSlots>();
+    for (int i = 0; i < content.childCount(); ++i) slots.slots.push_back(content.child(i)->localPosition);
+    if (inDressHalf(category)) {
+        content.localPosition = kOffstage;
+        strip.addComponent<ScrollerMovetovel>();
+    } else {
+        strip.addComponent<ScrollerMoveVerticelTovel>();
+    }
+}
+
 } // namespace
+
+GameObject& stripContent(GameObject& strip) { return *strip.child(0); }
 
 void buildCategoryBar(GameObject& mainGrid, DressUpTovel& studio) {
     studio.MainGridGlows.assign(studio::kCategoryCount, {});
@@ -135,16 +166,18 @@ void buildItemStrips(GameObject& scroller, DressUpTovel& studio) {
         auto& strip = scroller.addChild(indexed("AllSubScrollers", number));
         strip.size = scroller.size;
         strip.setActive(false);
+        strip.addChild(indexed("StripContent", number)).size = strip.size;
         studio.AllSubScrollers.push_back(&strip);
         if (category.label.empty()) continue;
         if (wardrobeFillsStrip(number, *scroller.scene())) continue;
         auto* colours = colourButtons(studio, number);
         for (int i = 0; i < kItems; ++i) {
-            auto& item = studio_art::button(strip, indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0}, {170, 170},
+            auto& item = studio_art::button(stripContent(strip), indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0}, {170, 170},
                                             palette::kCream);
             studio_art::picture(item, "Swatch", {0, 0, 0}, {104, 104}, kSwatches[i], category.icon);
             if (colours) colours->push_back(&item);
         }
     }
     buildWardrobe(scroller, studio);
+    for (int number = 0; number < studio::kCategoryCount; ++number) addStripMotion(*studio.AllSubScrollers[number], number);
 }

@@ -10,5 +10,9 @@ class DressUpTovel;
 void buildCategoryBar(engine::GameObject& mainGrid, DressUpTovel& studio);
 
 // An item strip `AllSubScrollers[n]` per category number, with a few placeholder item buttons
-// that the wardrobe wires; the make-up colour buttons are handed to the studio.
+// that the wardrobe wires; the make-up colour buttons are handed to the studio. Each strip's
+// buttons sit in its content object, which shuffles and slides in whenever the strip is shown.
 void buildItemStrips(engine::GameObject& scroller, DressUpTovel& studio);
+
+// The object holding a strip's item buttons.
+engine::GameObject& stripContent(engine::GameObject& strip);

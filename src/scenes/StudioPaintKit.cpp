@@ -16,6 +16,7 @@
 #include "engine/Texture.h"
 #include "scenes/PaintArt.h"
 #include "scenes/StudioArt.h"
+#include "scenes/StudioCategories.h"
 #include "studio/DragTovel.h"
 #include "studio/Drawable.h"
 #include "studio/DrawingSettings.h"
@@ -41,16 +42,17 @@ struct KitPart {
     void (Painting::*choose)(int n); // what a colour button runs
     const char* layer;                   // object names, as the studio's fields
     const char* hand;
+    const char* glow; // the colour buttons' highlights, "name[i]" as the studio's field
     bool layerShown; // the blush and lips layers show once their colour is chosen
 };
 
 constexpr KitPart kParts[] = {
-    {MakeUp::Blush, 10, &Painting::BlushOnPaint, "BlushPaint", "BlushToolTeturial", false},
-    {MakeUp::Lipstick, 16, &Painting::LipsPaintFunt, "Lipspainted", "LipstickTeturial", false},
-    {MakeUp::Eyebrow, 11, &Painting::EyebowFun, "EyeBrowPaint", "EyeBrowTeturial", true},
-    {MakeUp::Eyelashes, 12, &Painting::Eyelashesfun, "EyeLashesPaint", "eyelashesTeturial", true},
-    {MakeUp::EyeShadow, 14, &Painting::EyeShadWithPaintfun, "EyeShadePaint", "eyeShadeTeturial", true},
-    {MakeUp::Eyeliner, 13, &Painting::Eyelinersfun, "EyeLinerpanit", "eyeLinerTeturial", true},
+    {MakeUp::Blush, 10, &Painting::BlushOnPaint, "BlushPaint", "BlushToolTeturial", "BlushGlow", false},
+    {MakeUp::Lipstick, 16, &Painting::LipsPaintFunt, "Lipspainted", "LipstickTeturial", "LipsGlow", false},
+    {MakeUp::Eyebrow, 11, &Painting::EyebowFun, "EyeBrowPaint", "EyeBrowTeturial", "EyeBrowGlow", true},
+    {MakeUp::Eyelashes, 12, &Painting::Eyelashesfun, "EyeLashesPaint", "eyelashesTeturial", "EyeLashesGlow", true},
+    {MakeUp::EyeShadow, 14, &Painting::EyeShadWithPaintfun, "EyeShadePaint", "eyeShadeTeturial", "EyeShadsGlow", true},
+    {MakeUp::Eyeliner, 13, &Painting::Eyelinersfun, "EyeLinerpanit", "eyeLinerTeturial", "eyeLinerGlow", true},
 };
 
 // The competition picks its blush and lipstick from pictures instead of painting them.
@@ -189,12 +191,12 @@ void equipTools(GameObject& drawer, DressUpTovel& studio) {
 // A colour button chooses its kind's colour, then sets the pen to the shade its swatch shows.
 void wireColours(DressUpTovel& studio, DrawingSettings& settings, const KitPart& part) {
     const PaintTool& kit = studio::paintTool(part.kind);
-    auto* strip = studio.AllSubScrollers[part.category].get();
+    auto& content = stripContent(*studio.AllSubScrollers[part.category]);
     auto& buttons = studio.painting().*kit.buttons;
     // The lipstick's buttons are listed by no one else; its strip holds them.
     if (buttons.empty())
-        for (int i = 0; i < strip->childCount(); ++i) buttons.push_back(strip->child(i));
-    auto& resources = strip->engine().resources();
+        for (int i = 0; i < content.childCount(); ++i) buttons.push_back(content.child(i));
+    auto& resources = content.engine().resources();
     const auto& shades = paint_art::shades(part.kind);
     const int count = std::min(static_cast<int>(buttons.size()), paint_art::kShadesPerKind);
     for (int i = 0; i < count; ++i) {
@@ -204,7 +206,7 @@ void wireColours(DressUpTovel& studio, DrawingSettings& settings, const KitPart&
         GameObject& plain = *button.child(0);
         plain.getComponent<engine::Image>()->color = swatch;
 
-        auto& glow = button.addChild("Glow");
+        auto& glow = button.addChild(std::string(part.glow) + "[" + std::to_string(i) + "]");
         glow.size = paint_art::kGlowSize;
         pictureOf(glow, resources.sprite(paint_art::kGlow));
         auto& inner = glow.addChild("Shade");

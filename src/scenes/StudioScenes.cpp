@@ -12,15 +12,19 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Scheduler.h"
+#include "progression/AddCoinsAsReward.h"
 #include "scenes/StudioArt.h"
 #include "scenes/StudioCategories.h"
 #include "scenes/StudioChest.h"
+#include "scenes/StudioCongratulations.h"
 #include "scenes/StudioDescription.h"
 #include "scenes/StudioLocks.h"
 #include "scenes/StudioModel.h"
 #include "scenes/StudioRound.h"
 #include "scenes/StudioPaintKit.h"
 #include "scenes/WardrobeScene.h"
+#include "services/RewardVideoAdCaller_CB.h"
 #include "studio/DressUpTovel.h"
 #include "studio/painting/Painting.h"
 
@@ -114,6 +118,17 @@ void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
     coins.setActive(false);
     studio.CoinsPanel = &coins;
     studio.CoinsAre = &count;
+
+    // A finished video pays 100 coins and gives the player a quiet 30 s without interstitials.
+    auto& more = labelledButton(coins, "CoinsVideoBtn", {-265, 0, 0}, {170, 100}, palette::kBerry, "+100");
+    auto& video = more.addComponent<RewardVideoAdCaller_CB>();
+    more.getComponent<engine::Button>()->addListener(video, "CallRewardedVideo");
+    auto& reward = more.addComponent<AddCoinsAsReward>();
+    reward.txt = &count;
+    reward.restartAdWaits.addListener([owner = engine::Ref<DressUpTovel>(studio)] {
+        if (owner) owner->engine().scheduler().after(*owner, 30.f, [&studio = *owner] { studio.FortySecondBool = true; });
+    });
+    video.OnWatchVideoSuccess.addListener(reward, "AddCoinsReward");
 }
 
 void buildStrips(GameObject& canvas, DressUpTovel& studio) {
@@ -135,6 +150,10 @@ void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) 
     auto& toggle = button(bar, "switchObj", {-440, 470, 0}, {150, 150}, Color::white(), studio_art::kSwitchToMakeUp);
     wire(toggle, studio, "SwitchMaingrid");
     studio.switchObj = &toggle;
+    // Straight to the accessories of the make-up half, above the switch.
+    auto& accessories = button(bar, "AccessoriesBtn", {-440, 630, 0}, {130, 130}, Color::white(), studio_art::kTab);
+    picture(accessories, "Mark", {0, 0, 0}, {70, 70}, palette::kPlum, "studio/category/bag");
+    wire(accessories, studio, "AccessoriesBtnClicked");
 
     if (variant.paintOrderButtons) {
         wire(labelledButton(bar, "PaintFirstBtn", {-200, 470, 0}, {190, 90}, palette::kBerry, "Start"), studio,
@@ -239,6 +258,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     buildSounds(scene, studio);
     buildStudioRound(canvas, studio, which);
     buildStudioChest(canvas, studio);
+    if (which != StudioScene::Competition) buildStudioCongratulations(studio);
     buildStudioDescription(canvas, studio, which);
     addStudioLocks(scene, studio);
 }

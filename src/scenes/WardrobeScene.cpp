@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "scenes/StudioArt.h"
+#include "scenes/StudioCategories.h"
 #include "scenes/WardrobeArt.h"
 #include "studio/Checker.h"
 #include "studio/DressUpTovel.h"
@@ -283,7 +284,7 @@ void buildWardrobe(GameObject& scroller, DressUpTovel& studio) {
         std::vector<const Offer*> offers;
         for (const Offer& offer : kOffers)
             if (slotOf(offer).category == category && offeredIn(offer, scene)) offers.push_back(&offer);
-        if (!offers.empty()) fillStrip(*studio.AllSubScrollers[category], studio, offers);
+        if (!offers.empty()) fillStrip(stripContent(*studio.AllSubScrollers[category]), studio, offers);
     }
 }
 

@@ -21,6 +21,7 @@ protected:
     DailyReward() {
         services::installAdServices(*engine);
         registerScenes(engine->scenes());
+        engine->prefs().setInt("welcomeGiftGiven", 1); // the first visit's welcome box shares the panel
     }
     ~DailyReward() override {
         engine.reset();

@@ -19,6 +19,7 @@ constexpr double kEntrance = 2.5; // the bars, the mode buttons and the links ar
 
 class Hub : public MenuTest {
 protected:
+    Hub() { prefs().setInt("welcomeGiftGiven", 1); } // past the first visit's welcome box, which covers the hub
     void openHub() {
         open(names::Hub);
         advance(kEntrance);

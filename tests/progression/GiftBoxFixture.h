@@ -26,7 +26,7 @@ protected:
     GiftBoxScriptTovel& showBox(StudioScene which = StudioScene::Free) {
         record().FreeMode = which != StudioScene::Competition;
         open(which);
-        studio().ChestPanle->setActive(true);
+        object("ChestPanle").setActive(true); // the free studios show their congratulations first
         frames(1);
         return box();
     }

@@ -66,7 +66,7 @@ TEST_F(GiftBoxTest, OnlyTheCompetitionReportsTheCompletedLevel) {
         record().FreeMode = c.studio != StudioScene::Competition;
         open(c.studio);
         box().AddCoinsAsReward = 7;
-        studio().ChestPanle->setActive(true);
+        object("ChestPanle").setActive(true);
         frames(2);
         auto& log = *AssignAdIds_CB::instance->analytics;
         EXPECT_EQ(log.contains("Progression Complete MultiPlayer_Mode"), c.reported);

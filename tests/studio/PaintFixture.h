@@ -22,16 +22,17 @@ struct Kind {
     const char* buttons; // colour buttons, "name[i]"
     const char* tool;
     const char* layer;
+    const char* glows;   // the colour buttons' highlights, "name[i]"
     engine::Vec2 onFace; // where on the head (its own units) its make-up goes
 };
 
 inline constexpr Kind kKinds[] = {
-    {studio::MakeUp::Blush, 10, "blushBtn", "blushToll", "BlushPaint", {40, -20}},
-    {studio::MakeUp::Lipstick, 16, "lipsticBtn", "lipsticktoo", "Lipspainted", {0, -42}},
-    {studio::MakeUp::Eyebrow, 11, "eyeBrowBtn", "eyeBowTool", "EyeBrowPaint", {-27, 30}},
-    {studio::MakeUp::Eyelashes, 12, "eyelayshesBtn", "eyeLashesTool", "EyeLashesPaint", {27, 14}},
-    {studio::MakeUp::EyeShadow, 14, "eyeShadsBtn", "eyeShadTool", "EyeShadePaint", {-27, 14}},
-    {studio::MakeUp::Eyeliner, 13, "eyeLinersBtn", "eyeLinerTool", "EyeLinerpanit", {27, 4}},
+    {studio::MakeUp::Blush, 10, "blushBtn", "blushToll", "BlushPaint", "BlushGlow", {40, -20}},
+    {studio::MakeUp::Lipstick, 16, "lipsticBtn", "lipsticktoo", "Lipspainted", "LipsGlow", {0, -42}},
+    {studio::MakeUp::Eyebrow, 11, "eyeBrowBtn", "eyeBowTool", "EyeBrowPaint", "EyeBrowGlow", {-27, 30}},
+    {studio::MakeUp::Eyelashes, 12, "eyelayshesBtn", "eyeLashesTool", "EyeLashesPaint", "EyeLashesGlow", {27, 14}},
+    {studio::MakeUp::EyeShadow, 14, "eyeShadsBtn", "eyeShadTool", "EyeShadePaint", "EyeShadsGlow", {-27, 14}},
+    {studio::MakeUp::Eyeliner, 13, "eyeLinersBtn", "eyeLinerTool", "EyeLinerpanit", "eyeLinerGlow", {27, 4}},
 };
 
 inline std::string indexed(std::string_view name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
@@ -84,11 +85,7 @@ protected:
     engine::Texture& layerPixels(std::string_view layer) { return *image(layer).sprite; }
 
     // A highlighted colour button shows its glow in place of its plain swatch.
-    bool lit(std::string_view button) {
-        auto& colour = object(button);
-        auto* glow = colour.find("Glow");
-        return glow && glow->activeSelf() && !colour.child(0)->activeSelf();
-    }
+    bool lit(std::string_view glow) { return shown(glow) && !object(glow).parent()->child(0)->activeSelf(); }
 
     engine::Vec2 finger_;
 };

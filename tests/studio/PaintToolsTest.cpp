@@ -56,7 +56,7 @@ TEST_F(PaintTools, ChoosingAColourBringsUpItsToolOverItsOwnLayer) {
         EXPECT_EQ(Drawable::Pen_Colour, paint_art::shades(kind.kind)[2]);
         EXPECT_EQ(record().*want.number, 2);
         EXPECT_FALSE(studio().wardrobe().*studio::paintTool(kind.kind).check) << "worn before the tool touched the face";
-        EXPECT_TRUE(lit(indexed(kind.buttons, 2)));
+        EXPECT_TRUE(lit(indexed(kind.glows, 2)));
     }
 }
 
@@ -99,8 +99,8 @@ TEST_F(PaintTools, TheChosenColourCannotBeChosenAgainUntilAnotherIs) {
     EXPECT_TRUE(image("blushBtn[1]").raycastTarget);
     EXPECT_FALSE(image("blushBtn[3]").raycastTarget);
     EXPECT_EQ(record().blushNo, 3);
-    EXPECT_FALSE(lit("blushBtn[1]"));
-    EXPECT_TRUE(lit("blushBtn[3]"));
+    EXPECT_FALSE(lit("BlushGlow[1]"));
+    EXPECT_TRUE(lit("BlushGlow[3]"));
 }
 
 TEST_F(PaintTools, APreviewedColourShowsItsToolButRecordsNothing) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -13,6 +16,23 @@ struct Vertex {
     engine::Vec2 position;
     engine::Vec2 uv;
     engine::Color color;
+};
+
+// The target's pixels seen from the canvas: the canvas origin on the target's centre, y up,
+// `scale` pixels a canvas unit. Corners snap to 1/256 pixel, as the rasterizer draws them.
+struct PixelGrid {
+    int width = 0, height = 0;
+    float scale = 1;
+
+    static constexpr std::int64_t kSubpixel = 256;
+    // Far beyond any screen, yet small enough that edge products stay well inside 64 bits.
+    static constexpr double kMaxPixel = 1 << 20;
+
+    double pixelX(float x) const { return width / 2.0 + x * double(scale); }
+    double pixelY(float y) const { return height / 2.0 + y * double(scale); }
+    static std::int64_t snapped(double pixel) { return std::llround(std::clamp(pixel, -kMaxPixel, kMaxPixel) * kSubpixel); }
+    static std::int64_t floorDiv(std::int64_t n, std::int64_t d) { return n / d - ((n % d != 0) && ((n < 0) != (d < 0))); }
+    static std::int64_t ceilDiv(std::int64_t n, std::int64_t d) { return -floorDiv(-n, d); }
 };
 
 // One triangle, textured or, with no texture, of flat colour.

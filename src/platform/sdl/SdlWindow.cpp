@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <cassert>
+#include <vector>
 #include <string_view>
 
 namespace platform {
@@ -43,22 +43,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size canvas, std::string* error) {
     window->window_ = SDL_CreateWindow("Fashion Studio", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->window_) return fail("cannot create the window");
-    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!window->renderer_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
-    if (!window->renderer_) return fail("cannot create a renderer");
-
-    // The canvas is mostly shown smaller than it is drawn; smooth scaling keeps text legible.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window->texture_ = SDL_CreateTexture(window->renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                         canvas.width, canvas.height);
-    if (!window->texture_) return fail("cannot create the canvas texture");
-    SDL_SetTextureBlendMode(window->texture_, SDL_BLENDMODE_NONE);
+    // The window system's own shared-memory picture: SDL would otherwise put a GPU renderer (or
+    // its software stand-in) behind the surface and copy all of it every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window->window_)) return fail("cannot draw into the window");
     return window;
 }
 
 SdlWindow::~SdlWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -69,23 +61,38 @@ bool SdlWindow::pollEvents(engine::Input& input) {
     return !closed_;
 }
 
-void SdlWindow::present(const engine::Texture& canvas) {
+void SdlWindow::present(const engine::Texture& canvas, std::span<const engine::PixelRect> changed) {
     static_assert(sizeof(engine::Rgba) == 4);
-    assert(canvas.width() == canvas_.width && canvas.height() == canvas_.height);
-    SDL_UpdateTexture(texture_, nullptr, canvas.pixels().data(), canvas.width() * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    ScreenRect view = letterbox().viewport();
-    SDL_Rect target{view.x, view.y, view.width, view.height};
-    // Our row 0 is the bottom one; SDL's is the top.
-    SDL_RenderCopyEx(renderer_, texture_, nullptr, &target, 0, nullptr, SDL_FLIP_VERTICAL);
-    SDL_RenderPresent(renderer_);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const ScreenRect view = viewport();
+    if (canvas.width() != view.width || canvas.height() != view.height) return; // resized: the next frame fits
+    const engine::PixelRect all{0, 0, canvas.width(), canvas.height()};
+    if (needsRepaint_) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        changed = {&all, 1};
+    }
+    std::vector<SDL_Rect> shown;
+    for (const engine::PixelRect& r : changed) {
+        // Canvas rows run bottom up, the window's top down.
+        const int top = view.y + canvas.height() - (r.y + r.height);
+        for (int row = 0; row < r.height; ++row) {
+            const engine::Rgba* from = canvas.pixels().data() + static_cast<std::size_t>(r.y + r.height - 1 - row) * canvas.width() + r.x;
+            auto* to = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(top + row) * surface->pitch +
+                       (view.x + r.x) * surface->format->BytesPerPixel;
+            SDL_ConvertPixels(r.width, 1, SDL_PIXELFORMAT_RGBA32, from, r.width * 4, surface->format->format, to, surface->pitch);
+        }
+        shown.push_back({view.x + r.x, top, r.width, r.height});
+    }
+    if (needsRepaint_) SDL_UpdateWindowSurface(window_);
+    else SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    needsRepaint_ = false;
 }
 
 Letterbox SdlWindow::letterbox() const {
     Size window, drawable;
     SDL_GetWindowSize(window_, &window.width, &window.height);
-    SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
+    SDL_GetWindowSizeInPixels(window_, &drawable.width, &drawable.height);
     return Letterbox(canvas_, window, drawable);
 }
 
@@ -95,6 +102,9 @@ void SdlWindow::handle(const SDL_Event& event, engine::Input& input) {
     switch (event.type) {
     case SDL_QUIT:
         closed_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        needsRepaint_ = true;
         break;
     case SDL_KEYDOWN:
         if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE))

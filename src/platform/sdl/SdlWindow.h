@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/Input.h"
@@ -9,14 +10,15 @@
 #include "platform/Letterbox.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace platform {
 
 // The desktop window: shows the canvas letterboxed and turns the mouse, touches and the keys
-// into the engine's one pointer and its back key.
+// into the engine's one pointer and its back key. The canvas is drawn at the window's own
+// resolution and copied into the window's surface a changed rectangle at a time: with no GPU
+// (as on many desktops and under Xvfb) a renderer's scaled copy of the whole canvas each frame
+// costs more than all the drawing.
 class SdlWindow {
 public:
     // Null, with the reason, when there is no display or the window cannot be made.
@@ -27,8 +29,14 @@ public:
 
     // Queues the input that arrived since the last call; false once the window was closed.
     bool pollEvents(engine::Input& input);
-    // Shows a picture of the canvas's size, bottom row first as engine textures are.
-    void present(const engine::Texture& canvas);
+    // Where the canvas shows, in the window's pixels: the size to draw it at.
+    ScreenRect viewport() const { return letterbox().viewport(); }
+    // Shows a picture of the viewport's size, bottom row first as engine textures are, copying
+    // only the rectangles that changed since the last call.
+    void present(const engine::Texture& canvas, std::span<const engine::PixelRect> changed);
+    // Whether the window must be shown again though the canvas did not change (it was resized
+    // or uncovered).
+    bool needsRepaint() const { return needsRepaint_; }
 
 private:
     explicit SdlWindow(Size canvas) : canvas_(canvas) {}
@@ -39,9 +47,8 @@ private:
 
     Size canvas_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     bool closed_ = false;
+    bool needsRepaint_ = true;
     // The engine has one pointer: the mouse or the first finger down owns it until it lifts.
     bool mouseHeld_ = false;
     std::optional<std::int64_t> finger_;

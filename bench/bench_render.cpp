@@ -1,0 +1,171 @@
+// What a player's frames cost at the full 1080 x 1920 canvas, drawing only what changed: the
+// studio with a dressed model and sparkles, a frame where nothing changed, the results board's
+// reveal, and a screenshot. CPU time counts every thread of the process.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "GameRig.h"
+#include "engine/Resources.h"
+#include "engine/ScreenCapture.h"
+#include "engine/Texture.h"
+#include "platform/WorkerPool.h"
+#include "platform/Screenshot.h"
+#include "platform/render/FrameRenderer.h"
+
+namespace {
+
+constexpr const char* kDressedStudio = R"(
+set GameManager.FreeMode true
+load "Zevevurirorar Erodidoza"
+advance 4.5
+call DressUpTovel LahngaChange 1
+call DressUpTovel ShoesChange 1
+call DressUpTovel EaringChange 1
+call DressUpTovel HairChange 2
+call DressUpTovel BgChange 2
+advance 3
+)";
+
+constexpr const char* kRevealingBoard = R"(
+set GameManager.FreeMode false
+load "Multi-Zevevurirorar Erodidoza Events"
+advance 4
+tap Startbtn
+advance 2
+call DressUpTovel LahngaChange 1
+call DressUpTovel ShoesChange 1
+call DressUpTovel LipsStickChange 1
+set DressUpTovel.oppotime 1
+advance 2
+tap submitBtn
+advance 3.5
+)";
+
+// A game brought to a scene, with the window's renderer caught up with it.
+struct Shown {
+    explicit Shown(const char* script) : renderer(canvas, platform::gameFonts()) {
+        rig.play(script);
+        renderer.render(rig.game().engine());
+    }
+    std::int64_t frame() {
+        rig.frame();
+        std::int64_t area = 0;
+        for (const auto& r : renderer.render(rig.game().engine())) area += r.area();
+        return area;
+    }
+
+    GameRig rig;
+    engine::Texture canvas{1080, 1920};
+    platform::FrameRenderer renderer;
+};
+
+void playFrames(benchmark::State& state, const char* script) {
+    Shown shown(script);
+    std::int64_t redrawn = 0;
+    for (auto _ : state) redrawn += shown.frame();
+    state.counters["redrawn_px"] = benchmark::Counter(double(redrawn), benchmark::Counter::kAvgIterations);
+}
+
+void BM_StudioFrame(benchmark::State& state) { playFrames(state, kDressedStudio); }
+BENCHMARK(BM_StudioFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_ResultsReveal(benchmark::State& state) { playFrames(state, kRevealingBoard); }
+BENCHMARK(BM_ResultsReveal)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(240);
+
+// The renderer's part of a frame in which nothing moved.
+void BM_UnchangedFrame(benchmark::State& state) {
+    Shown shown(kDressedStudio);
+    for (auto _ : state) benchmark::DoNotOptimize(shown.renderer.render(shown.rig.game().engine()).size());
+}
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// The first full drawing of the studio, as a screenshot or a scene's first frame makes it.
+void BM_FullRender(benchmark::State& state) {
+    Shown shown(kDressedStudio);
+    engine::Texture target(1080, 1920);
+    for (auto _ : state) platform::renderFrame(shown.rig.game().engine(), target);
+}
+BENCHMARK(BM_FullRender)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_Screenshot(benchmark::State& state) {
+    Shown shown(kDressedStudio);
+    const auto file = shown.rig.game().dataDir() / "bench.png";
+    for (auto _ : state)
+        if (!shown.rig.game().screenshot(file)) state.SkipWithError("the screenshot failed");
+    state.counters["bytes"] = double(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A photo as the game takes one: the frame that asks draws the picture; the frames after it run
+// while a worker encodes and writes it. The longest of those frames is reported too.
+void BM_CaptureForPhoto(benchmark::State& state) {
+    Shown shown(kDressedStudio);
+    engine::ScreenCapture& capture = *shown.rig.game().engine().screenCapture();
+    const auto file = shown.rig.game().dataDir() / "photo.png";
+    double longestAfter = 0;
+    for (auto _ : state) {
+        bool answered = false;
+        capture.capturePng(file, [&](bool, const std::string&) { answered = true; });
+        state.PauseTiming();
+        while (!answered) {
+            const auto start = std::chrono::steady_clock::now();
+            shown.frame();
+            const auto spent = std::chrono::steady_clock::now() - start;
+            longestAfter = std::max(longestAfter, std::chrono::duration<double, std::milli>(spent).count());
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+        }
+        state.ResumeTiming();
+    }
+    state.counters["longest_frame_after_ms"] = longestAfter;
+}
+BENCHMARK(BM_CaptureForPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The longest frame (update and drawing, pictures decoding on workers as in the window) from
+// leaving the choice screen through the loader to three seconds into a studio seen for the
+// first time; `prepare` sets the game up untimed, `leave` starts the trip as the game does.
+void firstVisit(benchmark::State& state, const char* prepare, const std::function<void(engine::Engine&)>& leave) {
+    for (auto _ : state) {
+        GameRig rig;
+        engine::Engine& engine = rig.game().engine();
+        engine.resources().decodeInBackground([](std::function<void()> work) { platform::WorkerPool::shared().post(std::move(work)); });
+        engine::Texture canvas(1080, 1920);
+        platform::FrameRenderer renderer(canvas, platform::gameFonts());
+        rig.play(std::string("load EventSelection\nadvance 1\n") + prepare);
+        renderer.render(engine);
+        double longest = 0;
+        auto frame = [&](const std::function<void()>& before) {
+            const auto start = std::chrono::steady_clock::now();
+            before();
+            rig.frame();
+            renderer.render(engine);
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        };
+        frame([&] { leave(engine); });
+        for (int i = 0; i < 8 * 60; ++i) frame([] {});
+        frame([&] { engine.findComponent("LoadingHandeler_CB")->call("LoadNextScene"); });
+        for (int i = 0; i < 3 * 60; ++i) frame([] {});
+        if (!engine.activeScene() || engine.activeScene()->name().find("Zevevurirorar") == std::string::npos)
+            state.SkipWithError("the trip did not reach the studio");
+        state.SetIterationTime(longest / 1000);
+        state.counters["longest_ms"] = longest;
+    }
+}
+
+void chooseDressUp(engine::Engine& engine) { engine.findComponent("DressAndMakeUpSelection")->call("FirstDressUpSelection"); }
+
+void BM_FirstVisitFreeStudio(benchmark::State& state) { firstVisit(state, "", chooseDressUp); }
+void BM_FirstVisitPaintStudio(benchmark::State& state) { firstVisit(state, "pref-set GameLaunch int 1\n", chooseDressUp); }
+void BM_FirstVisitCompetitionStudio(benchmark::State& state) {
+    firstVisit(state, "set GameManager.FreeMode false\nset GameManager.ScenetoLoad \"Multi-Zevevurirorar Erodidoza Events\"\n",
+               [](engine::Engine& engine) { engine.scenes().load("Loading2"); });
+}
+BENCHMARK(BM_FirstVisitFreeStudio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstVisitPaintStudio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstVisitCompetitionStudio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

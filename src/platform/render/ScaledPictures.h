@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/PixelWords.h"
+
+namespace platform {
+
+// How an upright picture lands on the target's pixel grid: its version, the 16.16 texel
+// coordinates at the first pixel, their step per pixel, and the pixels it spans.
+struct ScaleKey {
+    std::uint64_t version;
+    std::int64_t u, du, v, dv;
+    int width, height;
+    friend bool operator==(const ScaleKey&, const ScaleKey&) = default;
+};
+
+// A picture filtered once to its size on screen, rows filled when first drawn, so a still
+// stretched picture costs a copy per frame instead of a filter per pixel. Words are premultiplied.
+struct ScaledPicture {
+    int width = 0;
+    std::vector<pixels::Word> words;
+    std::vector<std::uint8_t> rowFilled;
+    std::vector<std::uint8_t> rowOpaque;
+
+    // Rows are only ever filled by the one thread that draws them in a frame.
+    const pixels::Word* row(int y, const pixels::Sampler& sampler, const ScaleKey& key);
+};
+
+// The scaled pictures of recent frames. A placement is kept only once it shows in two frames:
+// a picture sliding or zooming is sampled directly rather than cached at every step.
+class ScaledPictures {
+public:
+    // The cached picture for this placement, or null while it is new or too large to keep.
+    ScaledPicture* find(const ScaleKey& key);
+    // Forgets what was not drawn for a while.
+    void endFrame();
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const ScaleKey& k) const;
+    };
+    struct Entry {
+        std::uint64_t lastFrame = 0;
+        std::unique_ptr<ScaledPicture> picture;
+    };
+
+    std::mutex mutex_;
+    std::unordered_map<ScaleKey, Entry, KeyHash> entries_;
+    std::uint64_t frame_ = 0;
+    std::size_t words_ = 0;
+};
+
+} // namespace platform
