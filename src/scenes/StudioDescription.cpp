@@ -9,6 +9,7 @@
 #include "competition/DescriptionFreeMode.h"
 #include "competition/MultiDescriptionPanel.h"
 #include "competition/VersesPanel.h"
+#include "competition/effects/DropInPanels.h"
 #include "competition/rating/FreeRating.h"
 #include "competition/round/Round.h"
 #include "competition/startanim.h"
@@ -22,6 +23,7 @@
 #include "scenes/StudioArt.h"
 #include "scenes/StudioOpponent.h"
 #include "studio/DressUpTovel.h"
+#include "studio/decorations/HideShowObjects.h"
 
 namespace {
 
@@ -288,7 +290,10 @@ void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     versus.startBtn = &quick;
 
     auto& news = overlay(canvas, "NewCompititionPanle");
-    auto& newsCard = textCard(news, "NewsCard", {0, 120, 0}, {840, 760}, "New competition!",
+    // The card drops in onto the dimmed screen and bounces to rest; the dimming stays put.
+    auto& drop = news.addChild("NewsDrop");
+    drop.addComponent<PanelAnimateTovel>();
+    auto& newsCard = textCard(drop, "NewsCard", {0, 120, 0}, {840, 760}, "New competition!",
                               "A new theme every round: finish your look before the clock runs out "
                               "and out-style your rival.");
     auto& back = textButton(newsCard, "NewsBackBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Back");
@@ -311,6 +316,8 @@ void buildSimpleDescription(GameObject& canvas, DressUpTovel& studio) {
            "SimpleDescriptionCross");
     studio.part<VersusScreen>()->SimpleDescription = &popup;
     wireTo(infoButton(canvas, "SimpleDescriptionBtn"), studio, "SimpleDescriptionOpen");
+    // The open rules take the button that opened them away, and give it back on closing.
+    popup.addComponent<HideShowObjects>().objs = {canvas.find("SimpleDescriptionBtn")};
 }
 
 // The badge and the info buttons belong to the styling screen: what the finished look brings up

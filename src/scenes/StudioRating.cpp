@@ -17,6 +17,7 @@
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioArt.h"
 #include "studio/DressUpTovel.h"
+#include "studio/decorations/IconsObj.h"
 #include "studio/Framing.h"
 
 namespace {
@@ -164,6 +165,16 @@ void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
                                                           {60, 1.2f, 260, 16, colors[i], {0, -200}}, 0.8f));
 }
 
+// As the comments start, a heart rises from her to the top of the screen and is gone. The holder
+// sits at the canvas origin so the heart's height reads in screen units.
+void buildRisingHeart(GameObject& comments) {
+    auto& holder = comments.addChild("RisingHeart");
+    holder.localPosition = {0, -kCommentsHeight, 0};
+    auto& heart = ui::image(holder, "Heart", {220, -150, 0}, {120, 110}, palette::kPink, "ui/heart");
+    heart.raycastTarget = false;
+    holder.addComponent<IconsObj>()._Icons = &heart.gameObject();
+}
+
 void buildSounds(GameObject& canvas, DressUpTovel& studio) {
     auto& sounds = canvas.addChild("RatingSounds");
     auto source = [&sounds](std::string name, std::string clip) -> engine::AudioSource& {
@@ -189,6 +200,7 @@ void buildStudioRating(GameObject& canvas, DressUpTovel& studio) {
     auto& comments = canvas.addChild("RatingComments");
     comments.localPosition = {0, kCommentsHeight, 0};
     buildComments(comments);
+    buildRisingHeart(comments);
     comments.setActive(false);
 
     buildBestScore(*studio.SemiFinalGrid);

@@ -9,14 +9,20 @@
 #include "competition/rating/FreeRating.h"
 #include "competition/results/ResultsBoard.h"
 #include "competition/round/Round.h"
+#include "competition/effects/DropInPanels.h"
+#include "competition/effects/TowSidedBg.h"
 #include "competition/star_path.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Ease.h"
 #include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
+#include "scenes/CelebrationEffects.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioArt.h"
 #include "studio/DressUpTovel.h"
+#include "studio/decorations/GreenBtnActivate.h"
+#include "studio/decorations/ScreenTouchParticles.h"
 
 namespace {
 
@@ -74,9 +80,34 @@ GameObject& buildTop(GameObject& panel) {
     ui::card(trophy, "Base", {0, -100, 0}, {170, 44}, palette::kBerry, 22);
     ui::image(trophy, "Star", {0, 75, 0}, {90, 90}, palette::kCream, "ui/star");
     ui::label(trophy, "Caption", {0, -175, 0}, "Round complete", 40, palette::kPlum, true, 360);
+    celebration::addGlint(trophy, {-60, 110, 0});
     trophy.setActive(false);
     ui::label(top, "Title", {0, 810, 0}, "Results", 72, palette::kBerry, true);
     return top;
+}
+
+// Both names under the portraits, and a burst on each side as the VS emblem spins away. The
+// portraits themselves are the round's (the look and the rival's round face), so the faces stay unset.
+void buildVersusNames(GameObject& portraits, GameObject& emblem) {
+    auto& banner = emblem.addComponent<TowSidedBg>();
+    banner.PlayerID = &ui::label(portraits, "PlayerID", {kPlayerX, 490, 0}, "", 30, palette::kBerry, true, 260);
+    banner.OpenentID = &ui::label(portraits, "OpenentID", {kOpponentX, 490, 0}, "", 30, palette::kPlum, true, 260);
+    auto burst = [&](std::string name, float x, Color color) {
+        auto& at = portraits.addChild(std::move(name));
+        at.localPosition = {x, 620, 0};
+        auto& sparks = at.addComponent<engine::ParticleSystem>();
+        sparks.playOnAwake = false;
+        sparks.loop = false;
+        sparks.duration = 0.4f;
+        sparks.emissionRate = 60;
+        sparks.startSpeed = 220;
+        sparks.startSize = 14;
+        sparks.startLifetime = 0.8f;
+        sparks.color = color;
+        return &sparks;
+    };
+    banner.VsParticle1 = burst("VsParticle1", kPlayerX, palette::kGold);
+    banner.VsParticle2 = burst("VsParticle2", kOpponentX, palette::kLilac);
 }
 
 void buildPortraits(GameObject& panel, D& studio) {
@@ -95,13 +126,14 @@ void buildPortraits(GameObject& panel, D& studio) {
     auto& states = emblem.addComponent<engine::Animator>();
     states.addState(pulse("VrsIdle", 1.6f, 0.05f));
     constexpr float kBack = 0.5f;
-    states.addState({"VrsBack", kBack, false, {}, [](GameObject& o, float s) {
+    states.addState({"VrsBack", kBack, false, {{0.01f, "ShowParticle", {}}}, [](GameObject& o, float s) {
                          const float t = eased(engine::Ease::InBack, s, kBack);
                          const float scale = std::max(0.f, 1 - t);
                          o.localScale = {scale, scale, 1};
                          o.localRotation = 360 * t;
                      }});
     studio.part<ResultsBoard>()->Vrs = &emblem;
+    buildVersusNames(portraits, emblem);
 }
 
 // One slot per category, each holding its star.
@@ -228,6 +260,10 @@ void buildBanners(GameObject& panel, ResultsBoard& board) {
     board.YouWinningImg = &ribbon("YouWinningImg", kPlayerX);
     board.OtherWinnerImg = &ribbon("OtherWinnerImg", kOpponentX);
     board.WinerTextMy = &caption("WinerTextMy", kPlayerX, "You win");
+    // Her win drops a card in under the caption; it goes with the caption.
+    auto& card = celebration::addAchievementPanel(*board.WinerTextMy, "Winner");
+    card.localScale = {0.55f, 0.55f, 1};
+    card.localPosition = {-PanelOnAchiv::kTo.x * card.localScale.x, -200, 0};
     board.WinerTextOther = &caption("WinerTextOther", kOpponentX, "She wins");
 }
 
@@ -290,10 +326,22 @@ void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
 
     auto& next = ui::button(panel, "NextbtnMultiEvent", {150, kButtonsY, 0}, {360, 110}, palette::kBerry, "Next");
     next.addListener(studio, "NextbtnClicked");
+    next.gameObject().addComponent<GreenBtnActivate>();
     next.gameObject().setActive(false);
     board.NextbtnMultiEvent = &next.gameObject();
 
     panel.addComponent<ForStop>();
+    // Touching the board anywhere but a button sparkles in gold.
+    auto& sparkles = panel.addChild("TouchSparkles").addComponent<engine::ParticleSystem>();
+    sparkles.playOnAwake = false;
+    sparkles.loop = false;
+    sparkles.duration = 0.3f;
+    sparkles.emissionRate = 80;
+    sparkles.startSpeed = 260;
+    sparkles.startSize = 16;
+    sparkles.startLifetime = 0.7f;
+    sparkles.gameObject().addComponent<particle_ss>().ColorChange(palette::kGold.r, palette::kGold.g, palette::kGold.b, 1);
+    panel.addComponent<ScreenTouchParticles>().screenParticles = &sparkles;
     // Each pulse sounds a comment; it plays beside the panel, which may be hidden by then.
     auto& comment = canvas.addChild("ResultsSounds").addChild("Comment[0]").addComponent<engine::AudioSource>();
     comment.clip = "sounds/comment";

@@ -3,6 +3,7 @@
 #include "competition/results/ResultsBoard.h"
 #include "competition/ResultsFixture.h"
 #include "support/CaseNames.h"
+#include "studio/decorations/GreenBtnActivate.h"
 
 namespace competition_test {
 namespace {
@@ -81,6 +82,8 @@ TEST_P(ResultsWinExits, AWinCountsOnlyWhenNextIsPressedAfterIt) {
     DressUpTovel& s = submit(c.wins ? longDressShoesLipstick : suitFullMakeUpNoShoes);
     revealToNext();
     EXPECT_EQ(pref("TotalWins"), wins) << "counted before Next";
+    // Next pops in from nothing; a player taps it once it stands at full size.
+    advance(GreenBtnActivate::kPopSeconds);
     tap(c.leaveBy);
     EXPECT_EQ(pref("TotalWins"), wins + c.wonRounds);
     if (c.leaveBy == std::string("NextbtnMultiEvent")) {
