@@ -6,8 +6,8 @@
 #include "engine/Log.h"
 #include "photo/GeneralScript.h"
 #include "platform/DataFolder.h"
+#include "platform/PlayerStore.h"
 #include "platform/Screenshot.h"
-#include "platform/SqlitePrefStore.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
@@ -26,7 +26,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     auto logFile = std::make_shared<std::ofstream>(options_.dataDir / "fashion-studio.log", std::ios::app);
     if (*logFile) log.addSink([logFile](std::string_view line) { *logFile << line << std::endl; });
 
-    prefs_ = platform::SqlitePrefStore::open(options_.dataDir / "prefs.db");
+    prefs_ = platform::openPlayerStore(options_.dataDir);
     if (options_.makeAudio) audio_ = options_.makeAudio(assetFolder());
     else audio_ = std::make_unique<platform::HeadlessAudio>([this] { return engine_ ? engine_->time().unscaledTime : 0.0; });
     device_ = std::make_unique<engine::Device>();
