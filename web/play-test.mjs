@@ -1,6 +1,6 @@
 // Plays the browser build in Debian's Chromium as a player would, by taps on the canvas: the
 // choice screen, the studio, a dress, Done, the rating, the chest; then reloads the page and
-// finds the coins kept. Usage: node play-test.mjs URL SCREENSHOT_FOLDER
+// finds the coins kept; a second tab plays in memory. Usage: node play-test.mjs URL SCREENSHOT_FOLDER
 import { chromium } from 'playwright-core';
 
 const [url, shots] = process.argv.slice(2);
@@ -85,6 +85,15 @@ try {
 
   await open();
   expect(`the ${coins} coins kept after a reload`, (await stored('TotalCoins')) === coins);
+
+  // A second tab reads the same progress but keeps its own changes in memory, and says so.
+  const second = await context.newPage();
+  await second.goto(url);
+  await second.waitForFunction(() => Module.fsCanvas && Module.fsCanvas.firstFrameMs, null, { timeout: kWait });
+  const note = await second.locator('#note');
+  expect('the second tab says it plays in memory', (await note.isVisible()) && /another tab/.test(await note.textContent()));
+  await second.screenshot({ path: `${shots}/web-second-tab.png` });
+  await second.close();
 } catch (error) {
   console.log(`FAIL: ${error.message}`);
   await page.screenshot({ path: `${shots}/web-failure.png` });

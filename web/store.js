@@ -1,4 +1,4 @@
-// The player's store in IndexedDB, read before the game's main() runs. Every write is its own
+// The player's store in IndexedDB, read before the game's main() runs. Every save is one
 // transaction, committed at once, so a finished action survives a reload or a closed tab. One tab
 // at a time owns the store (a Web Lock held until the tab closes); another plays in memory.
 var fsStore = {
@@ -6,19 +6,14 @@ var fsStore = {
   entries: [],
   note: '',
 
-  say: function (text) {
-    fsStore.note = text;
-    console.warn(text);
-    var note = document.getElementById('note');
-    if (note) {
-      note.textContent = text;
-      note.hidden = false;
-    }
-  },
-
-  goInMemory: function (why) {
+  // The diagnostic line goes to the console and the game's log; the player reads the page's note.
+  goInMemory: function (why, forThePlayer) {
     fsStore.db = null;
-    fsStore.say('PrefStore: ' + why + '; this session\'s changes stay in memory only');
+    fsStore.note = 'PrefStore: ' + why + '; this session\'s changes stay in memory only';
+    console.warn(fsStore.note);
+    var note = document.getElementById('note');
+    note.textContent = forThePlayer || 'Progress can\'t be saved in this browser right now.';
+    note.hidden = false;
   },
 
   ownTheStore: function () {
@@ -58,23 +53,31 @@ var fsStore = {
       var db = await fsStore.openDatabase();
       fsStore.entries = await fsStore.readAll(db);
       if (owner) fsStore.db = db;
-      else fsStore.goInMemory('the game is open in another tab');
+      else fsStore.goInMemory('the game is open in another tab', 'The game is open in another tab: what you do here is not saved.');
     } catch (error) {
       fsStore.goInMemory('IndexedDB cannot be opened (' + error + ')');
     }
   },
 
-  put: function (key, value) {
-    if (!fsStore.db) return;
+  staged: [],
+
+  stage: function (key, value) { fsStore.staged.push([key, value]); },
+
+  // Sends the staged changes as one transaction; false when this tab keeps them in memory.
+  commit: function () {
+    var changes = fsStore.staged;
+    fsStore.staged = [];
+    if (!fsStore.db) return false;
     try {
       var transaction = fsStore.db.transaction('prefs', 'readwrite', { durability: 'strict' });
-      transaction.objectStore('prefs').put(value, key);
-      transaction.onabort = function () {
-        fsStore.goInMemory('saving \'' + key + '\' failed (' + transaction.error + ')');
-      };
+      var prefs = transaction.objectStore('prefs');
+      changes.forEach(function (change) { prefs.put(change[1], change[0]); });
+      transaction.onabort = function () { fsStore.goInMemory('saving failed (' + transaction.error + ')'); };
       if (transaction.commit) transaction.commit();
+      return true;
     } catch (error) {
-      fsStore.goInMemory('saving \'' + key + '\' failed (' + error + ')');
+      fsStore.goInMemory('saving failed (' + error + ')');
+      return false;
     }
   },
 };

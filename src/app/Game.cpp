@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
 
 #include "engine/Log.h"
@@ -17,16 +19,37 @@ namespace {
 // The build copies fonts, art and sounds into its own assets folder.
 std::filesystem::path assetFolder() { return FS_ASSET_DIR; }
 
+constexpr const char* kCannotSave = "Progress can't be saved right now";
+
+// The log file takes every line too, unless something other than a plain file is in its place.
+void addLogFile(engine::Log& log, const std::filesystem::path& path) {
+    std::string error;
+    int fd = platform::openPlainFile(path, O_WRONLY | O_APPEND, error);
+    if (fd < 0) {
+        log.write("Log: not writing " + path.string() + " (" + error + ")");
+        return;
+    }
+    auto file = std::shared_ptr<int>(new int(fd), [](int* f) {
+        ::close(*f);
+        delete f;
+    });
+    log.addSink([file](std::string_view line) {
+        std::string text(line);
+        text += '\n';
+        (void)!::write(*file, text.data(), text.size());
+    });
+}
+
 } // namespace
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
     auto& log = engine::log();
     log.clearSinks();
     log.addSink([](std::string_view line) { std::cerr << line << "\n"; });
-    auto logFile = std::make_shared<std::ofstream>(options_.dataDir / "fashion-studio.log", std::ios::app);
-    if (*logFile) log.addSink([logFile](std::string_view line) { *logFile << line << std::endl; });
+    addLogFile(log, options_.dataDir / "fashion-studio.log");
 
     prefs_ = platform::openPlayerStore(options_.dataDir);
+    prefs_->onSaveFailure([this] { device_->showToast(kCannotSave); });
     if (options_.makeAudio) audio_ = options_.makeAudio(assetFolder());
     else audio_ = std::make_unique<platform::HeadlessAudio>([this] { return engine_ ? engine_->time().unscaledTime : 0.0; });
     device_ = std::make_unique<engine::Device>();
@@ -43,6 +66,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
 
 Game::~Game() {
     engine_.reset();
+    prefs_->onSaveFailure({});  // the store's last save comes after the device is gone
     engine::log().clearSinks();
 }
 

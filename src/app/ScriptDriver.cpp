@@ -1,6 +1,8 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "app/ScriptLine.h"
@@ -12,13 +14,25 @@ const std::vector<driver::Command>& commandTable() {
     static const std::vector<driver::Command> table = [] {
         std::vector<driver::Command> all;
         for (auto family : {driver::flowCommands, driver::inputCommands, driver::storeCommands,
-                            driver::inspectCommands, driver::deviceCommands, driver::adCommands}) {
+                            driver::inspectCommands, driver::deviceCommands, driver::adCommands,
+                            driver::permissionCommands}) {
             auto commands = family();
             all.insert(all.end(), commands.begin(), commands.end());
         }
         return all;
     }();
     return table;
+}
+
+// Names the argument that is missing or one too many.
+std::optional<std::string> wrongCount(const driver::Command& command, const driver::Args& args) {
+    const int count = static_cast<int>(args.size());
+    if (count > command.maxArgs) return "unexpected " + driver::inQuotes(args[static_cast<std::size_t>(command.maxArgs)]);
+    if (count >= command.minArgs) return std::nullopt;
+    auto usageWords = splitScriptLine(command.usage).value_or(std::vector<std::string>{});
+    const auto missing = static_cast<std::size_t>(count) + 1;
+    if (command.usage.find('|') != std::string_view::npos || missing >= usageWords.size()) return "an argument is missing";
+    return usageWords[missing] + " is missing";
 }
 
 } // namespace
@@ -35,8 +49,7 @@ int ScriptDriver::run(std::istream& script, std::ostream& out) {
             auto it = std::find_if(table.begin(), table.end(), [&](auto& c) { return c.name == words->front(); });
             if (it == table.end()) throw driver::Malformed("unknown command " + driver::inQuotes(words->front()));
             driver::Args args(words->begin() + 1, words->end());
-            if (static_cast<int>(args.size()) < it->minArgs || static_cast<int>(args.size()) > it->maxArgs)
-                throw driver::Malformed("usage: " + std::string(it->usage));
+            if (auto wrong = wrongCount(*it, args)) throw driver::Malformed("usage: " + std::string(it->usage) + " (" + *wrong + ")");
             it->run(ctx, args);
         } catch (const driver::Failure& failure) {
             out << "FAIL line " << number << ": " << failure.what() << std::endl;

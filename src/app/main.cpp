@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string_view>
+#include <variant>
 
 #include "app/Demo.h"
 #include "app/Game.h"
@@ -28,9 +30,10 @@ constexpr std::string_view kUsage =
     "  --data-dir  folder of the saved progress, captures and caches\n"
     "  --seed      seed of the game's random generator, for repeatable runs\n"
     "  --script    play a driver script and exit with 0 (OK), 1 (FAIL) or 2 (ERROR)\n"
-    "  --fresh     empty the --data-dir folder first (for tests; never the player's own folder)\n";
+    "  --fresh     empty the --data-dir folder first (only a folder holding nothing but the game's files)\n";
 
-std::optional<CommandLine> parse(int argc, char** argv) {
+// The command line, or the reason it is wrong, naming the argument.
+std::variant<CommandLine, std::string> parse(int argc, char** argv) {
     CommandLine line;
     line.game.dataDir = platform::defaultDataFolder();
     bool dataDirGiven = false;
@@ -44,31 +47,51 @@ std::optional<CommandLine> parse(int argc, char** argv) {
             line.headless = true;
         } else if (arg == "--fresh") {
             line.fresh = true;
-        } else if (arg == "--data-dir") {
+        } else if (arg == "--data-dir" || arg == "--script" || arg == "--seed") {
             auto v = value();
-            if (!v) return std::nullopt;
-            line.game.dataDir = *v;
-            dataDirGiven = true;
-        } else if (arg == "--script") {
-            auto v = value();
-            if (!v) return std::nullopt;
-            line.script = *v;
-        } else if (arg == "--seed") {
-            auto v = value();
-            std::uint64_t seed;
-            if (!v || std::from_chars(v->data(), v->data() + v->size(), seed).ec != std::errc()) return std::nullopt;
-            line.game.seed = seed;
+            if (!v) return std::string(arg) + " needs a value";
+            if (v->empty()) return std::string(arg) + " needs a value, got \"\"";
+            if (arg == "--data-dir") {
+                line.game.dataDir = *v;
+                dataDirGiven = true;
+            } else if (arg == "--script") {
+                line.script = *v;
+            } else {
+                std::uint64_t seed;
+                auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+                if (ec != std::errc() || end != v->data() + v->size())
+                    return "--seed takes a whole number, got \"" + std::string(*v) + "\"";
+                line.game.seed = seed;
+            }
         } else {
-            return std::nullopt;
+            return "unknown argument \"" + std::string(arg) + "\"";
         }
     }
-    if (line.fresh && !dataDirGiven) return std::nullopt;
+    if (line.fresh && !dataDirGiven) return std::string("--fresh needs --data-dir");
     return line;
 }
 
+// Checks the data folder and makes it; the reason when it cannot be used.
+std::optional<std::string> prepareDataFolder(const CommandLine& line) {
+    const auto& folder = line.game.dataDir;
+    if (line.fresh) {
+        // Only a folder of the game's own may be emptied: never a home folder given by mistake.
+        if (!platform::holdsOnlyGameFiles(folder))
+            return "--fresh refuses to empty " + folder.string() + ": it holds files that are not the game's";
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        if (ec) return "cannot empty " + folder.string() + ": " + ec.message();
+    }
+    std::string error;
+    if (!platform::makeDataFolder(folder, error)) return "cannot use the data folder \"" + folder.string() + "\": " + error;
+    return std::nullopt;
+}
+
 int runScript(Game& game, const std::filesystem::path& script) {
-    std::ifstream in(script);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(script, ec)) in.open(script);
+    if (!in.is_open()) {
         std::cout << "ERROR line 0: cannot read script " << script << std::endl;
         return 2;
     }
@@ -82,13 +105,16 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
-    auto line = parse(argc, argv);
-    if (!line) {
-        std::cerr << kUsage;
+    auto parsed = parse(argc, argv);
+    if (auto* wrong = std::get_if<std::string>(&parsed)) {
+        std::cerr << "fashion-studio: " << *wrong << "\n" << kUsage;
         return 2;
     }
-    if (line->fresh) std::filesystem::remove_all(line->game.dataDir);
-    std::filesystem::create_directories(line->game.dataDir);
+    auto* line = &std::get<CommandLine>(parsed);
+    if (auto problem = prepareDataFolder(*line)) {
+        std::cerr << "fashion-studio: " << *problem << "\n";
+        return 2;
+    }
 
 #ifdef FS_WITH_SDL
     if (line->script.empty() && !line->headless)

@@ -3,6 +3,7 @@
 #include "competition/versus/VersusScreen.h"
 #include "core/Shown.h"
 #include "core/GameManager.h"
+#include "core/StoredNumbers.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "studio/DressUpTovel.h"
@@ -38,7 +39,7 @@ void MultiDescriptionPanel::start() {
 void MultiDescriptionPanel::BarFillingToshow() {
     auto& tweens = engine().tweens();
     auto& random = engine().random();
-    const int rounds = engine().prefs().getInt("MultiLevelPlayed");
+    const int rounds = stored::checked(engine().prefs(), "MultiLevelPlayed", 0, INT32_MAX, 0);
 
     barvalur = static_cast<float>(rounds) / kFullBarRounds;
     if (MyBar) tweens.fill(*MyBar, MyBar->fillAmount + barvalur, kBarSeconds).owner(*this);
@@ -88,8 +89,8 @@ void MultiDescriptionPanel::showPlayerPortrait() {
     auto* versus = studioPart<VersusScreen>();
     if (!versus) return;
     auto& prefs = engine().prefs();
-    const int picture = prefs.getInt("PicTrue") == 1 ? prefs.getInt("PicNo") - 1 : 0;
-    if (auto* photo = versus->MyPhoto.get()) {
+    const int picture = prefs.getInt("PicTrue") == 1 ? stored::indexOf(prefs, "PicNo", versus->MyProfilePhotos.size()) : 0;
+    if (auto* photo = versus->MyPhoto.get(); photo && !versus->MyProfilePhotos.empty()) {
         photo->sprite = versus->MyProfilePhotos[static_cast<std::size_t>(picture)];
         photo->gameObject().setActive(true);
     }

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/StoredNumbers.h"
 #include "engine/PrefStore.h"
 
 // The player's rank title, stored under "Tagname". The first seven rated looks of each mode move
@@ -23,11 +24,13 @@ inline std::string next(std::string_view rank) {
 // Raises the round counter under `counterKey`; returns the new rank while the count is 1 to 7,
 // or an empty string when the rank stays as it was.
 inline std::string countRound(engine::PrefStore& prefs, std::string_view counterKey) {
-    const int rounds = prefs.getInt(counterKey) + 1;
-    prefs.setInt(counterKey, rounds);
-    if (rounds < 1 || rounds > kAdvancingRounds) return {};
-    std::string rank = next(prefs.getString(kKey));
-    prefs.setString(kKey, rank);
+    std::string rank;
+    prefs.batch([&] {
+        const int rounds = stored::add(prefs, counterKey);
+        if (rounds < 1 || rounds > kAdvancingRounds) return;
+        rank = next(prefs.getString(kKey));
+        prefs.setString(kKey, rank);
+    });
     return rank;
 }
 

@@ -47,12 +47,19 @@ public:
     virtual void vibrate() { ++vibrations; }
     virtual void quit() { quitRequested = true; }
     virtual bool internetReachable() const { return reachable; }
+    // The system's storage-write permission prompt; on the desktop the answer is set beforehand.
+    virtual bool requestStoragePermission() {
+        ++permissionRequests;
+        return storagePermission;
+    }
 
     std::vector<std::string> toasts;
     std::vector<std::string> openedUrls;
     int vibrations = 0;
     bool quitRequested = false;
     bool reachable = true;
+    int permissionRequests = 0;
+    bool storagePermission = true;
 };
 
 } // namespace engine

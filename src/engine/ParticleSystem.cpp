@@ -31,7 +31,7 @@ void ParticleSystem::update() {
         p.velocity = p.velocity + gravity * dt;
         p.position = p.position + p.velocity * dt;
     }
-    std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
+    std::erase_if(particles_, [this](const Particle& p) { return p.age >= startLifetime; });
     if (playing_) emit(dt);
 }
 

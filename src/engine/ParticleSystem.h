@@ -17,7 +17,7 @@ struct Particle {
 };
 
 // Sparkles: emits at a steady rate in random directions while playing; each particle falls
-// under gravity and goes when it is `lifetime` old. The renderer draws particles().
+// under gravity and goes when it is `startLifetime` old. The renderer draws particles().
 class ParticleSystem final : public Behaviour<ParticleSystem> {
 public:
     static constexpr std::string_view kTypeName = "ParticleSystem";
@@ -26,7 +26,7 @@ public:
     bool loop = true;
     bool playOnAwake = true; // also on every re-activation, so a shown effect always sparkles
     float emissionRate = 20; // particles a second
-    float lifetime = 1;      // seconds
+    float startLifetime = 1; // seconds each particle lives
     float startSpeed = 200;  // canvas units a second
     float startSize = 16;
     Color color = Color::white();

@@ -1,5 +1,7 @@
 #include "engine/PrefStore.h"
 
+#include "engine/Log.h"
+
 namespace engine {
 
 std::int32_t PrefStore::getInt(std::string_view key, std::int32_t fallback) const {
@@ -22,10 +24,38 @@ void PrefStore::setInt(std::string_view key, std::int32_t value) { write(key, va
 
 void PrefStore::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
 
+void PrefStore::batch(const std::function<void()>& writes) {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        Depth inside(batchDepth_);
+        writes();
+    }
+    if (batchDepth_ == 0) flush();
+}
+
 void PrefStore::write(std::string_view key, Value value) {
-    auto [it, inserted] = values_.insert_or_assign(std::string(key), std::move(value));
-    (void)inserted;
-    persist(it->first, it->second);
+    values_.insert_or_assign(std::string(key), value);
+    pending_.insert_or_assign(std::string(key), std::move(value));
+    if (batchDepth_ == 0) flush();
+}
+
+void PrefStore::flush() {
+    if (pending_.empty()) return;
+    std::string problem;
+    if (persist(pending_, problem)) {
+        if (failing_) log().write("PrefStore: saving works again; " + std::to_string(pending_.size()) + " pending changes saved");
+        pending_.clear();
+        failing_ = false;
+        return;
+    }
+    if (failing_) return;
+    failing_ = true;
+    log().write("PrefStore: " + problem + "; progress stays in memory and is saved at the next change that can be");
+    if (reportFailure_) reportFailure_();
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "engine/PathCurve.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -41,62 +42,6 @@ std::uint8_t channelOf(Property property, int index) {
 Vec3 toVec3(const Values& v) { return {v[0], v[1], v[2]}; }
 Values fromVec3(Vec3 v) { return {v.x, v.y, v.z, 0}; }
 
-// A Catmull-Rom curve through its points. Each segment gets a share of the way in proportion to
-// its length, so a path with short and long legs is walked at an even pace.
-class PathCurve {
-public:
-    PathCurve() = default;
-    // The first point is the start, known only once the tween starts.
-    explicit PathCurve(const std::vector<Vec3>& waypoints) : points_(waypoints.size() + 1) {
-        std::copy(waypoints.begin(), waypoints.end(), points_.begin() + 1);
-    }
-
-    void startAt(Vec3 start) {
-        points_[0] = start;
-        ends_.clear();
-        float length = 0;
-        for (std::size_t s = 0; s + 1 < points_.size(); ++s) {
-            constexpr int kSamples = 16;
-            Vec3 previous = points_[s];
-            for (int i = 1; i <= kSamples; ++i) {
-                Vec3 next = segmentPoint(s, static_cast<float>(i) / kSamples);
-                length += (next - previous).length();
-                previous = next;
-            }
-            ends_.push_back(length);
-        }
-    }
-
-    float length() const { return ends_.empty() ? 0 : ends_.back(); }
-    Vec3 end() const { return points_.back(); }
-
-    // Past either end (eases that overshoot), the end segments carry on their curve.
-    Vec3 at(float fraction) const {
-        if (length() <= 0) return end();
-        float distance = fraction * length();
-        auto found = std::lower_bound(ends_.begin(), ends_.end(), distance);
-        std::size_t s = std::min<std::size_t>(found - ends_.begin(), ends_.size() - 1);
-        float from = s == 0 ? 0 : ends_[s - 1];
-        float span = ends_[s] - from;
-        return span > 0 ? segmentPoint(s, (distance - from) / span) : points_[s + 1];
-    }
-
-private:
-    Vec3 segmentPoint(std::size_t s, float u) const {
-        Vec3 p1 = points_[s], p2 = points_[s + 1];
-        // Mirrored neighbours at the ends keep the curve heading straight at its first and last point.
-        Vec3 p0 = s > 0 ? points_[s - 1] : p1 * 2 - p2;
-        Vec3 p3 = s + 2 < points_.size() ? points_[s + 2] : p2 * 2 - p1;
-        Vec3 b = p2 - p0;
-        Vec3 c = p0 * 2 - p1 * 5 + p2 * 4 - p3;
-        Vec3 d = p1 * 3 - p0 - p2 * 3 + p3;
-        return p1 + (b + (c + d * u) * u) * (u * 0.5f);
-    }
-
-    std::vector<Vec3> points_;
-    std::vector<float> ends_; // distance along the curve at the end of each segment
-};
-
 } // namespace
 
 struct TweenState {
@@ -119,9 +64,30 @@ struct TweenState {
     bool started = false;
     bool paused = false;
     bool dead = false;
+    bool completed = false; // reached its end value, rather than being killed or dropped
+    bool held = false;      // a sequence's step: the sequence advances it and keeps it listed
     bool hasOwner = false;
     Ref<Component> owner;
     std::function<void()> onComplete;
+};
+
+// A step is a tween, a wait (no tween, no action) or an action.
+struct SequenceStep {
+    TweenId tween = 0;
+    float interval = 0;
+    std::function<void()> action;
+};
+
+struct SequenceState {
+    TweenId id = 0;
+    std::vector<SequenceStep> steps;
+    std::size_t next = 0; // the step under way
+    double waited = 0;    // into the current wait
+    int createdFrame = 0;
+    bool paused = false;
+    bool dead = false;
+    bool hasOwner = false;
+    Ref<Component> owner;
 };
 
 namespace {
@@ -206,7 +172,7 @@ TweenState make(Graphic& graphic, Property property, std::uint8_t values, Values
 
 template <class List>
 auto findIn(List& list, TweenId id) -> decltype(&*list.begin()) {
-    auto it = std::lower_bound(list.begin(), list.end(), id, [](const TweenState& s, TweenId key) { return s.id < key; });
+    auto it = std::lower_bound(list.begin(), list.end(), id, [](const auto& s, TweenId key) { return s.id < key; });
     return it != list.end() && it->id == id ? &*it : nullptr;
 }
 
@@ -245,6 +211,36 @@ Tween Tween::onComplete(std::function<void()> action) const {
 }
 
 Tween Tween::owner(Component& owner) const {
+    if (auto* s = state()) {
+        s->hasOwner = true;
+        s->owner = &owner;
+    }
+    return *this;
+}
+
+SequenceState* Sequence::state() const { return tweens_->findSequence(id_); }
+
+Sequence Sequence::then(Tween tween) const {
+    auto* s = state();
+    auto* step = tweens_->find(tween.id());
+    if (s && step && !step->started) {
+        step->held = true;
+        s->steps.push_back({tween.id(), 0, nullptr});
+    }
+    return *this;
+}
+
+Sequence Sequence::interval(float seconds) const {
+    if (auto* s = state()) s->steps.push_back({0, seconds, nullptr});
+    return *this;
+}
+
+Sequence Sequence::call(std::function<void()> action) const {
+    if (auto* s = state()) s->steps.push_back({0, 0, std::move(action)});
+    return *this;
+}
+
+Sequence Sequence::owner(Component& owner) const {
     if (auto* s = state()) {
         s->hasOwner = true;
         s->owner = &owner;
@@ -325,6 +321,14 @@ Tween Tweens::alpha(Graphic& graphic, float to, float duration) {
     return add(make(graphic, Property::Color, kAlpha, {0, 0, 0, to}, duration));
 }
 
+Sequence Tweens::sequence() {
+    SequenceState state;
+    state.id = nextId_++;
+    state.createdFrame = time_.frameCount;
+    pendingSequences_.push_back(std::move(state));
+    return Sequence(*this, pendingSequences_.back().id);
+}
+
 Tween Tweens::add(TweenState state) {
     state.id = nextId_++;
     state.createdFrame = time_.frameCount;
@@ -337,7 +341,13 @@ TweenState* Tweens::find(TweenId id) {
     return findIn(active_, id);
 }
 
+SequenceState* Tweens::findSequence(TweenId id) {
+    if (auto* s = findIn(pendingSequences_, id)) return s;
+    return findIn(sequences_, id);
+}
+
 void Tweens::kill(TweenId id, bool complete) {
+    if (auto* sequence = findSequence(id)) return end(*sequence);
     TweenState* s = find(id);
     if (!s || s->dead) return;
     if (!complete || !targetAlive(*s)) {
@@ -349,6 +359,8 @@ void Tweens::kill(TweenId id, bool complete) {
 }
 
 bool Tweens::isActive(TweenId id) const {
+    for (auto* list : {&sequences_, &pendingSequences_})
+        if (auto* sequence = findIn(*list, id)) return !sequence->dead;
     const TweenState* s = findIn(pending_, id);
     if (!s) s = findIn(active_, id);
     return s && running(*s);
@@ -360,14 +372,15 @@ void Tweens::killAll(const GameObject& object) {
             if (s.object.is(&object)) s.dead = true;
 }
 
-void Tweens::pauseAll() {
-    for (auto* list : {&active_, &pending_})
-        for (auto& s : *list) s.paused = true;
-}
+void Tweens::pauseAll() { setPaused(true); }
 
-void Tweens::resumeAll() {
+void Tweens::resumeAll() { setPaused(false); }
+
+void Tweens::setPaused(bool paused) {
     for (auto* list : {&active_, &pending_})
-        for (auto& s : *list) s.paused = false;
+        for (auto& s : *list) s.paused = paused;
+    for (auto* list : {&sequences_, &pendingSequences_})
+        for (auto& s : *list) s.paused = paused;
 }
 
 std::size_t Tweens::count() const {
@@ -378,34 +391,87 @@ std::size_t Tweens::count() const {
 void Tweens::update() {
     for (auto& s : pending_) active_.push_back(std::move(s));
     pending_.clear();
+    for (auto& s : pendingSequences_) sequences_.push_back(std::move(s));
+    pendingSequences_.clear();
     for (auto& s : active_) advance(s);
-    std::erase_if(active_, [](const TweenState& s) { return s.dead; });
+    for (auto& s : sequences_) advance(s);
+    std::erase_if(active_, [](const TweenState& s) { return s.dead && !s.held; });
+    std::erase_if(sequences_, [](const SequenceState& s) { return s.dead; });
 }
 
 void Tweens::advance(TweenState& s) {
-    if (s.dead || s.paused || s.createdFrame == time_.frameCount) return;
+    if (s.held || s.dead || s.paused || s.createdFrame == time_.frameCount) return;
+    run(s, s.realTime ? time_.unscaledDeltaTime : time_.deltaTime);
+}
+
+// Moves a tween on by the given seconds; returns the time left over past its end once it has
+// ended, or a negative number while it runs.
+double Tweens::run(TweenState& s, double seconds) {
     if (!targetAlive(s)) {
         s.dead = true;
-        return;
+        return 0;
     }
-    s.elapsed += s.realTime ? time_.unscaledDeltaTime : time_.deltaTime;
+    s.elapsed += seconds;
     if (!s.started) {
-        if (s.elapsed < s.delay) return;
+        if (s.elapsed < s.delay) return -1;
         start(s);
     }
     double run = s.elapsed - s.delay;
     if (run >= s.duration) {
         finish(s);
-        return;
+        return run - s.duration;
     }
     float eased = applyEase(s.ease, static_cast<float>(run / s.duration));
     if (s.property == Property::Path) {
         write(s, fromVec3(s.curve.at(eased)));
-        return;
+        return -1;
     }
     Values v;
     for (int i = 0; i < 4; ++i) v[i] = lerp(s.from[i], s.to[i], eased);
     write(s, v);
+    return -1;
+}
+
+void Tweens::advance(SequenceState& q) {
+    if (q.dead || q.paused || q.createdFrame == time_.frameCount) return;
+    double seconds = time_.deltaTime;
+    while (q.next < q.steps.size()) {
+        SequenceStep& step = q.steps[q.next];
+        if (const TweenId id = step.tween) {
+            // Found again after running: its callback may have made tweens. Held, so still listed.
+            if (!find(id)->dead) {
+                double left = run(*find(id), seconds);
+                if (left < 0) return;
+                seconds = left;
+            }
+            TweenState& s = *find(id);
+            s.held = false;
+            if (!s.completed) return end(q);
+        } else if (step.action) {
+            // Moved out first: the action may add steps, tweens and sequences, or kill this one.
+            auto action = std::move(step.action);
+            action();
+            if (q.dead) return;
+        } else {
+            q.waited += seconds;
+            if (q.waited < step.interval) return;
+            seconds = q.waited - step.interval;
+            q.waited = 0;
+        }
+        ++q.next;
+        if (q.hasOwner && !q.owner) return end(q);
+    }
+    q.dead = true;
+}
+
+void Tweens::end(SequenceState& q) {
+    for (std::size_t i = q.next; i < q.steps.size(); ++i) {
+        if (!q.steps[i].tween) continue;
+        TweenState& s = *find(q.steps[i].tween);
+        s.held = false;
+        s.dead = true;
+    }
+    q.dead = true;
 }
 
 void Tweens::start(TweenState& s) {
@@ -432,6 +498,7 @@ void Tweens::takeOver(TweenState& s) {
 void Tweens::finish(TweenState& s) {
     write(s, s.to);
     s.dead = true;
+    s.completed = true;
     if (s.hasOwner && !s.owner) return;
     // Moved out first: the callback may make tweens, and this state may sit in pending_.
     if (auto action = std::move(s.onComplete)) action();

@@ -15,6 +15,7 @@ class GameObject;
 class Graphic;
 class Image;
 class Tweens;
+struct SequenceState;
 struct TweenState;
 
 using TweenId = std::uint64_t; // 0 is never a tween
@@ -44,6 +45,38 @@ private:
     friend class Tweens;
     Tween(Tweens& tweens, TweenId id) : tweens_(&tweens), id_(id) {}
     TweenState* state() const;
+
+    Tweens* tweens_;
+    TweenId id_;
+};
+
+// Steps that run one after another, so a chained movement reads in the order it plays:
+//
+//   tweens.sequence()
+//       .then(tweens.scale(panel, 0.5f, 0.3f).ease(Ease::OutBack))
+//       .call([this] { sound->play(); })
+//       .interval(0.2f)
+//       .then(tweens.moveLocal(panel, top, 0.3f))
+//       .owner(*this);
+//
+// A step starts in the frame the step before ends, with the time that step overran its end, so
+// the steps add up to exactly their durations. A tween given to then() waits unstarted until its
+// step comes; it then starts from the value it finds and takes its channels over as any tween
+// does. Steps run on the game's scaled clock. A tween step that ends without completing (killed,
+// or its object gone) ends the sequence, as a completion callback that never runs would.
+class Sequence {
+public:
+    Sequence then(Tween tween) const;
+    Sequence interval(float seconds) const;
+    Sequence call(std::function<void()> action) const;
+    // No further step starts once this component is destroyed.
+    Sequence owner(Component& owner) const;
+    TweenId id() const { return id_; }
+
+private:
+    friend class Tweens;
+    Sequence(Tweens& tweens, TweenId id) : tweens_(&tweens), id_(id) {}
+    SequenceState* state() const;
 
     Tweens* tweens_;
     TweenId id_;
@@ -89,7 +122,11 @@ public:
     Tween color(Graphic& graphic, Color to, float duration);
     Tween alpha(Graphic& graphic, float to, float duration);
 
+    // An empty sequence to add steps to; like a tween, it first advances in the next frame.
+    Sequence sequence();
+
     // Ends a tween where it is, or (complete) at its end value with its completion callback.
+    // A sequence ends where it is, its later steps dropped.
     void kill(TweenId id, bool complete = false);
     bool isActive(TweenId id) const;
     void killAll(const GameObject& object);
@@ -103,10 +140,16 @@ public:
 
 private:
     friend class Tween;
+    friend class Sequence;
 
     Tween add(TweenState state);
     TweenState* find(TweenId id);
+    SequenceState* findSequence(TweenId id);
+    void setPaused(bool paused);
     void advance(TweenState& state);
+    double run(TweenState& state, double seconds);
+    void advance(SequenceState& sequence);
+    void end(SequenceState& sequence);
     void start(TweenState& state);
     void takeOver(TweenState& state);
     void finish(TweenState& state);
@@ -116,6 +159,8 @@ private:
     // active_ never sees it reallocate, whatever the callbacks do.
     std::vector<TweenState> active_;
     std::vector<TweenState> pending_;
+    std::vector<SequenceState> sequences_;
+    std::vector<SequenceState> pendingSequences_;
     TweenId nextId_ = 1;
 };
 

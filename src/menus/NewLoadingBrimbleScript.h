@@ -18,8 +18,4 @@ public:
     engine::Ref<engine::GameObject> LogoText;
 
     void start() override;
-
-private:
-    void popGirl();
-    void popLetter(int index);
 };

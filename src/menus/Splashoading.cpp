@@ -4,6 +4,7 @@
 
 #include "core/SceneNames.h"
 #include "engine/Engine.h"
+#include "menus/SplashAnimTovel.h"
 
 namespace {
 // Per frame, not per second: the fill takes about 125 frames whatever the frame rate.
@@ -27,7 +28,9 @@ void Splashoading::update() {
     isOK = false;
     if (opened_) return;
     opened_ = true;
-    engine().scenes().loadAsync(scene_names::EventSelection);
+    // A splash that also keeps the launch counters marks its end on the way out.
+    if (auto* counters = gameObject().getComponent<SplashAnimTovel>()) counters->LoadnewScene();
+    else engine().scenes().loadAsync(scene_names::EventSelection);
 }
 
 void Splashoading::LoadingFill() { engine().routines().start(*this, WaitThenFill()); }

@@ -10,31 +10,22 @@ constexpr float kRiseSeconds = 3.f;
 } // namespace
 
 void collageGirlloadingAnim::start() {
-    engine().scheduler().after(*this, 0.1f, [this] { riseFirst(); });
+    engine().scheduler().after(*this, 0.1f, [this] { riseInTurn(); });
 }
 
 // One rise at a time: the next cycle starts when the second emoji is back at the bottom, so the
 // rises never pile up on each other.
-void collageGirlloadingAnim::riseFirst() {
-    if (!Emoji1) {
-        if (Emoji2) riseSecond();
-        return;
+void collageGirlloadingAnim::riseInTurn() {
+    auto& tweens = engine().tweens();
+    auto turns = tweens.sequence().owner(*this);
+    bool anyRising = false;
+    for (auto* emoji : {&Emoji1, &Emoji2}) {
+        if (!*emoji) continue;
+        auto& object = (*emoji)->gameObject();
+        turns.then(tweens.moveLocal(object, kTop, kRiseSeconds).ease(engine::Ease::Linear)).call([&object] {
+            object.localPosition = kBottom;
+        });
+        anyRising = true;
     }
-    auto& emoji = Emoji1->gameObject();
-    engine().tweens().moveLocal(emoji, kTop, kRiseSeconds).ease(engine::Ease::Linear).owner(*this).onComplete([this, &emoji] {
-        emoji.localPosition = kBottom;
-        riseSecond();
-    });
-}
-
-void collageGirlloadingAnim::riseSecond() {
-    if (!Emoji2) {
-        if (Emoji1) riseFirst();
-        return;
-    }
-    auto& emoji = Emoji2->gameObject();
-    engine().tweens().moveLocal(emoji, kTop, kRiseSeconds).ease(engine::Ease::Linear).owner(*this).onComplete([this, &emoji] {
-        emoji.localPosition = kBottom;
-        riseFirst();
-    });
+    if (anyRising) turns.call([this] { riseInTurn(); });
 }

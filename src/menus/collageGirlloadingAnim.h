@@ -15,6 +15,5 @@ public:
     void start() override;
 
 private:
-    void riseFirst();
-    void riseSecond();
+    void riseInTurn();
 };

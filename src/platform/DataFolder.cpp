@@ -1,6 +1,12 @@
 #include "platform/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -13,7 +19,69 @@ std::filesystem::path defaultDataFolder() {
     return std::filesystem::current_path() / "fashion-studio-data";
 }
 
+bool makeDataFolder(const std::filesystem::path& folder, std::string& error) {
+    if (folder.empty()) {
+        error = "no folder was named";
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && !std::filesystem::is_directory(folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) error = ec.message();
+    return !ec;
+}
+
+namespace {
+
+// What the game writes in its data folder: the store with its companions, lock and set-aside
+// copies, the log, and screenshots.
+bool isGameFileName(const std::string& name) {
+    return name.starts_with("prefs.db") || name == "fashion-studio.log" || name.ends_with(".png");
+}
+
+} // namespace
+
+bool holdsOnlyGameFiles(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(folder, ec))) return true;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder, ec))) return false;
+    bool ours = false, empty = true;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec) || !isGameFileName(name)) return false;
+        ours = ours || name == "prefs.db" || name == "fashion-studio.log";
+        empty = false;
+    }
+    return !ec && (empty || ours);
+}
+
+bool isPlainFileOrAbsent(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+    return S_ISREG(info.st_mode);
+}
+
+int openPlainFile(const std::filesystem::path& path, int flags, std::string& error) {
+    // O_NONBLOCK so a FIFO in its place cannot hang the open; the check below refuses it.
+    int fd = ::open(path.c_str(), flags | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = "it is not a plain file";
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path) {
+    // A folder or a FIFO is not a file to read (the FIFO would block).
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -11,6 +11,20 @@ namespace platform {
 // ~/.local/share/fashion-studio, else a folder beside the working directory.
 std::filesystem::path defaultDataFolder();
 
+// Makes the data folder if it is missing; false with a reason when it is not a usable folder.
+bool makeDataFolder(const std::filesystem::path& folder, std::string& error);
+
+// True when `folder` may be emptied for a fresh start: it is missing, empty, or holds only
+// plain files the game itself writes there, its store or log among them.
+bool holdsOnlyGameFiles(const std::filesystem::path& folder);
+
+// Nothing, or a plain file, is at `path`. A symlink could aim the game's writes anywhere and a
+// FIFO would hang its start-up, so the game's own files are never anything else.
+bool isPlainFileOrAbsent(const std::filesystem::path& path);
+// Opens (creating) one of the game's own files with the given open() flags; -1 with a reason
+// when it cannot, or when something other than a plain file is in its place.
+int openPlainFile(const std::filesystem::path& path, int flags, std::string& error);
+
 // The whole file, or nothing when it cannot be read.
 std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path);
 // Writes through a temporary file and a rename, so a crash never leaves half a file.

@@ -10,9 +10,11 @@ struct sqlite3_stmt;
 namespace platform {
 
 // The player's preferences in one SQLite file (e.g. <data>/prefs.db).
-// Opening never fails: a corrupt file is moved aside and replaced by an empty store; a file
-// that cannot be written, or that another running copy of the game owns, is read if it can be
-// and the session goes on in memory. Each case is said once in the diagnostic log.
+// Opening never fails: a damaged file is set aside and replaced by a store of every row that
+// could still be read; a file that cannot be written, that another running copy of the game owns,
+// or that is not a plain file, is read if it can be and the session goes on in memory. Each case
+// is said once in the diagnostic log. A write that fails (busy, disk full) stays pending and is
+// saved with the next write that succeeds.
 class SqlitePrefStore final : public engine::PrefStore {
 public:
     explicit SqlitePrefStore(std::filesystem::path path);
@@ -24,17 +26,18 @@ public:
         return std::make_unique<SqlitePrefStore>(path);
     }
 
-    // False once writes only reach memory (file unwritable, in use elsewhere, or a save failed).
+    // False when this session can only keep its writes in memory (file unwritable, in use
+    // elsewhere, not a plain file).
     bool isPersistent() const { return db_ != nullptr; }
 
 protected:
-    void persist(const std::string& key, const Value& value) override;
+    bool persist(const Entries& changes, std::string& problem) override;
 
 private:
     bool acquireLock();
     void releaseLock();
     void loadReadOnly();
-    bool moveCorruptFileAside(const std::string& reason);
+    bool setAsideDamagedFile(const std::string& reason, const std::vector<std::pair<std::string, Value>>& rows);
     void goInMemory(const std::string& logLine);
     void closeDatabase();
 

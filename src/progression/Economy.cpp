@@ -1,7 +1,9 @@
 #include "progression/Economy.h"
 
+#include <algorithm>
 #include <cstdint>
 
+#include "core/StoredNumbers.h"
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
 
@@ -12,13 +14,8 @@ namespace {
 constexpr int kCoinVideoReward = 100;
 constexpr int kExtraTimePrice = 300;
 
-// The balance has no cap; past the largest 32-bit value it wraps as the stored integer does,
-// rather than being undefined.
-int change(engine::PrefStore& prefs, int amount) {
-    const auto total = static_cast<std::int32_t>(static_cast<std::int64_t>(coins(prefs)) + amount);
-    prefs.setInt(kCoinsKey, total);
-    return total;
-}
+// The balance stops at the largest 32-bit value: a rich player never wraps round to a debt.
+int change(engine::PrefStore& prefs, int amount) { return stored::add(prefs, kCoinsKey, amount); }
 
 bool spend(engine::PrefStore& prefs, int price) {
     if (coins(prefs) < price) return false;
@@ -34,10 +31,10 @@ int drawGiftBoxReward(engine::Random& random) { return random.range(300, 399); }
 
 void payGiftBoxReward(engine::PrefStore& prefs, int reward) { change(prefs, reward); }
 
+// One write: taking the reward off and adding the multiplied one apart could lose both.
 int multiplyGiftBoxReward(engine::PrefStore& prefs, int reward, int multiplier) {
-    change(prefs, -reward);
-    const int multiplied = reward * multiplier;
-    change(prefs, multiplied);
+    const auto multiplied = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{reward} * multiplier, INT32_MIN, INT32_MAX));
+    change(prefs, stored::saturatingAdd(multiplied, -reward));
     return multiplied;
 }
 

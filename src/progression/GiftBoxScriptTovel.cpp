@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/SceneNames.h"
 #include "core/Shown.h"
+#include "core/StoredNumbers.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "progression/Economy.h"
@@ -47,7 +48,7 @@ constexpr float kContinueScale = 0.6f;
 constexpr float kDoubleEffectAfter = 1;
 constexpr float kPauseButtonAfter = 0.2f;
 
-void adjust(engine::PrefStore& prefs, std::string_view key, int by) { prefs.setInt(key, prefs.getInt(key) + by); }
+void adjust(engine::PrefStore& prefs, std::string_view key, int by) { stored::add(prefs, key, by); }
 
 // A fountain group is its coins' layer and the generator that throws them when it starts.
 void showFountain(const engine::Ref<engine::GameObject>& layer, const engine::Ref<engine::GameObject>& generator,
@@ -63,13 +64,15 @@ void GiftBoxScriptTovel::awake() { publish(); }
 void GiftBoxScriptTovel::start() {
     if (auto* ads = AssignAdIds_CB::instance) ads->CallInterstitialAd(Adspref::GameEnd, false);
     auto& prefs = engine().prefs();
-    adjust(prefs, kBoxesOpenedKey, 1);
+    prefs.batch([&] {
+        adjust(prefs, kBoxesOpenedKey, 1);
+        // The free studio counts the box's reward as it stands before the chest draws it, which is
+        // the scene's starting value.
+        if (GameManager::instance().FreeMode) adjust(prefs, kFreeRatingsKey, AddCoinsAsReward);
+    });
     showProfilePicture();
     slideBarsIn();
-    // The free studio counts the box's reward as it stands before the chest draws it, which is
-    // the scene's starting value.
-    if (GameManager::instance().FreeMode) adjust(prefs, kFreeRatingsKey, AddCoinsAsReward);
-    else reportLevelComplete();
+    if (!GameManager::instance().FreeMode) reportLevelComplete();
 }
 
 void GiftBoxScriptTovel::showProfilePicture() {
@@ -82,7 +85,7 @@ void GiftBoxScriptTovel::slideBarsIn() {
     if (auto* bar = Bar.get()) tweens.moveLocalX(*bar, 0, kSlideSeconds).ease(engine::Ease::Linear);
     auto afterSlide = [this] {
         // The offer shows the next picture, the first still locked.
-        const int unlocked = engine().prefs().getInt(kAvatarsKey);
+        const int unlocked = stored::checked(engine().prefs(), kAvatarsKey, 1, kLastAvatar, 1);
         if (unlocked < kLastAvatar) showPicture(AvatarIConOnUnlockPanel, unlocked + 1);
         engine().routines().start(*this, opening());
     };
@@ -125,27 +128,31 @@ void GiftBoxScriptTovel::popCoinsPanel() {
         return;
     }
     auto& tweens = engine().tweens();
-    tweens.scale(*panel, 0.5f, kPanelStepSeconds).ease(engine::Ease::OutBack).owner(*this).onComplete([this, panel, &tweens] {
-        if (auto* sound = MoveCoinsSound.get()) sound->play();
-        tweens.moveLocal(*panel, kPanelTop, kPanelStepSeconds).ease(engine::Ease::Linear).owner(*this).onComplete([this, panel, &tweens] {
-            tweens.moveLocal(*panel, kPanelLanding, kPanelStepSeconds).ease(engine::Ease::Linear).owner(*this).onComplete([this] {
-                coinsLanded();
-            });
-        });
-    });
+    tweens.sequence()
+        .then(tweens.scale(*panel, 0.5f, kPanelStepSeconds).ease(engine::Ease::OutBack))
+        .call([this] {
+            if (auto* sound = MoveCoinsSound.get()) sound->play();
+        })
+        .then(tweens.moveLocal(*panel, kPanelTop, kPanelStepSeconds).ease(engine::Ease::Linear))
+        .then(tweens.moveLocal(*panel, kPanelLanding, kPanelStepSeconds).ease(engine::Ease::Linear))
+        .call([this] { coinsLanded(); })
+        .owner(*this);
 }
 
 void GiftBoxScriptTovel::coinsLanded() {
     setShown(shine, false);
     setShown(shine1, true);
     engine().scheduler().after(*this, kPanelStepSeconds, [this] { setShown(OpenBox, false); });
-    awardExperience();
-    payCoins();
+    // The landing pays points and coins at once: saved together.
+    engine().prefs().batch([this] {
+        awardExperience();
+        payCoins();
+    });
     auto* panel = CoinsPanle.get();
     if (!panel) return;
-    engine().tweens().scale(*panel, kPanelLandedScale, kPanelLandedSeconds).owner(*this).onComplete([this] {
-        if (auto* bar = TotalCoinsBar.get()) engine().tweens().scale(*bar, 1, kCoinBarGrowSeconds);
-    });
+    auto& tweens = engine().tweens();
+    auto settle = tweens.sequence().then(tweens.scale(*panel, kPanelLandedScale, kPanelLandedSeconds)).owner(*this);
+    if (auto* bar = TotalCoinsBar.get()) settle.then(tweens.scale(*bar, 1, kCoinBarGrowSeconds));
 }
 
 void GiftBoxScriptTovel::awardExperience() {
@@ -238,7 +245,7 @@ void GiftBoxScriptTovel::NoThanksShowAvatarPanle() {
     setShown(DoubleRewardBtn, false);
     setShown(DoubleRewardBar, false);
     const auto& prefs = engine().prefs();
-    if (prefs.getInt(kBoxesOpenedKey) % 2 == 0 && prefs.getInt(kAvatarsKey) < kLastAvatar) {
+    if (prefs.getInt(kBoxesOpenedKey) % 2 == 0 && stored::checked(prefs, kAvatarsKey, 1, kLastAvatar, 1) < kLastAvatar) {
         setShown(UnlockAvatarPanel, true);
         return;
     }
@@ -247,8 +254,10 @@ void GiftBoxScriptTovel::NoThanksShowAvatarPanle() {
 
 void GiftBoxScriptTovel::ClaimAvatarFunction() {
     auto& prefs = engine().prefs();
-    adjust(prefs, kAvatarsKey, 1);
-    prefs.setInt(kShownPictureKey, kShowsNewestPicture);
+    prefs.batch([&] {
+        prefs.setInt(kAvatarsKey, std::min(stored::checked(prefs, kAvatarsKey, 1, kLastAvatar, 1) + 1, kLastAvatar));
+        prefs.setInt(kShownPictureKey, kShowsNewestPicture);
+    });
     setShown(WatchVideoAdText, false);
     setShown(CrossBtnNewAvater, false);
     setShown(NewAvatarWatchVideoBtn, false);

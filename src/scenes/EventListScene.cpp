@@ -7,6 +7,7 @@
 #include "menus/PopupHandler_CB.h"
 #include "menus/ScrollView.h"
 #include "menus/SelectionSceneTovel.h"
+#include "scenes/EventLocks.h"
 #include "scenes/MenuWidgets.h"
 
 namespace {
@@ -45,19 +46,12 @@ constexpr float kRowY = 310;
 // The player may pull the list up this far; it never drops below where it arrived.
 constexpr float kScrollTravel = 180;
 
-GameObject& popUp(GameObject& canvas, const char* name, engine::Vec2 size) {
-    auto& dim = menu_ui::image(canvas, name, {0, 0, 0}, {1080, 1920}, color(palette::Ink, 0.55f)).gameObject();
-    menu_ui::card(dim, "Card", {0, 0, 0}, size, Color::white(), 60);
-    dim.setActive(false);
-    return dim;
-}
-
 void closeButton(GameObject& popup, float y, const char* caption, SelectionSceneTovel& list, const char* handler) {
     menu_ui::button(popup, "Close", {0, y, 0}, {360, 120}, color(palette::Rose), caption).addListener(list, handler);
 }
 
 void popUps(GameObject& canvas, SelectionSceneTovel& list, const ListSetup& setup) {
-    auto& howTo = popUp(canvas, "HowToPanel", {900, 1300});
+    auto& howTo = menu_ui::popUp(canvas, "HowToPanel", {900, 1300});
     menu_ui::label(howTo, "Heading", {0, 500, 0}, "How to play", 80, color(palette::Plum), true);
     menu_ui::label(howTo, "Body", {0, 100, 0},
                    "Pick an open event, choose your dress, jewellery and make-up, then show off your look.\n\n"
@@ -65,12 +59,12 @@ void popUps(GameObject& canvas, SelectionSceneTovel& list, const ListSetup& setu
                    52, color(palette::Ink), false, 760);
     closeButton(howTo, -520, "Got it", list, "CrossFull");
 
-    auto& locked = popUp(canvas, "LockedPanel", {860, 640});
+    auto& locked = menu_ui::popUp(canvas, "LockedPanel", {860, 640});
     menu_ui::image(locked, "LockIcon", {0, 180, 0}, {140, 140}, color(palette::Plum), "ui/lock");
     menu_ui::label(locked, "Body", {0, 10, 0}, setup.lockedHint, 52, color(palette::Ink), false, 720);
     closeButton(locked, -200, "OK", list, "Crosshalf");
 
-    auto& rate = popUp(canvas, "RatePanel", {860, 760});
+    auto& rate = menu_ui::popUp(canvas, "RatePanel", {860, 760});
     menu_ui::image(rate, "Stars", {0, 220, 0}, {180, 180}, color(palette::Gold), "ui/star");
     menu_ui::label(rate, "Body", {0, 40, 0}, "Enjoying the game? Tell us with a rating!", 54, color(palette::Ink), true, 720);
     auto& prompt = *canvas.getComponent<PopupHandler_CB>();
@@ -84,7 +78,7 @@ void popUps(GameObject& canvas, SelectionSceneTovel& list, const ListSetup& setu
 }
 
 void congratulation(GameObject& canvas, SelectionSceneTovel& list) {
-    auto& panel = popUp(canvas, "congoUnlockPanel", {860, 700});
+    auto& panel = menu_ui::popUp(canvas, "congoUnlockPanel", {860, 700});
     menu_ui::image(panel, "Trophy", {0, 200, 0}, {200, 200}, color(palette::Gold), "ui/star");
     menu_ui::label(panel, "Heading", {0, 10, 0}, "Competition unlocked!", 64, color(palette::Plum), true, 760);
     menu_ui::label(panel, "Body", {0, -80, 0}, "Style against other players on the hub.", 46, color(palette::Ink), false, 720);
@@ -189,6 +183,7 @@ void buildList(engine::Scene& scene, const ListSetup& setup) {
 
     popUps(canvas, list, setup);
     if (setup.freeMode) congratulation(canvas, list);
+    else addEventLocks(canvas, list);
     list.SoundsArray = menu_ui::clickSounds(canvas);
 }
 

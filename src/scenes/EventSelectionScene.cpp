@@ -1,8 +1,10 @@
 #include "scenes/EventSelectionScene.h"
 
 #include "core/GameManager.h"
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "scenes/MenuPanels.h"
 #include "scenes/MenuWidgets.h"
 #include "studio/DressAndMakeUpSelection.h"
 
@@ -26,13 +28,7 @@ constexpr Choice kChoices[] = {
     {"DressUpBtn", "FirstDressUpSelection", "Dress-up first", "ui/figure", 255, palette::Plum},
 };
 
-struct Link {
-    const char* name;
-    const char* handler;
-    const char* caption;
-    float x;
-};
-constexpr Link kLinks[] = {
+constexpr menu_panels::Link kLinks[] = {
     {"RateBtn", "YesRateApp", "Rate us", -340},
     {"MoreGamesBtn", "MoreGames", "More games", 0},
     {"PrivacyBtn", "VisitSite", "Privacy", 340},
@@ -68,6 +64,10 @@ void buildEventSelectionScene(engine::Scene& scene) {
     icon.setName("sound");
     icon.getComponent<engine::Image>()->sprite = engine.resources().sprite(GameManager::instance().SoundOn ? "bag/On" : "bag/Off");
 
+    // Home and back stay on this screen; this is the way to the rest of the game.
+    menu_ui::button(canvas, "MenuBtn", {-420, 450, 0}, {200, 100}, Color::white(), "Menu", color(palette::Plum)).addListener([&engine] {
+        engine.scenes().load(scene_names::MainMenu);
+    });
     menu_ui::label(canvas, "Title", {0, 660, 0}, "Style Studio", 100, color(palette::Plum), true, 700);
     menu_ui::label(canvas, "Prompt", {0, 555, 0}, "How would you like to start?", 52, color(palette::Ink));
     menu_ui::image(canvas, "PicHalo", {0, 250, 0}, {440, 440}, Color::white(), "ui/circle");
@@ -84,9 +84,7 @@ void buildEventSelectionScene(engine::Scene& scene) {
         menu_ui::label(card, "Label", {0, -140, 0}, choice.caption, 54, Color::white(), true, 420);
         button.addListener(screen, choice.handler);
     }
-    for (const auto& link : kLinks)
-        menu_ui::button(canvas, link.name, {link.x, -640, 0}, {300, 110}, Color::white(), link.caption, color(palette::Plum))
-            .addListener(screen, link.handler);
+    menu_panels::linkRow(canvas, screen, kLinks, -640);
 
     screen.SoundsArray = menu_ui::clickSounds(canvas);
 }

@@ -59,6 +59,13 @@ engine::Button& iconButton(GameObject& parent, std::string name, engine::Vec3 po
     return object.addComponent<engine::Button>();
 }
 
+GameObject& popUp(GameObject& canvas, std::string name, engine::Vec2 cardSize) {
+    auto& dim = image(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, menu_art::color(menu_art::palette::Ink, 0.55f)).gameObject();
+    card(dim, "Card", {0, 0, 0}, cardSize, Color::white(), 60);
+    dim.setActive(false);
+    return dim;
+}
+
 std::vector<engine::Ref<engine::AudioSource>> clickSounds(GameObject& parent) {
     auto& holder = parent.addChild("Sounds");
     std::vector<engine::Ref<engine::AudioSource>> sounds;

@@ -10,7 +10,8 @@
 #include "engine/Scene.h"
 #include "scenes/MenuArt.h"
 
-// The building blocks the menu scenes are laid out with.
+// The widgets the scenes are laid out with, one way each: screens, pictures, cards, labels,
+// buttons, popups, click sounds and the coin counter.
 namespace menu_ui {
 
 // A scene's root: the whole canvas in one flat colour, under everything else.
@@ -28,6 +29,9 @@ engine::Text& label(engine::GameObject& parent, std::string name, engine::Vec3 p
 engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
                        engine::Color color, std::string caption = {}, engine::Color captionColor = engine::Color::white(),
                        int radius = 0);
+// A dimmed full-screen layer that keeps taps off the screen behind it, holding a white "Card";
+// hidden until opened.
+engine::GameObject& popUp(engine::GameObject& canvas, std::string name, engine::Vec2 cardSize);
 // A round button showing an icon.
 engine::Button& iconButton(engine::GameObject& parent, std::string name, engine::Vec3 position, float diameter,
                            engine::Color color, std::string_view icon, engine::Color iconColor = engine::Color::white());

@@ -5,9 +5,10 @@
 #include "engine/SceneManager.h"
 #include "scenes/EventListScene.h"
 #include "scenes/EventSelectionScene.h"
+#include "scenes/HubScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/LogoIntroScene.h"
-#include "scenes/PlaceholderScenes.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/StudioScenes.h"
 
@@ -16,8 +17,8 @@ void registerScenes(engine::SceneManager& scenes) {
     scenes.add(std::string(scene_names::LogoIntro), buildLogoIntroScene);
     scenes.add(std::string(scene_names::Splash), buildSplashScene);
     scenes.add(std::string(scene_names::EventSelection), buildEventSelectionScene);
-    scenes.add(std::string(scene_names::MainMenu), buildMainMenuPlaceholder);
-    scenes.add(std::string(scene_names::Hub), buildHubPlaceholder);
+    scenes.add(std::string(scene_names::MainMenu), buildMainMenuScene);
+    scenes.add(std::string(scene_names::Hub), buildHubScene);
     scenes.add(std::string(scene_names::FreeModeList), buildFreeModeListScene);
     scenes.add(std::string(scene_names::ChallengeList), buildChallengeListScene);
     scenes.add(std::string(scene_names::Loading), buildLoadingScene);

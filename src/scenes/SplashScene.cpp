@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Ease.h"
+#include "menus/SplashAnimTovel.h"
 #include "menus/SplashAnmation.h"
 #include "menus/Splashoading.h"
 #include "scenes/MenuWidgets.h"
@@ -44,6 +45,8 @@ void buildSplashScene(engine::Scene& scene) {
 
     splash.addComponent<Splashoading>().Bar = &bar;
     splash.addComponent<SplashAnmation>();
+    // Its start tells a returning player from a new one; its end marks the splash as run.
+    splash.addComponent<SplashAnimTovel>();
     auto& animator = splash.addComponent<engine::Animator>();
     animator.addState({"Intro", kTitlePopSeconds, false, {{kTitlePopSeconds, "StartLoading", {}}}, popTitle});
 }

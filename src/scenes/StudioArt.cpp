@@ -23,7 +23,7 @@ engine::GameObject& sparkle(engine::GameObject& parent, std::string name, engine
     holder.localPosition = position;
     auto& effect = holder.addComponent<engine::ParticleSystem>();
     effect.emissionRate = look.emissionRate;
-    effect.lifetime = look.lifetime;
+    effect.startLifetime = look.lifetime;
     effect.startSpeed = look.startSpeed;
     effect.startSize = look.startSize;
     effect.color = look.color;

@@ -11,6 +11,7 @@
 #include "scenes/StudioArt.h"
 #include "scenes/WardrobeScene.h"
 #include "studio/DressUpTovel.h"
+#include "studio/painting/Painting.h"
 
 namespace {
 
@@ -98,11 +99,11 @@ GameObject& half(GameObject& mainGrid, std::string name, const std::initializer_
 
 std::vector<engine::Ref<GameObject>>* colourButtons(DressUpTovel& studio, int category) {
     switch (category) {
-    case 10: return &studio.blushBtn;
-    case 11: return &studio.eyeBrowBtn;
-    case 12: return &studio.eyelayshesBtn;
-    case 13: return &studio.eyeLinersBtn;
-    case 14: return &studio.eyeShadsBtn;
+    case 10: return &studio.painting().blushBtn;
+    case 11: return &studio.painting().eyeBrowBtn;
+    case 12: return &studio.painting().eyelayshesBtn;
+    case 13: return &studio.painting().eyeLinersBtn;
+    case 14: return &studio.painting().eyeShadsBtn;
     default: return nullptr;
     }
 }

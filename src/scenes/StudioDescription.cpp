@@ -1,15 +1,9 @@
 #include "scenes/StudioDescription.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "competition/DesciptionPanelOpen.h"
 #include "competition/DescriptionFreeMode.h"
@@ -24,18 +18,15 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "engine/Texture.h"
-#include "scenes/DrawnOnce.h"
 #include "scenes/MenuArt.h"
 #include "scenes/StudioArt.h"
-#include "scenes/WardrobeArt.h"
+#include "scenes/StudioOpponent.h"
 #include "studio/DressUpTovel.h"
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Sprite;
 using engine::Vec2;
 using engine::Vec3;
 using studio_art::label;
@@ -46,117 +37,6 @@ namespace shape = studio_art::shape;
 constexpr int kOpponents = 8;
 // The emblem grows, then shrinks away as the versus screen closes.
 constexpr float kCloseSeconds = 0.5f;
-
-// ---------------------------------------------------------------------------------------------
-// Pictures of the versus screen, drawn by code under "versus/": flags, opponent card backgrounds,
-// the spinner and the tick of the opponent's badge. Portraits are the menus' avatars.
-
-// The colour at a point of the picture (u rightward, v upward, both 0..1); clear paints nothing.
-using Paint = std::function<Color(float u, float v)>;
-
-// Four samples a pixel soften the edges.
-Sprite draw(int width, int height, const Paint& paint) {
-    auto channel = [](float x) { return static_cast<std::uint8_t>(std::lround(std::clamp(x, 0.f, 1.f) * 255)); };
-    std::vector<engine::Rgba> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (float sy : {0.25f, 0.75f})
-                for (float sx : {0.25f, 0.75f}) {
-                    const Color c = paint((static_cast<float>(x) + sx) / static_cast<float>(width),
-                                          (static_cast<float>(y) + sy) / static_cast<float>(height));
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
-                }
-            if (a > 0)
-                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = {
-                    channel(r / a), channel(g / a), channel(b / a), channel(a / 4)};
-        }
-    return std::make_shared<engine::Texture>(width, height, std::move(pixels));
-}
-
-bool insideRounded(float u, float v, float radiusU, float radiusV) {
-    const float du = std::max({radiusU - u, 0.f, u - (1 - radiusU)}) / radiusU;
-    const float dv = std::max({radiusV - v, 0.f, v - (1 - radiusV)}) / radiusV;
-    return du * du + dv * dv <= 1;
-}
-
-float distance(float u, float v, float cu, float cv) { return std::hypot(u - cu, v - cv); }
-
-// From a to b, the nearest point of the segment to p.
-float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 ab = b - a, ap = p - a;
-    const float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.f, 1.f);
-    return (ap - ab * t).length();
-}
-
-// Flags are 3 : 2 with a thin plum edge.
-bool flagEdge(float u, float v) { return u < 0.03f || u > 0.97f || v < 0.045f || v > 0.955f; }
-
-// Eight flags of our own.
-Color flag(int which, float u, float v) {
-    using namespace palette;
-    if (flagEdge(u, v)) return kPlum;
-    switch (which) {
-    case 0: return u < 1 / 3.f ? kPink : u < 2 / 3.f ? kCream : kBerry;
-    case 1: return v > 2 / 3.f ? kSky : v > 1 / 3.f ? kCream : kMint;
-    case 2: return distance(u * 1.5f, v, 0.75f, 0.5f) < 0.28f ? kPink : kCream;
-    case 3: return u + v < 1 ? kLilac : kGold;
-    case 4: return (u > 0.3f && u < 0.42f) || (v > 0.42f && v < 0.58f) ? kCream : kMint;
-    case 5: return distance(u * 1.5f, v, 0.3f, 0.5f) < 0.16f ? kGold : v > 0.5f ? kPlum : kRose;
-    case 6: return u < 0.3f ? kBerry : v > 0.5f ? kCream : kSky;
-    default: return u < 0.5f * (1 - 2 * std::abs(v - 0.5f)) ? kGold : v > 0.5f ? kPlum : kPink;
-    }
-}
-
-// The opponent card's background: a soft two-colour fall with light diagonal bands.
-Color cardBackground(int which, float u, float v) {
-    using namespace palette;
-    static const std::array<std::array<Color, 2>, kOpponents> falls = {{
-        {kLilac, kSky}, {kRose, kGold}, {kMint, kSky}, {kPink, kLilac},
-        {kSky, kMint}, {kGold, kRose}, {kBerry, kPink}, {kPlum, kLilac},
-    }};
-    if (!insideRounded(u, v, 0.12f, 0.08f)) return Color::clear();
-    Color c = engine::lerp(falls[static_cast<std::size_t>(which)][1], falls[static_cast<std::size_t>(which)][0], v);
-    if (static_cast<int>((u + v) * 7) % 2 == 0) c = engine::lerp(c, Color::white(), 0.15f);
-    return c;
-}
-
-Color tick(float u, float v) {
-    if (distance(u, v, 0.5f, 0.5f) > 0.48f) return Color::clear();
-    const Vec2 p{u, v};
-    const bool mark = segmentDistance(p, {0.27f, 0.52f}, {0.44f, 0.33f}) < 0.07f ||
-                      segmentDistance(p, {0.44f, 0.33f}, {0.74f, 0.70f}) < 0.07f;
-    return mark ? Color::white() : palette::kMint;
-}
-
-// Three quarters of a ring; the badge turns it while the opponent styles.
-Color spinner(float u, float v) {
-    const float r = distance(u, v, 0.5f, 0.5f);
-    if (r < 0.32f || r > 0.48f) return Color::clear();
-    return std::atan2(v - 0.5f, u - 0.5f) > -1.2f ? palette::kBerry : Color::clear();
-}
-
-Sprite drawVersus(std::string_view path) {
-    auto numbered = [&path](std::string_view prefix) {
-        int n = -1;
-        if (!path.starts_with(prefix)) return -1;
-        auto digits = path.substr(prefix.size());
-        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-        return error == std::errc() && end == digits.data() + digits.size() && n >= 0 && n < kOpponents ? n : -1;
-    };
-    if (path == "versus/flag/unknown")
-        return draw(90, 60, [](float u, float v) { return flagEdge(u, v) ? palette::kPlum : palette::kBlush; });
-    if (int n = numbered("versus/flag/"); n >= 0) return draw(90, 60, [n](float u, float v) { return flag(n, u, v); });
-    if (int n = numbered("versus/card/"); n >= 0)
-        return draw(110, 160, [n](float u, float v) { return cardBackground(n, u, v); });
-    if (path == "versus/tick") return draw(64, 64, tick);
-    if (path == "versus/spinner") return draw(64, 64, spinner);
-    return nullptr;
-}
-
 
 // ---------------------------------------------------------------------------------------------
 // Building blocks.
@@ -433,110 +313,6 @@ void buildSimpleDescription(GameObject& canvas, DressUpTovel& studio) {
     wireTo(infoButton(canvas, "SimpleDescriptionBtn"), studio, "SimpleDescriptionOpen");
 }
 
-// The opponent's round portrait beside the coins: her flag, a spinner while she styles, then a tick.
-void buildOpponentBadge(GameObject& canvas, DressUpTovel& studio) {
-    auto& resources = canvas.engine().resources();
-    auto& badge = picture(canvas, "SceneOtherIcon", {420, 690, 0}, {130, 130}, Color::white());
-    studio.part<VersusScreen>()->SceneOtherIcon = badge.getComponent<engine::Image>();
-    studio.part<VersusScreen>()->SceneFlagIcon = picture(badge, "SceneFlagIcon", {-58, -52, 0}, {60, 40}, Color::white()).getComponent<engine::Image>();
-    auto& loading = picture(badge, "LoadingAnim", {58, -52, 0}, {54, 54}, Color::white());
-    loading.getComponent<engine::Image>()->sprite = resources.sprite("versus/spinner");
-    auto& turn = animated(loading);
-    turn.addState({"Spin", 1, true, {}, [](GameObject& o, float s) { o.localRotation = -360 * s; }});
-    turn.setEnabled(false);
-    studio.part<VersusScreen>()->LoadingAnim = &loading;
-    auto& done = picture(badge, "OpponentDone", {58, -52, 0}, {54, 54}, Color::white());
-    done.getComponent<engine::Image>()->sprite = resources.sprite("versus/tick");
-    done.setActive(false);
-    badge.setActive(false);
-}
-
-// The opponent figure stands like the player's model, each part in the rectangle the wardrobe draws
-// its pictures for; flat placeholder shapes show until she is dressed. Parts back to front.
-void buildOpponentFigure(GameObject& canvas, DressUpTovel& studio) {
-    using namespace wardrobe_art;
-    auto& figure = canvas.addChild("OtherCharacter");
-    figure.localPosition = {250, -160, 0};
-    figure.localScale = {0.55f, 0.55f, 1};
-    struct Part {
-        engine::Ref<engine::Image> VersusScreen::*field;
-        const char* name;
-        Frame frame;
-        std::string_view form;
-        Color color;
-        float rotation = 0;
-    };
-    // A limb from its upper joint to its lower one, as the player's model has it.
-    auto limb = [](Vec2 from, Vec2 to, float width) {
-        const Vec2 along = from - to;
-        return Frame{(from + to) * 0.5f, {width, along.length() + width * 0.6f}};
-    };
-    auto limbAngle = [](Vec2 from, Vec2 to) {
-        const Vec2 along = from - to;
-        return std::atan2(-along.x, along.y) * 180.f / 3.14159265f;
-    };
-    const Vec2 shoulder{54, 352}, elbow{124, 290}, wrist{84, 233};
-    const Part body[] = {
-        {&VersusScreen::otherLongDressBack, "otherLongDressBack", kDressBackFrame, shape::kSkirt, palette::kBerry},
-        {&VersusScreen::OtherSkinTone, "OtherSkinTone", kBodyFrame, shape::kRounded, palette::kSkin},
-        {&VersusScreen::OtherShoes, "OtherShoes", kShoesFrame, shape::kRounded, palette::kPlum},
-        {&VersusScreen::OtherSKinToneChest, "OtherSKinToneChest", {{-4, 318}, {112, 150}}, shape::kRounded, palette::kSkin, -4},
-        {&VersusScreen::otherlongDress, "otherlongDress", kLongDressFrame, shape::kSkirt, palette::kPink},
-        {&VersusScreen::OtherShort, "OtherShort", kShortDressFrame, shape::kRounded, palette::kSky},
-        {&VersusScreen::OtherNacklace, "OtherNacklace", kNecklaceFrame, shape::kEllipse, palette::kGold},
-        {&VersusScreen::OtherRightArm, "OtherRightArm", limb(shoulder, elbow, 30), shape::kRounded, palette::kSkin,
-         limbAngle(shoulder, elbow)},
-        {&VersusScreen::OtherRighArmtHalf, "OtherRighArmtHalf", limb(elbow, wrist, 28), shape::kRounded, palette::kSkin,
-         limbAngle(elbow, wrist)},
-        {&VersusScreen::OtherRightHand, "OtherRightHand", {wrist, {36, 42}}, shape::kEllipse, palette::kSkin},
-        {&VersusScreen::OtherLeftArm, "OtherLeftArm", kLeftArmFrame, shape::kRounded, palette::kSkin},
-        {&VersusScreen::OtherlogDresArm, "OtherlogDresArm", kSleevesFrame, shape::kRounded, palette::kPink},
-        {&VersusScreen::OtherLongDressDupata, "OtherLongDressDupata", kScarfFrame, shape::kRounded, palette::kLilac},
-        {&VersusScreen::OtherBangles, "OtherBangles", kBangleFrame, shape::kEllipse, palette::kGold},
-        {&VersusScreen::OtherBag, "OtherBag", kBagFrame, shape::kRounded, palette::kBerry},
-        {&VersusScreen::OtherSideItem, "OtherSideItem", kSideItemFrame, shape::kRounded, palette::kMint},
-    };
-    // In the head's units.
-    const Part face[] = {
-        {&VersusScreen::OtherBlushOn, "OtherBlushOn", kBlushFrame, shape::kRounded, palette::kRose},
-        {&VersusScreen::OtherEyeShade, "OtherEyeShade", kEyeShadeFrame, shape::kRounded, palette::kLilac},
-        {&VersusScreen::OtherLips, "OtherLips", kLipsFrame, shape::kEllipse, palette::kBerry},
-        {&VersusScreen::OtherMask, "OtherMask", kMaskFrame, shape::kRounded, palette::kPlum},
-        {&VersusScreen::OtherEaring, "OtherEaring", {kEarringsPosition.xy(), kEarringsFrame.size}, shape::kDiamond, palette::kGold},
-    };
-    auto& versus = *studio.part<VersusScreen>();
-    auto add = [&versus](GameObject& parent, const Part& part) -> GameObject& {
-        auto& object = picture(parent, part.name, {part.frame.centre.x, part.frame.centre.y, 0}, part.frame.size,
-                               part.color, part.form);
-        object.localRotation = part.rotation;
-        versus.*part.field = object.getComponent<engine::Image>();
-        return object;
-    };
-    for (const Part& part : body) add(figure, part);
-
-    auto& head = figure.addChild("OtherHead");
-    head.localPosition = {5, 485, 0};
-    for (float side : {-1.f, 1.f}) {
-        picture(head, side < 0 ? "LeftBrow" : "RightBrow", {27 * side, 30, 0}, {30, 7}, palette::kHair, shape::kRounded);
-        picture(head, side < 0 ? "LeftEye" : "RightEye", {27 * side, 8, 0}, {22, 16}, palette::kPlum, shape::kEllipse);
-    }
-    for (const Part& part : face) add(head, part);
-    versus.OtherEaring->gameObject().localScale = {0.2758155f, 0.2758155f, 1}; // as the wardrobe wears them
-    add(figure, {&VersusScreen::Otherhairs, "Otherhairs", kHairFrame, shape::kEllipse, palette::kHair});
-
-    // Dressing shows what she wears; the skin and the arms are always there.
-    for (auto hidden : {&VersusScreen::otherLongDressBack, &VersusScreen::OtherShoes, &VersusScreen::otherlongDress, &VersusScreen::OtherShort, &VersusScreen::OtherNacklace,
-                         &VersusScreen::OtherlogDresArm, &VersusScreen::OtherLongDressDupata, &VersusScreen::OtherBangles, &VersusScreen::OtherBag,
-                         &VersusScreen::OtherSideItem, &VersusScreen::OtherBlushOn, &VersusScreen::OtherEyeShade, &VersusScreen::OtherMask, &VersusScreen::OtherEaring})
-        (versus.*hidden)->gameObject().setActive(false);
-    if (auto scarf = canvas.engine().resources().sprite(kScarf)) {
-        versus.OtherLongDressDupata->sprite = scarf;
-        versus.OtherLongDressDupata->color = Color::white();
-    }
-    figure.setActive(false);
-    versus.OtherCharacter = &figure;
-}
-
 // The badge and the info buttons belong to the styling screen: what the finished look brings up
 // (the results, the rating's comments and failure panel) covers them.
 void underFinish(GameObject& canvas, DressUpTovel& studio, std::initializer_list<GameObject*> controls) {
@@ -553,7 +329,6 @@ void underFinish(GameObject& canvas, DressUpTovel& studio, std::initializer_list
 
 void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScene which) {
     auto& resources = canvas.engine().resources();
-    resources.addGenerator("versus/", drawnOnce<drawVersus>);
 
     auto& close = canvas.addChild("CloseSound").addComponent<engine::AudioSource>();
     close.clip = "sounds/close";
@@ -562,8 +337,7 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
 
     if (which == StudioScene::Competition) {
         fillTables(resources, studio);
-        buildOpponentFigure(canvas, studio);
-        buildOpponentBadge(canvas, studio);
+        buildOpponent(canvas, *studio.part<VersusScreen>());
         buildSimpleDescription(canvas, studio);
         buildVersusScreen(canvas, studio);
         underFinish(canvas, studio, {&studio.part<VersusScreen>()->SceneOtherIcon->gameObject(), canvas.find("SimpleDescriptionBtn")});

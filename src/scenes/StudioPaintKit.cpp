@@ -21,7 +21,9 @@
 #include "studio/DrawingSettings.h"
 #include "studio/DressUpTovel.h"
 #include "studio/PaintTools.h"
+#include "studio/wardrobe/Wardrobe.h"
 #include "studio/RunParticleAndSoundOnPaintingTovel.h"
+#include "studio/painting/Painting.h"
 
 namespace {
 
@@ -36,19 +38,19 @@ using studio::PaintTool;
 struct KitPart {
     MakeUp kind;
     int category;                        // whose strip holds the colour buttons
-    void (DressUpTovel::*choose)(int n); // what a colour button runs
+    void (Painting::*choose)(int n); // what a colour button runs
     const char* layer;                   // object names, as the studio's fields
     const char* hand;
     bool layerShown; // the blush and lips layers show once their colour is chosen
 };
 
 constexpr KitPart kParts[] = {
-    {MakeUp::Blush, 10, &DressUpTovel::BlushOnPaint, "BlushPaint", "BlushToolTeturial", false},
-    {MakeUp::Lipstick, 16, &DressUpTovel::LipsPaintFunt, "Lipspainted", "LipstickTeturial", false},
-    {MakeUp::Eyebrow, 11, &DressUpTovel::EyebowFun, "EyeBrowPaint", "EyeBrowTeturial", true},
-    {MakeUp::Eyelashes, 12, &DressUpTovel::Eyelashesfun, "EyeLashesPaint", "eyelashesTeturial", true},
-    {MakeUp::EyeShadow, 14, &DressUpTovel::EyeShadWithPaintfun, "EyeShadePaint", "eyeShadeTeturial", true},
-    {MakeUp::Eyeliner, 13, &DressUpTovel::Eyelinersfun, "EyeLinerpanit", "eyeLinerTeturial", true},
+    {MakeUp::Blush, 10, &Painting::BlushOnPaint, "BlushPaint", "BlushToolTeturial", false},
+    {MakeUp::Lipstick, 16, &Painting::LipsPaintFunt, "Lipspainted", "LipstickTeturial", false},
+    {MakeUp::Eyebrow, 11, &Painting::EyebowFun, "EyeBrowPaint", "EyeBrowTeturial", true},
+    {MakeUp::Eyelashes, 12, &Painting::Eyelashesfun, "EyeLashesPaint", "eyelashesTeturial", true},
+    {MakeUp::EyeShadow, 14, &Painting::EyeShadWithPaintfun, "EyeShadePaint", "eyeShadeTeturial", true},
+    {MakeUp::Eyeliner, 13, &Painting::Eyelinersfun, "EyeLinerpanit", "eyeLinerTeturial", true},
 };
 
 // The competition picks its blush and lipstick from pictures instead of painting them.
@@ -57,16 +59,16 @@ bool paintsHere(MakeUp kind, StudioScene scene) {
 }
 
 struct HintPart {
-    engine::Ref<GameObject> DressUpTovel::*field;
+    engine::Ref<GameObject> Painting::*field;
     const char* name;
     const paint_art::Hint& art;
 };
 
 const HintPart kHints[] = {
-    {&DressUpTovel::BlushsHint, "BlushsHint", paint_art::kBlushHint},
-    {&DressUpTovel::lipsDotedHint, "lipsDotedHint", paint_art::kLipsHint},
-    {&DressUpTovel::eyeBrowHint, "eyeBrowHint", paint_art::kBrowsHint},
-    {&DressUpTovel::eyeLashsHint, "eyeLashsHint", paint_art::kLidsHint},
+    {&Painting::BlushsHint, "BlushsHint", paint_art::kBlushHint},
+    {&Painting::lipsDotedHint, "lipsDotedHint", paint_art::kLipsHint},
+    {&Painting::eyeBrowHint, "eyeBrowHint", paint_art::kBrowsHint},
+    {&Painting::eyeLashsHint, "eyeLashsHint", paint_art::kLidsHint},
 };
 
 // Only the tip touches the face: the tool's collider is a small box at its position.
@@ -102,7 +104,7 @@ void buildLayer(GameObject& head, DressUpTovel& studio, const PaintTool& tool, c
     trigger.size = paint_art::kFaceSize;
     trigger.setEnabled(false); // until a colour of this kind is chosen
     layer.setActive(part.layerShown);
-    studio.*tool.layer = &layer;
+    studio.painting().*tool.layer = &layer;
 }
 
 void buildFace(GameObject& head, DressUpTovel& studio) {
@@ -121,13 +123,13 @@ void buildFace(GameObject& head, DressUpTovel& studio) {
         object.size = hint.art.size;
         pictureOf(object, resources.sprite(hint.art.path));
         object.setActive(false);
-        studio.*hint.field = &object;
+        studio.painting().*hint.field = &object;
     }
 
     auto& glitter =
         studio_art::sparkle(head, "EyeShadParticles", {0, 10, 0}, {18, 0.8f, 40, 5, Color{1, 0.95f, 0.8f, 0.9f}, {0, -20}});
     glitter.setActive(false);
-    studio.EyeShadParticles = &glitter;
+    studio.painting().EyeShadParticles = &glitter;
 }
 
 void buildSounds(GameObject& canvas, DressUpTovel& studio) {
@@ -140,8 +142,8 @@ void buildSounds(GameObject& canvas, DressUpTovel& studio) {
         object.setActive(false);
         return object;
     };
-    studio.lipsPaintSound = &sound("lipsPaintSound", "sounds/paint-brush");
-    studio.EyeBrowCuttingSound = &sound("EyeBrowCuttingSound", "sounds/brow-pencil");
+    studio.painting().lipsPaintSound = &sound("lipsPaintSound", "sounds/paint-brush");
+    studio.painting().EyeBrowCuttingSound = &sound("EyeBrowCuttingSound", "sounds/brow-pencil");
 }
 
 engine::AnimationState pointing(Vec3 from) {
@@ -157,12 +159,12 @@ void equipTools(GameObject& drawer, DressUpTovel& studio) {
     auto& resources = drawer.engine().resources();
     for (const KitPart& part : kParts) {
         const PaintTool& kit = studio::paintTool(part.kind);
-        GameObject& tool = *(studio.*kit.tool);
+        GameObject& tool = *(studio.painting().*kit.tool);
         tool.tag = "LipsticTool";
         tool.size = paint_art::kToolSize;
         if (kit.pictures)
             for (int n = 1; n <= paint_art::kShadesPerKind; ++n)
-                (studio.*kit.pictures).push_back(resources.sprite(paint_art::toolPicture(part.kind, n)));
+                (studio.painting().*kit.pictures).push_back(resources.sprite(paint_art::toolPicture(part.kind, n)));
         auto& image = pictureOf(tool, resources.sprite(paint_art::toolPicture(part.kind, 1)));
         image.color = Color::white();
         image.raycastTarget = true;
@@ -180,7 +182,7 @@ void equipTools(GameObject& drawer, DressUpTovel& studio) {
         pictureOf(hand, resources.sprite(paint_art::kHand));
         hand.addComponent<engine::Animator>().addState(pointing(start));
         hand.setActive(false);
-        studio.*kit.hand = &hand;
+        studio.painting().*kit.hand = &hand;
     }
 }
 
@@ -188,7 +190,7 @@ void equipTools(GameObject& drawer, DressUpTovel& studio) {
 void wireColours(DressUpTovel& studio, DrawingSettings& settings, const KitPart& part) {
     const PaintTool& kit = studio::paintTool(part.kind);
     auto* strip = studio.AllSubScrollers[part.category].get();
-    auto& buttons = studio.*kit.buttons;
+    auto& buttons = studio.painting().*kit.buttons;
     // The lipstick's buttons are listed by no one else; its strip holds them.
     if (buttons.empty())
         for (int i = 0; i < strip->childCount(); ++i) buttons.push_back(strip->child(i));
@@ -209,12 +211,12 @@ void wireColours(DressUpTovel& studio, DrawingSettings& settings, const KitPart&
         inner.size = plain.size;
         pictureOf(inner, plain.getComponent<engine::Image>()->sprite).color = swatch;
         glow.setActive(false);
-        (studio.*kit.glows).push_back(&glow);
+        (studio.wardrobe().*kit.glows).push_back(&glow);
 
         button.getComponent<engine::Button>()->addListener(
             [owner = engine::Ref<DressUpTovel>(studio), pen = engine::Ref<DrawingSettings>(settings),
              choose = part.choose, n = i + 1, shade] {
-                if (owner) (*owner.*choose)(n);
+                if (owner) (owner->painting().*choose)(n);
                 if (pen) pen->SetMarkerColour(shade);
             });
     }
@@ -225,15 +227,15 @@ void wireColours(DressUpTovel& studio, DrawingSettings& settings, const KitPart&
 void buildPaintKit(GameObject& canvas, DressUpTovel& studio, StudioScene scene) {
     buildFace(*studio.character->find("Head"), studio);
     buildSounds(canvas, studio);
-    equipTools(*studio.DrwingObj, studio);
+    equipTools(*studio.painting().DrwingObj, studio);
 
     // After the stage, the strips and the drawing layer, so a tool in the hand is drawn over them.
     auto& hand = canvas.addChild("DressUpObj");
     hand.size = canvas.size;
-    studio.DressUpObj = &hand;
+    studio.painting().DressUpObj = &hand;
 
     auto& settings = canvas.addChild("drawingSetting").addComponent<DrawingSettings>();
-    studio.drawingSetting = &settings;
+    studio.painting().drawingSetting = &settings;
     for (const KitPart& part : kParts)
         if (paintsHere(part.kind, scene)) wireColours(studio, settings, part);
 }

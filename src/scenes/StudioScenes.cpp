@@ -16,11 +16,13 @@
 #include "scenes/StudioCategories.h"
 #include "scenes/StudioChest.h"
 #include "scenes/StudioDescription.h"
+#include "scenes/StudioLocks.h"
 #include "scenes/StudioModel.h"
 #include "scenes/StudioRound.h"
 #include "scenes/StudioPaintKit.h"
 #include "scenes/WardrobeScene.h"
 #include "studio/DressUpTovel.h"
+#include "studio/painting/Painting.h"
 
 namespace {
 
@@ -168,26 +170,26 @@ void buildDrawingTools(GameObject& canvas, DressUpTovel& studio) {
     auto& layer = canvas.addChild("DrwingObj");
     layer.localPosition = {380, 140, 0};
     struct Tool {
-        engine::Ref<GameObject> DressUpTovel::*field;
+        engine::Ref<GameObject> Painting::*field;
         const char* name; // the painting tools tell the tools apart by these names
         engine::Vec3 rest;
         Color color;
     };
     const Tool tools[] = {
-        {&DressUpTovel::BlushTool, "blushToll", {-40, 108, 0}, palette::kRose},
-        {&DressUpTovel::LipstickTool, "lipsticktoo", {-40, 64, 0}, palette::kBerry},
-        {&DressUpTovel::EyeBrowTool, "eyeBowTool", {-40, 100, 0}, palette::kHair},
-        {&DressUpTovel::EyelashesTool, "eyeLashesTool", {-40, 85, 0}, palette::kPlum},
-        {&DressUpTovel::EyeShadTool, "eyeShadTool", {-40, 100, 0}, palette::kLilac},
-        {&DressUpTovel::eyeLinerTool, "eyeLinerTool", {-40, 100, 0}, palette::kPlum},
+        {&Painting::BlushTool, "blushToll", {-40, 108, 0}, palette::kRose},
+        {&Painting::LipstickTool, "lipsticktoo", {-40, 64, 0}, palette::kBerry},
+        {&Painting::EyeBrowTool, "eyeBowTool", {-40, 100, 0}, palette::kHair},
+        {&Painting::EyelashesTool, "eyeLashesTool", {-40, 85, 0}, palette::kPlum},
+        {&Painting::EyeShadTool, "eyeShadTool", {-40, 100, 0}, palette::kLilac},
+        {&Painting::eyeLinerTool, "eyeLinerTool", {-40, 100, 0}, palette::kPlum},
     };
     for (auto& tool : tools) {
         auto& object = picture(layer, tool.name, tool.rest, {54, 170}, tool.color, shape::kRounded);
         object.setActive(false);
-        studio.*tool.field = &object;
+        studio.painting().*tool.field = &object;
     }
     layer.setActive(false);
-    studio.DrwingObj = &layer;
+    studio.painting().DrwingObj = &layer;
 }
 
 void buildAdCountdown(GameObject& canvas, DressUpTovel& studio) {
@@ -238,6 +240,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     buildStudioRound(canvas, studio, which);
     buildStudioChest(canvas, studio);
     buildStudioDescription(canvas, studio, which);
+    addStudioLocks(scene, studio);
 }
 
 void registerStudioScenes(engine::SceneManager& scenes) {

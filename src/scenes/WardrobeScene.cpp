@@ -13,6 +13,8 @@
 #include "scenes/WardrobeArt.h"
 #include "studio/Checker.h"
 #include "studio/DressUpTovel.h"
+#include "studio/wardrobe/Slots.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Ref;
 using engine::Vec3;
-using D = DressUpTovel;
+using W = Wardrobe;
 using Objects = std::vector<Ref<GameObject>>;
 namespace art = wardrobe_art;
 namespace palette = studio_art::palette;
@@ -29,54 +31,42 @@ constexpr std::string_view kCompetition = "Multi-Zevevurirorar Erodidoza Events"
 
 // ---- What each strip offers. ----
 
+// The slot's row names the buttons, highlights and handlers; the scene adds the art.
 struct Offer {
-    int category;
-    std::string_view apply;
-    std::string_view remove; // empty: the strip's remove button comes with the offer before
+    std::string_view slot;
     int count;
     std::string_view picture; // item n shows the picture at this path + n
-    std::string_view button;  // the item buttons' name
-    std::string_view glow;    // the highlights' name, as the studio's field
-    Objects D::*glows;
-    Objects D::*buttons = nullptr; // buttons a tap on one of them locks for a moment
-    bool ticks = false;            // the chosen background also carries a tick
-    bool competitionOnly = false;  // the free studios paint blush and lips instead
+    bool ticks = false;       // the chosen background also carries a tick
 };
 
 const Offer kOffers[] = {
-    {0, "LahngaChange", "DeleteLahnga", art::kLongDresses, "LongDress/", "longDressBtns", "LahngaGlow", &D::LahngaGlow,
-     &D::longDressBtns},
-    {1, "SuitChange1", "DeleteSuit", art::kShortDresses, "ShortDress/", "shortdresbtn", "SuitGlow", &D::SuitGlow,
-     &D::shortdresbtn},
-    {3, "ShoesChange", "DeleteShoes", art::kShoes, "wardrobe/Shoes/", "ShoesBtn", "ShoesGlow", &D::ShoesGlow},
-    {6, "ChangeBangels", "DeleteBangels", art::kBangles, "wardrobe/Bangle/", "BangelBtn", "BangelGlow", &D::BangelGlow},
-    {7, "BagsChange", "DeleteBags", art::kBags, "wardrobe/Bag/", "BagsBtn", "BagsGlow", &D::BagsGlow},
-    {8, "BgChange", "DeleteBg", art::kBackgrounds, "wardrobe/Background/", "BgBtn", "BGGlows", &D::BGGlows, nullptr,
-     true},
-    {9, "SkinToneChange", "DeleteSkin", art::kSkinTones, "wardrobe/Chest/", "SkinToneBtn", "SkinToneGlow",
-     &D::SkinToneGlow},
-    {10, "BlushChange", "DeleteBlush", art::kBlushes, "wardrobe/Blush/", "BlushBtn", "BlushGlow", &D::BlushGlow,
-     nullptr, false, true},
-    {15, "EyeLansFun", "SetDefualtLensFun", art::kLenses, "wardrobe/Lens/", "EyeLansBtn", "EyeLansGlow",
-     &D::EyeLansGlow},
-    {16, "LipsStickChange", "DeleteLips", art::kLipsticks, "wardrobe/Lips/", "LipsBtn", "LipsGlow", &D::LipsGlow,
-     nullptr, false, true},
-    {17, "HairChange", "Deletewig", art::kHairs, "Hair/", "HairBtn", "HairsGlow", &D::HairsGlow},
-    {21, "EaringChange", "DeleteEaring", art::kEarrings, "wardrobe/Earrings/", "EaringBtn", "EaringsGlow",
-     &D::EaringsGlow},
-    {22, "ChangeNacklace", "DeleteNacklace", art::kNecklaces, "wardrobe/Necklace/", "NacklaceBtn", "NacklaceGlow",
-     &D::NacklaceGlow},
-    {23, "SideItemsChange", "DeleteSideItemsFoRCheck", art::kSideItems, "wardrobe/SideItem/", "SideItemBtn",
-     "SideItemsGlows", &D::SideItemsGlows},
-    {23, "SideItems2Change", "", art::kSideItems2, "wardrobe/SideItem2/", "SideItem2Btn", "SideItems2Glows",
-     &D::SideItems2Glows},
-    {25, "EyeChange", "DeleteEyeShade", art::kEyeShades, "wardrobe/EyeShade/", "EyeShadeBtn", "EyeShadeGlow",
-     &D::EyeShadeGlow},
-    {27, "MaskChang", "DeleteMask", art::kMasks, "wardrobe/Mask/", "MaskBtn", "MaskGlows", &D::MaskGlows},
+    {"LongDress", art::kLongDresses, "LongDress/"},
+    {"ShortDress", art::kShortDresses, "ShortDress/"},
+    {"Shoes", art::kShoes, "wardrobe/Shoes/"},
+    {"Bangles", art::kBangles, "wardrobe/Bangle/"},
+    {"Bag", art::kBags, "wardrobe/Bag/"},
+    {"Background", art::kBackgrounds, "wardrobe/Background/", true},
+    {"SkinTone", art::kSkinTones, "wardrobe/Chest/"},
+    {"Blush", art::kBlushes, "wardrobe/Blush/"},
+    {"Lens", art::kLenses, "wardrobe/Lens/"},
+    {"Lips", art::kLipsticks, "wardrobe/Lips/"},
+    {"Hair", art::kHairs, "Hair/"},
+    {"Earrings", art::kEarrings, "wardrobe/Earrings/"},
+    {"Necklace", art::kNecklaces, "wardrobe/Necklace/"},
+    {"SideItem", art::kSideItems, "wardrobe/SideItem/"},
+    {"SideItem2", art::kSideItems2, "wardrobe/SideItem2/"},
+    {"EyeShade", art::kEyeShades, "wardrobe/EyeShade/"},
+    {"Mask", art::kMasks, "wardrobe/Mask/"},
 };
 
+const wardrobe::Slot& slotOf(const Offer& offer) { return wardrobe::slotNamed(offer.slot); }
+
+// The free studios paint blush and lips instead of picking them.
 bool offeredIn(const Offer& offer, const engine::Scene& scene) {
-    return !offer.competitionOnly || scene.name() == kCompetition;
+    using wardrobe::Offered;
+    const Offered offered = slotOf(offer).offered;
+    const bool competitionOnly = offered == Offered::CompetitionScene || offered == Offered::Competition;
+    return !competitionOnly || scene.name() == kCompetition;
 }
 
 std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
@@ -127,19 +117,21 @@ void fillStrip(GameObject& strip, DressUpTovel& studio, const std::vector<const 
     for (const Offer* offer : offers) slots += offer->count;
     const Layout layout = layoutFor(slots);
 
-    auto& remove = stripButton(strip, std::string(offers.front()->remove), layout.slot(0), layout.size);
+    const std::string removeName(slotOf(*offers.front()).remove);
+    auto& remove = stripButton(strip, removeName, layout.slot(0), layout.size);
     addIcon(remove, resources.sprite(art::kRemove), layout.size);
-    remove.getComponent<engine::Button>()->addListener(studio, std::string(offers.front()->remove));
+    remove.getComponent<engine::Button>()->addListener(studio, removeName);
 
     int slot = 1;
-    for (const Offer* offer : offers)
+    for (const Offer* offer : offers) {
+        const wardrobe::Slot& row = slotOf(*offer);
         for (int n = 1; n <= offer->count; ++n) {
-            auto& button = stripButton(strip, indexed(offer->button, n - 1), layout.slot(slot++), layout.size);
-            auto& glow = studio_art::picture(button, indexed(offer->glow, n - 1), {0, 0, 0}, {layout.size, layout.size},
+            auto& button = stripButton(strip, indexed(row.buttonName, n - 1), layout.slot(slot++), layout.size);
+            auto& glow = studio_art::picture(button, indexed(row.glowName, n - 1), {0, 0, 0}, {layout.size, layout.size},
                                              Color::white());
             glow.getComponent<engine::Image>()->sprite = resources.sprite(art::kItemGlow);
             glow.setActive(false);
-            (studio.*offer->glows).push_back(&glow);
+            (studio.wardrobe().*row.glows).push_back(&glow);
             addIcon(button, resources.sprite(art::iconPath(std::string(offer->picture) + std::to_string(n))), layout.size);
             if (offer->ticks) {
                 float corner = layout.size * 0.34f;
@@ -147,61 +139,63 @@ void fillStrip(GameObject& strip, DressUpTovel& studio, const std::vector<const 
                                                  {layout.size * 0.3f, layout.size * 0.3f}, Color::white());
                 tick.getComponent<engine::Image>()->sprite = resources.sprite(art::kTick);
                 tick.setActive(false);
-                studio.BgTicks.push_back(&tick);
+                studio.wardrobe().BgTicks.push_back(&tick);
             }
-            if (offer->buttons) (studio.*offer->buttons).push_back(&button);
-            button.getComponent<engine::Button>()->addListener(studio, std::string(offer->apply), n);
+            if (row.lockedButtons) (studio.wardrobe().*row.lockedButtons).push_back(&button);
+            button.getComponent<engine::Button>()->addListener(studio, std::string(row.apply), n);
         }
+    }
 }
 
 // ---- The studio's references. ----
 
 struct PartRef {
-    Ref<GameObject> D::*field;
+    Ref<GameObject> W::*field;
     const char* name;
 };
 
 const PartRef kModelParts[] = {
-    {&D::LongDress, "LongDress"},   {&D::longDressBack, "longDressBack"}, {&D::LongDressDupata, "LongDressDupata"},
-    {&D::logDresArm, "logDresArm"}, {&D::DefaultDress, "DefaultDress"},   {&D::suit, "suit"},
-    {&D::SuitArm, "SuitArm"},       {&D::RightHand, "RightHand"},         {&D::Shoes, "Shoes"},
-    {&D::Bangel, "Bangel"},         {&D::Bag, "Bag"},                     {&D::Char, "Char"},
-    {&D::RightArm, "RightArm"},     {&D::RighArmHalf, "RighArmHalf"},     {&D::LeftArm, "LeftArm"},
-    {&D::Chest, "Chest"},           {&D::Blush, "Blush"},                 {&D::EyeLensePaint, "EyeLensePaint"},
-    {&D::EyeLensePaint1, "EyeLensePaint1"}, {&D::Lips, "Lips"},           {&D::eyeShade, "eyeShade"},
-    {&D::HairNew, "HairNew"},       {&D::Earings, "Earings"},             {&D::Nacklace, "Nacklace"},
-    {&D::Mask, "Mask"},             {&D::SideItemdef, "SideItemdef"},     {&D::SideItemdef2, "SideItemdef2"},
+    {&Wardrobe::LongDress, "LongDress"},   {&Wardrobe::longDressBack, "longDressBack"}, {&Wardrobe::LongDressDupata, "LongDressDupata"},
+    {&Wardrobe::logDresArm, "logDresArm"}, {&Wardrobe::DefaultDress, "DefaultDress"},   {&Wardrobe::suit, "suit"},
+    {&Wardrobe::SuitArm, "SuitArm"},       {&Wardrobe::RightHand, "RightHand"},         {&Wardrobe::Shoes, "Shoes"},
+    {&Wardrobe::Bangel, "Bangel"},         {&Wardrobe::Bag, "Bag"},                     {&Wardrobe::Char, "Char"},
+    {&Wardrobe::RightArm, "RightArm"},     {&Wardrobe::RighArmHalf, "RighArmHalf"},     {&Wardrobe::LeftArm, "LeftArm"},
+    {&Wardrobe::Chest, "Chest"},           {&Wardrobe::Blush, "Blush"},                 {&Wardrobe::EyeLensePaint, "EyeLensePaint"},
+    {&Wardrobe::EyeLensePaint1, "EyeLensePaint1"}, {&Wardrobe::Lips, "Lips"},           {&Wardrobe::eyeShade, "eyeShade"},
+    {&Wardrobe::HairNew, "HairNew"},       {&Wardrobe::Earings, "Earings"},             {&Wardrobe::Nacklace, "Nacklace"},
+    {&Wardrobe::Mask, "Mask"},             {&Wardrobe::SideItemdef, "SideItemdef"},     {&Wardrobe::SideItemdef2, "SideItemdef2"},
 };
 
 struct PictureTable {
-    std::vector<engine::Sprite> D::*field;
+    std::vector<engine::Sprite> W::*field;
     std::string_view name;
     int count;
 };
 
 const PictureTable kTables[] = {
-    {&D::longDressBackAssing, "LongDressBack", art::kLongDresses}, {&D::LongDresArmPart, "LongDressArm", art::kLongDresses},
-    {&D::SuitArmPart, "SuitArm", art::kShortDresses},              {&D::ShoesAssign, "Shoes", art::kShoes},
-    {&D::BangelsAssign, "Bangle", art::kBangles},                  {&D::BagsAssign, "Bag", art::kBags},
-    {&D::BgAssing, "Background", art::kBackgrounds},               {&D::ChestAssing, "Chest", art::kSkinTones},
-    {&D::BlushAssign, "Blush", art::kBlushes},                     {&D::eyelansImages, "Lens", art::kLenses},
-    {&D::LipsAssign, "Lips", art::kLipsticks},                     {&D::EaringAssign, "Earrings", art::kEarrings},
-    {&D::NacklaceAssing, "Necklace", art::kNecklaces},             {&D::SideItemsAssign, "SideItem", art::kSideItems},
-    {&D::SideItems2Assign, "SideItem2", art::kSideItems2},         {&D::EyeshadeAssign, "EyeShade", art::kEyeShades},
-    {&D::MaskAssign, "Mask", art::kMasks},
+    {&Wardrobe::longDressBackAssing, "LongDressBack", art::kLongDresses}, {&Wardrobe::LongDresArmPart, "LongDressArm", art::kLongDresses},
+    {&Wardrobe::SuitArmPart, "SuitArm", art::kShortDresses},              {&Wardrobe::ShoesAssign, "Shoes", art::kShoes},
+    {&Wardrobe::BangelsAssign, "Bangle", art::kBangles},                  {&Wardrobe::BagsAssign, "Bag", art::kBags},
+    {&Wardrobe::BgAssing, "Background", art::kBackgrounds},               {&Wardrobe::ChestAssing, "Chest", art::kSkinTones},
+    {&Wardrobe::BlushAssign, "Blush", art::kBlushes},                     {&Wardrobe::eyelansImages, "Lens", art::kLenses},
+    {&Wardrobe::LipsAssign, "Lips", art::kLipsticks},                     {&Wardrobe::EaringAssign, "Earrings", art::kEarrings},
+    {&Wardrobe::NacklaceAssing, "Necklace", art::kNecklaces},             {&Wardrobe::SideItemsAssign, "SideItem", art::kSideItems},
+    {&Wardrobe::SideItems2Assign, "SideItem2", art::kSideItems2},         {&Wardrobe::EyeshadeAssign, "EyeShade", art::kEyeShades},
+    {&Wardrobe::MaskAssign, "Mask", art::kMasks},
 };
 
 void wireModel(DressUpTovel& studio) {
+    auto& wardrobe = studio.wardrobe();
     GameObject& model = *studio.character;
-    for (const PartRef& part : kModelParts) studio.*part.field = model.find(part.name);
+    for (const PartRef& part : kModelParts) wardrobe.*part.field = model.find(part.name);
 
     auto& resources = model.engine().resources();
-    for (const PictureTable& t : kTables) studio.*t.field = art::table(resources, t.name, t.count);
-    studio.DefulatBg = resources.sprite(studio_art::kBackdrop);
-    studio.LensDefultImage = resources.sprite(art::kDefaultLens);
-    studio.DefaultLips = resources.sprite(art::kDefaultLips);
-    studio.DefaultEye = resources.sprite(art::kDefaultEye);
-    studio.DefulatHair = resources.sprite(art::kDefaultHair);
+    for (const PictureTable& t : kTables) wardrobe.*t.field = art::table(resources, t.name, t.count);
+    wardrobe.DefulatBg = resources.sprite(studio_art::kBackdrop);
+    wardrobe.LensDefultImage = resources.sprite(art::kDefaultLens);
+    wardrobe.DefaultLips = resources.sprite(art::kDefaultLips);
+    wardrobe.DefaultEye = resources.sprite(art::kDefaultEye);
+    wardrobe.DefulatHair = resources.sprite(art::kDefaultHair);
 }
 
 // ---- Background layers, sparkles, sounds. ----
@@ -215,28 +209,29 @@ GameObject& backdropLayer(GameObject& canvas, std::string name, const GameObject
 }
 
 void buildBackgrounds(GameObject& canvas, DressUpTovel& studio) {
+    auto& wardrobe = studio.wardrobe();
     GameObject& wall = *canvas.find("Bg1");
-    studio.Bg1 = &wall;
+    wardrobe.Bg1 = &wall;
     // Bg2 wipes a new background up over Bg1; the rising sparkle crosses just above it.
-    auto& wipe = backdropLayer(canvas, "Bg2", wall, studio.DefulatBg);
+    auto& wipe = backdropLayer(canvas, "Bg2", wall, wardrobe.DefulatBg);
     auto& wipeImage = *wipe.getComponent<engine::Image>();
     wipeImage.fillMethod = engine::FillMethod::Vertical;
     wipeImage.fillAmount = 0;
     wipe.setSiblingIndex(wall.siblingIndex() + 1);
-    studio.Bg2 = &wipe;
+    wardrobe.Bg2 = &wipe;
 
     auto& rise = studio_art::sparkle(canvas, "ChangeParticleEffect", {0, 0, 0},
                                      {60, 0.9f, 160, 18, Color{1, 0.97f, 0.85f, 0.9f}, {0, -120}});
     rise.setSiblingIndex(wipe.siblingIndex() + 1);
     rise.setActive(false);
-    studio.ChangeParticleEffect = &rise;
+    wardrobe.ChangeParticleEffect = &rise;
 
     // The final look's and the results' backdrops take the chosen background too.
-    for (auto [field, name] : {std::pair{&D::Bg4, "Bg4"}, std::pair{&D::BgMain, "BgMain"}}) {
-        auto& layer = backdropLayer(canvas, name, wall, studio.DefulatBg);
+    for (auto [field, name] : {std::pair{&Wardrobe::Bg4, "Bg4"}, std::pair{&Wardrobe::BgMain, "BgMain"}}) {
+        auto& layer = backdropLayer(canvas, name, wall, wardrobe.DefulatBg);
         layer.setSiblingIndex(0);
         layer.setActive(false);
-        studio.*field = &layer;
+        wardrobe.*field = &layer;
     }
 }
 
@@ -245,16 +240,17 @@ GameObject& burst(GameObject& parent, std::string name, Vec3 position, float spe
 }
 
 void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
+    auto& wardrobe = studio.wardrobe();
     // The item bursts are placed in effect units, 100 canvas units each.
     auto& space = canvas.addChild("EffectSpace");
     space.localScale = {100, 100, 1};
-    studio.bag = &burst(space, "bag", {}, 2.4f, 0.16f, Color{1, 0.9f, 0.55f, 1});
-    studio.mask = &burst(space, "mask", {}, 2.f, 0.14f, Color{1, 0.8f, 0.9f, 1});
+    wardrobe.bag = &burst(space, "bag", {}, 2.4f, 0.16f, Color{1, 0.9f, 0.55f, 1});
+    wardrobe.mask = &burst(space, "mask", {}, 2.f, 0.14f, Color{1, 0.8f, 0.9f, 1});
 
     GameObject& model = *studio.character;
-    studio.dressUpParticle1 = &burst(model, "dressUpParticle1", {-20, 140, 0}, 320, 22, Color{1, 0.95f, 0.75f, 1});
-    studio.dressUpParticle2 = &burst(model, "dressUpParticle2", {-30, 260, 0}, 280, 20, palette::kRose);
-    studio.DressParticle3 = &burst(model, "DressParticle3", {-40, 0, 0}, 360, 24, palette::kLilac);
+    wardrobe.dressUpParticle1 = &burst(model, "dressUpParticle1", {-20, 140, 0}, 320, 22, Color{1, 0.95f, 0.75f, 1});
+    wardrobe.dressUpParticle2 = &burst(model, "dressUpParticle2", {-30, 260, 0}, 280, 20, palette::kRose);
+    wardrobe.DressParticle3 = &burst(model, "DressParticle3", {-40, 0, 0}, 360, 24, palette::kLilac);
 }
 
 void buildTaskSounds(engine::Scene& scene, DressUpTovel& studio) {
@@ -272,7 +268,7 @@ void buildTaskSounds(engine::Scene& scene, DressUpTovel& studio) {
 
 bool wardrobeFillsStrip(int category, const engine::Scene& scene) {
     return std::any_of(std::begin(kOffers), std::end(kOffers),
-                       [&](const Offer& o) { return o.category == category && offeredIn(o, scene); });
+                       [&](const Offer& o) { return slotOf(o).category == category && offeredIn(o, scene); });
 }
 
 void buildWardrobe(GameObject& scroller, DressUpTovel& studio) {
@@ -286,7 +282,7 @@ void buildWardrobe(GameObject& scroller, DressUpTovel& studio) {
     for (int category = 0; category < static_cast<int>(studio.AllSubScrollers.size()); ++category) {
         std::vector<const Offer*> offers;
         for (const Offer& offer : kOffers)
-            if (offer.category == category && offeredIn(offer, scene)) offers.push_back(&offer);
+            if (slotOf(offer).category == category && offeredIn(offer, scene)) offers.push_back(&offer);
         if (!offers.empty()) fillStrip(*studio.AllSubScrollers[category], studio, offers);
     }
 }

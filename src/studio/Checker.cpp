@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "studio/DressUpTovel.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 void Checker::awake() {
     publishIfFirst();
@@ -16,7 +17,7 @@ void Checker::crossbtn() {
     auto* studio = DressUpTovel::instance;
     if (!studio) return;
     if (auto* submit = studio->submitBtn.get()) engine().tweens().scale(*submit, 1, 0.5f).owner(*studio);
-    studio->CloseGridBtn();
+    studio->wardrobe().CloseGridBtn();
     for (auto* panel : {&studio->ItemsUnlockPanleOnCoins, &studio->ItemsUnlockPanleOnVedioBtn})
         if (auto* shown = panel->get()) shown->setActive(false);
 }

@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "studio/DressUpTovel.h"
+#include "studio/wardrobe/Wardrobe.h"
 #include "studio/PaintTools.h"
+#include "studio/painting/Painting.h"
 
 namespace {
 
@@ -25,9 +27,9 @@ void DragTovel::onPointerDown(const engine::PointerEvent& event) {
     offset_ = tool.position() - worldOf(event.position);
     GameManager::instance().is_old_position = tool.position();
     auto* studio = DressUpTovel::instance;
-    if (auto* hand = studio ? studio->DressUpObj.get() : nullptr) tool.setParent(hand);
+    if (auto* hand = studio ? studio->painting().DressUpObj.get() : nullptr) tool.setParent(hand);
     held_ = true;
-    if (studio) studio->HandTools();
+    if (studio) studio->painting().HandTools();
     if (kind() && toolSelected) toolSelected->play();
     OnPress.invoke();
 }
@@ -42,7 +44,7 @@ void DragTovel::update() {
     showHint(true);
     // Restarted every frame, so the tilt follows the tool across the middle of the screen.
     auto* studio = DressUpTovel::instance;
-    if (!studio || !studio->pointer) tiltTo(0);
+    if (!studio || !studio->painting().pointer) tiltTo(0);
     else tiltTo(gameObject().localPosition.x >= 0 ? kTilt : -kTilt);
 }
 
@@ -50,7 +52,7 @@ void DragTovel::onPointerUp(const engine::PointerEvent&) {
     auto& tool = gameObject();
     tool.setPosition(GameManager::instance().is_old_position);
     auto* studio = DressUpTovel::instance;
-    if (auto* drawer = studio ? studio->DrwingObj.get() : nullptr) tool.setParent(drawer);
+    if (auto* drawer = studio ? studio->painting().DrwingObj.get() : nullptr) tool.setParent(drawer);
     held_ = false;
     tiltTo(0);
     showHint(false);
@@ -60,7 +62,7 @@ void DragTovel::onPointerUp(const engine::PointerEvent&) {
 // One touch is enough: how much paint went on is never measured.
 void DragTovel::onTriggerEnter(engine::BoxCollider2D&) {
     auto* studio = DressUpTovel::instance;
-    if (const auto* tool = kind(); tool && studio) studio->*tool->check = true;
+    if (const auto* tool = kind(); tool && studio) studio->wardrobe().*tool->check = true;
 }
 
 const studio::PaintTool* DragTovel::kind() const { return studio::paintToolNamed(gameObject().name()); }
@@ -69,7 +71,7 @@ void DragTovel::showHint(bool shown) const {
     auto* studio = DressUpTovel::instance;
     const auto* tool = kind();
     if (!studio || !tool) return;
-    if (auto* hint = (studio->*tool->hint).get()) hint->setActive(shown);
+    if (auto* hint = (studio->painting().*tool->hint).get()) hint->setActive(shown);
 }
 
 void DragTovel::tiltTo(float degrees) { engine().tweens().rotateZ(gameObject(), degrees, kTiltSeconds).owner(*this); }

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "studio/DressUpTovel.h"
+#include "studio/painting/Painting.h"
 
 using engine::Rgba;
 using engine::Texture;
@@ -96,7 +97,7 @@ void Drawable::start() {
 void Drawable::onTriggerStay(engine::BoxCollider2D& other) {
     if (other.gameObject().tag != "LipsticTool") return;
     // Held tools tilt from the first paint on.
-    if (auto* studio = DressUpTovel::instance) studio->pointer = true;
+    if (auto* studio = DressUpTovel::instance) studio->painting().pointer = true;
     (this->*current_brush)(other.gameObject().position().xy());
 }
 
@@ -153,7 +154,7 @@ void Drawable::paintAt(PaintPixel contact) {
                         texture.width(),
                         texture.height(),
                         Pen_Width,
-                        DressUpTovel::isLips,
+                        Painting::isLips,
                         isColor ? nullptr : &referenceImageColorsArray,
                         toPixel(Pen_Colour)};
     marker.line(from, contact);

@@ -2,6 +2,7 @@
 
 #include "core/ClickSound.h"
 #include "core/GameManager.h"
+#include "core/StoredNumbers.h"
 #include "core/SceneNames.h"
 #include "core/TwoDigits.h"
 #include "engine/Engine.h"
@@ -37,10 +38,7 @@ void DressAndMakeUpSelection::update() {
 void DressAndMakeUpSelection::showAvatar() {
     if (Photos.empty()) return;
     std::size_t index = 0;
-    if (engine().prefs().getInt("PicTrue") == 1) {
-        const int picNo = engine().prefs().getInt("PicNo");
-        if (picNo >= 1 && picNo <= static_cast<int>(Photos.size())) index = static_cast<std::size_t>(picNo - 1);
-    }
+    if (engine().prefs().getInt("PicTrue") == 1) index = static_cast<std::size_t>(stored::indexOf(engine().prefs(), "PicNo", Photos.size()));
     for (auto& picture : {MyPic, ProfilePhotoOnBar})
         if (picture) picture->sprite = Photos[index];
 }

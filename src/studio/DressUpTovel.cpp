@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 
 #include "core/GameManager.h"
@@ -13,7 +12,10 @@
 #include "engine/Tween.h"
 #include "core/SelectionHub.h"
 #include "services/AssignAdIds_CB.h"
+#include "studio/HalfSteps.h"
+#include "studio/painting/Painting.h"
 #include "studio/wardrobe/Slots.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 using engine::Ref;
 using engine::GameObject;
@@ -38,6 +40,17 @@ void paintTab(const Ref<GameObject>& button, const engine::Sprite& picture, engi
 
 } // namespace
 
+DressUpTovel::DressUpTovel() {
+    auto wardrobe = std::make_unique<Wardrobe>(*this);
+    auto painting = std::make_unique<Painting>(*this);
+    wardrobe_ = wardrobe.get();
+    painting_ = painting.get();
+    attach(std::move(wardrobe));
+    attach(std::move(painting));
+}
+
+DressUpTovel::~DressUpTovel() = default;
+
 void DressUpTovel::onEnable() {
     ForLoop = 0;
     auto& record = GameManager::instance();
@@ -49,7 +62,6 @@ void DressUpTovel::start() {
     StaticAdCounter = 0;
     StaticAdConterSubGrids = 0;
     ForLoop = 0;
-    side2 = 0;
     engine::Published<DressUpTovel>::publish();
     StudioAdPacing::publish();
 
@@ -192,81 +204,38 @@ void DressUpTovel::SwitchMaingrid() {
 
 void DressUpTovel::SwitchMaingridPainting() {
     hideFillBar();
-    switch (GameManager::instance().WhichGamePlay) {
-    case 0: // make-up first
-        SoundsPlay();
-        showHalf(true);
-        playModelState("CharFaceZoom");
-        Makeupcheck = true;
-        DressGridCheck = false;
-        MainSelectionButton(9);
-        SwitchCount = 1;
-        break;
-    case 1: // dressing first
-        SoundsPlay();
-        showHalf(false);
-        MainSelectionButton(17);
-        Makeupcheck = false;
-        DressGridCheck = true;
-        SwitchCount = 0;
-        break;
-    default:
-        break;
-    }
+    const int order = GameManager::instance().WhichGamePlay;
+    if (order == 0 || order == 1) goToHalf(studio::kFirstHalf[order]);
 }
 
 void DressUpTovel::NextBtnInPaintingFunc() {
-    switch (GameManager::instance().WhichGamePlay) {
-    case 0:
-        SoundsPlay();
-        showHalf(false);
-        playModelState("CharFaceZoomBack");
-        MainSelectionButton(17);
-        Makeupcheck = false;
-        DressGridCheck = true;
-        SwitchCount = 1;
-        break;
-    case 1:
-        SoundsPlay();
-        showHalf(true);
-        playModelState("CharFaceZoom");
-        Makeupcheck = true;
-        DressGridCheck = false;
-        MainSelectionButton(7);
-        SwitchCount = 0;
-        break;
-    default:
-        break;
-    }
+    const int order = GameManager::instance().WhichGamePlay;
+    if (order == 0 || order == 1) goToHalf(studio::kSecondHalf[order]);
     HideTools();
 }
 
-void DressUpTovel::DressItemBtnClicked() {
-    SoundsPlay();
-    showHalf(false);
-    playModelState("CharFaceZoomBack");
-    Makeupcheck = false;
-    DressGridCheck = true;
-    MainSelectionButton(0);
-    SwitchCount = 1;
-}
+void DressUpTovel::DressItemBtnClicked() { goToHalf(studio::kDressItemStep); }
 
-void DressUpTovel::MakeUpItemBtnClicked() {
-    SoundsPlay();
-    setShown(MakeUpItems, true);
-    playModelState("CharFaceZoom");
-    hideFillBar();
-}
+void DressUpTovel::MakeUpItemBtnClicked() { goToHalf(studio::kMakeUpItemStep); }
 
-void DressUpTovel::AccessoriesBtnClicked() {
+void DressUpTovel::AccessoriesBtnClicked() { goToHalf(studio::kAccessoriesStep); }
+
+void DressUpTovel::goToHalf(const studio::HalfStep& step) {
     SoundsPlay();
-    setShown(MakeUpItems, true);
-    MainSelectionButton(7);
-    Makeupcheck = true;
-    DressGridCheck = false;
-    setShown(DressItem, false);
-    playModelState("CharFaceZoom");
-    SwitchCount = 2;
+    if (step.half == studio::Half::MakeUpOver) setShown(MakeUpItems, true);
+    else showHalf(step.half == studio::Half::MakeUp);
+    if (step.categoryFirst) MainSelectionButton(step.category);
+    if (!step.modelState.empty()) playModelState(step.modelState);
+    if (step.half != studio::Half::MakeUpOver) {
+        Makeupcheck = step.half == studio::Half::MakeUp;
+        DressGridCheck = !Makeupcheck;
+    }
+    // Selecting a category hides the fill bar too.
+    if (!step.categoryFirst) {
+        if (step.category >= 0) MainSelectionButton(step.category);
+        else hideFillBar();
+    }
+    if (step.switchCount >= 0) SwitchCount = step.switchCount;
 }
 
 void DressUpTovel::BackBtnClicked() {
@@ -324,10 +293,11 @@ void DressUpTovel::AnimateBackScreen() {
 void DressUpTovel::HideTools() {
     // The competition keeps its tools; only free mode clears them away.
     if (!GameManager::instance().FreeMode) return;
-    for (auto* tool : {&LipstickTool, &BlushTool, &EyelashesTool, &EyeBrowTool, &EyeShadTool, &eyeLinerTool})
+    auto& p = painting();
+    for (auto* tool : {&p.LipstickTool, &p.BlushTool, &p.EyelashesTool, &p.EyeBrowTool, &p.EyeShadTool, &p.eyeLinerTool})
         setShown(*tool, false);
     hideFillBar();
-    setShown(DrwingObj, false);
+    setShown(p.DrwingObj, false);
 }
 
 void DressUpTovel::FalseOtherMainScroller() {
@@ -341,10 +311,17 @@ void DressUpTovel::SoundsPlay() {
 }
 
 void DressUpTovel::ActivateAllRaycast() {
-    for (auto* buttons : {&eyeLinersBtn, &eyeShadsBtn, &eyelayshesBtn, &eyeBrowBtn, &blushBtn})
+    auto& p = painting();
+    for (auto* buttons : {&p.eyeLinersBtn, &p.eyeShadsBtn, &p.eyelayshesBtn, &p.eyeBrowBtn, &p.blushBtn})
         for (auto& button : *buttons)
             if (auto* object = button.get())
                 if (auto* image = object->getComponent<engine::Image>()) image->raycastTarget = true;
+}
+
+void DressUpTovel::TaskPlay() {
+    int count = std::min(static_cast<int>(TaskArray.size()), 5);
+    if (count == 0) return;
+    if (auto* task = TaskArray[engine().random().range(0, count - 1)].get()) task->play();
 }
 
 // The interstitial rhythm of the category bar comes with the ad placement.
@@ -353,8 +330,6 @@ void DressUpTovel::CallAdAfterFive() {}
 void DressUpTovel::resetRound() {
     DressGridCheck = true;
     GameManager::instance().isLockedClicked = false;
-    pointer = false;
-    wardrobe::takeAllOff(*this);
 }
 
 // A locked item left on preview with its unlock offer open is put back by the next selection.
@@ -365,7 +340,7 @@ void DressUpTovel::endLockedPreview() {
     auto* hub = SelectionHub::Instance;
     if (!(hub && hub->isfirstTime) && record.isLockedClicked) {
         record.isLockedClicked = false;
-        CloseGridBtn();
+        wardrobe().CloseGridBtn();
     }
     if (hub) hub->isfirstTime = false;
 }
@@ -437,7 +412,7 @@ void DressUpTovel::attach(std::unique_ptr<StudioPart> part) {
 engine::HandlerTable DressUpTovel::ownHandlers() {
     using engine::handler;
     using D = DressUpTovel;
-    engine::HandlerTable table = {
+    return {
         handler("MainSelectionButton", &D::MainSelectionButton),
         handler("SetCharcterPostion", &D::SetCharcterPostion),
         handler("SwitchMaingrid", &D::SwitchMaingrid),
@@ -455,35 +430,19 @@ engine::HandlerTable DressUpTovel::ownHandlers() {
         handler("FalseOtherMainScroller", &D::FalseOtherMainScroller),
         handler("SoundsPlay", &D::SoundsPlay),
         handler("ActivateAllRaycast", &D::ActivateAllRaycast),
-        handler("CloseGridBtn", &D::CloseGridBtn),
         handler("CallAdAfterFive", &D::CallAdAfterFive),
         handler("TaskPlay", &D::TaskPlay),
-        handler("DeleteSideItemsFoRCheck", &D::DeleteSideItemsFoRCheck), handler("DeleteSideItems", &D::DeleteSideItems),
-        handler("VibrationFunctionality", &D::VibrationFunctionality), handler("DressParticles", &D::DressParticles),
-        handler("playParticle", &D::playParticle), handler("showparticleOnClick", &D::showparticleOnClick),
-        handler("LongDressRayCasts", &D::LongDressRayCasts), handler("ShortDressRayCasts", &D::ShortDressRayCasts),
-        handler("CallAdAfterThreeForSubGrids", &D::CallAdAfterThreeForSubGrids),
-        handler("BlushOnPaint", &D::BlushOnPaint), handler("LipsPaintFunt", &D::LipsPaintFunt),
-        handler("EyebowFun", &D::EyebowFun), handler("Eyelashesfun", &D::Eyelashesfun),
-        handler("EyeShadWithPaintfun", &D::EyeShadWithPaintfun), handler("Eyelinersfun", &D::Eyelinersfun),
-        handler("HandTools", &D::HandTools), handler("StopParticles", &D::StopParticles),
     };
-    std::ranges::move(wardrobe::slotHandlers(), std::back_inserter(table));
-    return table;
 }
 
 engine::FieldTable DressUpTovel::ownFields() {
     using engine::field;
     using D = DressUpTovel;
-    engine::FieldTable table = {
+    return {
         field("StaticAdCounter", &D::StaticAdCounter), field("StaticAdConterSubGrids", &D::StaticAdConterSubGrids),
-        field("ForLoop", &D::ForLoop), field("side2", &D::side2), field("DressGridCheck", &D::DressGridCheck),
-        field("pointer", &D::pointer),
+        field("ForLoop", &D::ForLoop), field("DressGridCheck", &D::DressGridCheck),
         field("TimeStart", &D::TimeStart), field("FortySecondBool", &D::FortySecondBool),
         field("SwitchCount", &D::SwitchCount), field("Makeupcheck", &D::Makeupcheck),
-        field("SuitNo", &D::SuitNo), field("suitNO1", &D::suitNO1),
         field("Tag", &D::Tag),
     };
-    std::ranges::move(wardrobe::slotFields(), std::back_inserter(table));
-    return table;
 }

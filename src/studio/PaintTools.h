@@ -8,13 +8,14 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Texture.h"
-#include "studio/DressUpTovel.h"
+#include "studio/painting/Painting.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 namespace studio {
 
-using StudioObject = engine::Ref<engine::GameObject> DressUpTovel::*;
-using StudioObjects = std::vector<engine::Ref<engine::GameObject>> DressUpTovel::*;
-using StudioPictures = std::vector<engine::Sprite> DressUpTovel::*;
+using StudioObject = engine::Ref<engine::GameObject> Painting::*;
+using StudioObjects = std::vector<engine::Ref<engine::GameObject>> Painting::*;
+using StudioPictures = std::vector<engine::Sprite> Painting::*;
 
 enum class MakeUp { Blush, Lipstick, Eyebrow, Eyelashes, EyeShadow, Eyeliner };
 
@@ -31,33 +32,34 @@ struct PaintTool {
     StudioObject hint;       // shown while the tool is held
     StudioObject hand;       // tutorial hand
     StudioObjects buttons;   // colour buttons
-    StudioObjects glows;     // their highlights
-    bool DressUpTovel::*check;
+    std::vector<engine::Ref<engine::GameObject>> Wardrobe::*glows; // their highlights
+    bool Wardrobe::*check;
     int GameManager::*number;
     float drawerPopSeconds; // the drawing layer pops to full size this fast; 0: it does not
 };
 
 // In the order of `MakeUp`.
 inline constexpr std::array<PaintTool, 6> kPaintTools = [] {
-    using D = DressUpTovel;
+    using P = Painting;
+    using W = Wardrobe;
     using G = GameManager;
     return std::array<PaintTool, 6>{{
-        {MakeUp::Blush, "blushToll", &D::BlushTool, &D::BlushPaint, 12, {-40, 108, 0}, &D::BlushToolImages,
-         &D::BlushsHint, &D::BlushToolTeturial, &D::blushBtn, &D::BlushGlow, &D::BlushCheck, &G::blushNo, 0},
-        {MakeUp::Lipstick, "lipsticktoo", &D::LipstickTool, &D::Lipspainted, 5, {-40, 64, 0}, &D::LipstickToolImages,
-         &D::lipsDotedHint, &D::LipstickTeturial, &D::lipsticBtn, &D::LipsGlow, &D::LipsCheck, &G::lipsNo, 0},
-        {MakeUp::Eyebrow, "eyeBowTool", &D::EyeBrowTool, &D::EyeBrowPaint, 8, {-40, 100, 0}, &D::eyebrowToolImages,
-         &D::eyeBrowHint, &D::EyeBrowTeturial, &D::eyeBrowBtn, &D::EyeBrowGlow, &D::eyeBrowCheck, &G::eyeBrowNo,
+        {MakeUp::Blush, "blushToll", &P::BlushTool, &P::BlushPaint, 12, {-40, 108, 0}, &P::BlushToolImages,
+         &P::BlushsHint, &P::BlushToolTeturial, &P::blushBtn, &W::BlushGlow, &W::BlushCheck, &G::blushNo, 0},
+        {MakeUp::Lipstick, "lipsticktoo", &P::LipstickTool, &P::Lipspainted, 5, {-40, 64, 0}, &P::LipstickToolImages,
+         &P::lipsDotedHint, &P::LipstickTeturial, &P::lipsticBtn, &W::LipsGlow, &W::LipsCheck, &G::lipsNo, 0},
+        {MakeUp::Eyebrow, "eyeBowTool", &P::EyeBrowTool, &P::EyeBrowPaint, 8, {-40, 100, 0}, &P::eyebrowToolImages,
+         &P::eyeBrowHint, &P::EyeBrowTeturial, &P::eyeBrowBtn, &W::EyeBrowGlow, &W::eyeBrowCheck, &G::eyeBrowNo,
          0.3f},
-        {MakeUp::Eyelashes, "eyeLashesTool", &D::EyelashesTool, &D::EyeLashesPaint, 6, {-40, 85, 0}, nullptr,
-         &D::eyeLashsHint, &D::eyelashesTeturial, &D::eyelayshesBtn, &D::EyeLashesGlow, &D::eyeLashesCheck,
+        {MakeUp::Eyelashes, "eyeLashesTool", &P::EyelashesTool, &P::EyeLashesPaint, 6, {-40, 85, 0}, nullptr,
+         &P::eyeLashsHint, &P::eyelashesTeturial, &P::eyelayshesBtn, &W::EyeLashesGlow, &W::eyeLashesCheck,
          &G::eyelashesNo, 0.5f},
-        {MakeUp::EyeShadow, "eyeShadTool", &D::EyeShadTool, &D::EyeShadePaint, 8, {-40, 100, 0},
-         &D::eyeShadToolImages, &D::eyeLashsHint, &D::eyeShadeTeturial, &D::eyeShadsBtn, &D::EyeShadsGlow,
-         &D::EyeShadecheck, &G::EyeShadeNo, 0.3f},
-        {MakeUp::Eyeliner, "eyeLinerTool", &D::eyeLinerTool, &D::EyeLinerpanit, 8, {-40, 100, 0},
-         &D::EyeLinerToolImages, &D::eyeLashsHint, &D::eyeLinerTeturial, &D::eyeLinersBtn, &D::eyeLinerGlow,
-         &D::EyeLinerCheck, &G::eyeLinerNo, 0},
+        {MakeUp::EyeShadow, "eyeShadTool", &P::EyeShadTool, &P::EyeShadePaint, 8, {-40, 100, 0},
+         &P::eyeShadToolImages, &P::eyeLashsHint, &P::eyeShadeTeturial, &P::eyeShadsBtn, &W::EyeShadsGlow,
+         &W::EyeShadecheck, &G::EyeShadeNo, 0.3f},
+        {MakeUp::Eyeliner, "eyeLinerTool", &P::eyeLinerTool, &P::EyeLinerpanit, 8, {-40, 100, 0},
+         &P::EyeLinerToolImages, &P::eyeLashsHint, &P::eyeLinerTeturial, &P::eyeLinersBtn, &W::eyeLinerGlow,
+         &W::EyeLinerCheck, &G::eyeLinerNo, 0},
     }};
 }();
 

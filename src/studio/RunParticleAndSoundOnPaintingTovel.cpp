@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "studio/DressUpTovel.h"
+#include "studio/painting/Painting.h"
 
 namespace {
 
@@ -12,9 +13,9 @@ bool isTool(const engine::BoxCollider2D& collider) { return collider.gameObject(
 } // namespace
 
 void RunParticleAndSoundOnPaintingTovel::onTriggerEnter(engine::BoxCollider2D& other) {
-    if (auto* studio = DressUpTovel::instance; studio && isTool(other)) studio->PlayParticles(other);
+    if (auto* studio = DressUpTovel::instance; studio && isTool(other)) studio->painting().PlayParticles(other);
 }
 
 void RunParticleAndSoundOnPaintingTovel::onTriggerExit(engine::BoxCollider2D& other) {
-    if (auto* studio = DressUpTovel::instance; studio && isTool(other)) studio->StopParticles();
+    if (auto* studio = DressUpTovel::instance; studio && isTool(other)) studio->painting().StopParticles();
 }

@@ -2,6 +2,9 @@
 
 #include "app/Game.h"
 #include "app/ScriptLine.h"
+#include "engine/Graphic.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
 #include "support/PlayScript.h"
 
 namespace {
@@ -9,22 +12,30 @@ namespace {
 using testing_support::expectEachAnswers;
 using testing_support::playScript;
 
-TEST(ScriptLine, SplitsWordsQuotesAndComments) {
-    struct Case {
-        std::string line;
-        std::vector<std::string> words;
-    } cases[] = {
-        {"", {}},
-        {"   # only a comment", {}},
-        {"tap MakeUpBtn", {"tap", "MakeUpBtn"}},
-        {"expect-text Title \"Fashion Studio\"  # why", {"expect-text", "Title", "Fashion Studio"}},
-        {"pref-set MyId string \"\"", {"pref-set", "MyId", "string", ""}},
-        {"set A.b \"x # not a comment\"", {"set", "A.b", "x # not a comment"}},
-        {"\ttabs\tand  spaces\r", {"tabs", "and", "spaces"}},
-    };
-    for (auto& c : cases) EXPECT_EQ(splitScriptLine(c.line), c.words) << c.line;
-    EXPECT_FALSE(splitScriptLine("expect-text Title \"open"));
+struct Split {
+    std::string line;
+    std::vector<std::string> words;
+};
+
+const Split kSplits[] = {
+    {"", {}},
+    {"   # only a comment", {}},
+    {"tap MakeUpBtn", {"tap", "MakeUpBtn"}},
+    {"expect-text Title \"Fashion Studio\"  # why", {"expect-text", "Title", "Fashion Studio"}},
+    {"pref-set MyId string \"\"", {"pref-set", "MyId", "string", ""}},
+    {"set A.b \"x # not a comment\"", {"set", "A.b", "x # not a comment"}},
+    {"\ttabs\tand  spaces\r", {"tabs", "and", "spaces"}},
+};
+
+class ScriptLineSplit : public ::testing::TestWithParam<Split> {};
+
+TEST_P(ScriptLineSplit, SplitsWordsQuotesAndComments) {
+    EXPECT_EQ(splitScriptLine(GetParam().line), GetParam().words) << GetParam().line;
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptLineSplit, ::testing::ValuesIn(kSplits));
+
+TEST(ScriptLine, AnUnclosedQuoteIsNoLine) { EXPECT_FALSE(splitScriptLine("expect-text Title \"open")); }
 
 TEST(ScriptDriver, ARunThroughSaysOk) {
     auto outcome = playScript("boot\nexpect-scene LogoIntro\n");
@@ -38,7 +49,8 @@ TEST(ScriptDriver, MalformedLinesAreErrorsWithTheirLineAndReason) {
             {"jump", "ERROR line 1: unknown command \"jump\""},
             {"boot\n\ntap Nobody", "ERROR line 3: no object named \"Nobody\""},
             {"advance soon", "ERROR line 1: not a number: \"soon\""},
-            {"tap", "ERROR line 1: usage: tap OBJECT"},
+            {"tap", "ERROR line 1: usage: tap OBJECT (OBJECT is missing)"},
+            {"tap A B", "ERROR line 1: usage: tap OBJECT (unexpected \"B\")"},
             {"expect-text Title \"unclosed", "ERROR line 1: a double quote is left open"},
             {"pref-set Key float 1", "ERROR line 1: expected int or string, got \"float\""},
             {"pref-set Key int 1.5", "ERROR line 1: not a whole number: \"1.5\""},
@@ -49,6 +61,27 @@ TEST(ScriptDriver, MalformedLinesAreErrorsWithTheirLineAndReason) {
             {"load Atlantis", "ERROR line 1: no scene named \"Atlantis\""},
             {"clock set yesterday", "ERROR line 1: expected clock set YYYY-MM-DDTHH:MM:SS"},
             {"expect-file ../../etc/passwd", "ERROR line 1: expected a path inside the data folder, got \"../../etc/passwd\""},
+            {"screenshot ../shot.png", "ERROR line 1: expected a path inside the data folder, got \"../shot.png\""},
+            {"screenshot /tmp/shot.png", "ERROR line 1: expected a path inside the data folder, got \"/tmp/shot.png\""},
+            {"screenshot \"\"", "ERROR line 1: expected a path inside the data folder, got \"\""},
+        },
+        2);
+}
+
+// What would hang the run or reach undefined behaviour is refused with the word that was wrong.
+TEST(ScriptDriver, NumbersThatCannotBePlayedAreErrors) {
+    expectEachAnswers(
+        {
+            {"advance nan", "ERROR line 1: not a number: \"nan\""},
+            {"advance inf", "ERROR line 1: not a number: \"inf\""},
+            {"advance 1e30", "ERROR line 1: expected a number from 0 to 3600, got \"1e30\""},
+            {"advance -1", "ERROR line 1: expected a number from 0 to 3600, got \"-1\""},
+            {"frames 2000000000", "ERROR line 1: expected a number of frames from 0 to 216000, got \"2000000000\""},
+            {"clock advance nan", "ERROR line 1: not a number: \"nan\""},
+            {"clock advance -inf", "ERROR line 1: not a number: \"inf\""},
+            {"clock advance 1e30", "ERROR line 1: expected a number from 0 to 876600, got \"1e30\""},
+            {"seed 12abc", "ERROR line 1: not a whole number: \"12abc\""},
+            {"load EventSelection\ndrag CoinsAre nan 0 1", "ERROR line 2: not a number: \"nan\""},
         },
         2);
 }
@@ -65,6 +98,7 @@ TEST(ScriptDriver, FailedExpectationsShowExpectedAndActual) {
             {"expect-field GameManager.Scoring 3", "FAIL line 1: GameManager.Scoring: expected \"3\", actual \"0\""},
             {"expect-log \"never said\"", "FAIL line 1: no log line contains \"never said\""},
             {"expect-file nothing.png", "FAIL line 1: no file \"nothing.png\" in the data folder"},
+            {"expect-file .", "FAIL line 1: no file \".\" in the data folder"},
         },
         1);
 }
@@ -74,6 +108,24 @@ TEST(ScriptDriver, CallsHandlersAndPrintsFields) {
                         "print pref Missing\n");
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.output, "GameManager.RightCounter = 2\nK = 7\nMissing = (absent)\nOK\n");
+}
+
+// A press that opens another scene takes the pressed object away with the old one.
+struct OpensOnPress final : engine::Behaviour<OpensOnPress>, engine::PointerDownHandler {
+    static constexpr std::string_view kTypeName = "OpensOnPress";
+    void onPointerDown(const engine::PointerEvent&) override { engine().scenes().load("EventSelection"); }
+};
+
+TEST(ScriptDriver, ATapWhosePressReplacesTheSceneReleasesWhereItPressed) {
+    auto outcome = playScript("load Door\ntap Door\nexpect-scene EventSelection\n", [](Game& game) {
+        game.engine().scenes().add("Door", [](engine::Scene& scene) {
+            auto& door = scene.createObject("Door");
+            door.size = {200, 200};
+            door.addComponent<engine::Image>();
+            door.addComponent<OpensOnPress>();
+        });
+    });
+    EXPECT_EQ(outcome.code, 0) << outcome.output;
 }
 
 TEST(ScriptDriver, ScreenshotWritesADecodablePng) {

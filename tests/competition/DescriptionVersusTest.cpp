@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/PrefStore.h"
 #include "engine/Resources.h"
+#include "scenes/Scenes.h"
 
 namespace competition_test {
 namespace {

@@ -7,6 +7,7 @@
 #include "competition/versus/VersusScreen.h"
 #include "competition/DescriptionFixture.h"
 #include "engine/Texture.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 namespace competition_test {
 namespace {
@@ -29,16 +30,16 @@ int indexIn(const std::vector<Sprite>& pictures, const Sprite& picture) {
 // A wardrobe table the opponent draws from, the part she wears it on, and whether its last entry
 // is kept from her.
 struct Row {
-    std::vector<Sprite> D::*pictures;
+    std::vector<Sprite> Wardrobe::*pictures;
     const char* part;
     bool lastSpared;
 };
 const Row kRows[] = {
-    {&D::ShoesAssign, "OtherShoes", true},         {&D::EaringAssign, "OtherEaring", true},
-    {&D::BangelsAssign, "OtherBangles", true},     {&D::BlushAssign, "OtherBlushOn", true},
-    {&D::EyeshadeAssign, "OtherEyeShade", true},   {&D::LipsAssign, "OtherLips", true},
-    {&D::BagsAssign, "OtherBag", false},           {&D::SideItemsAssign, "OtherSideItem", false},
-    {&D::NacklaceAssing, "OtherNacklace", false},  {&D::MaskAssign, "OtherMask", false},
+    {&Wardrobe::ShoesAssign, "OtherShoes", true},         {&Wardrobe::EaringAssign, "OtherEaring", true},
+    {&Wardrobe::BangelsAssign, "OtherBangles", true},     {&Wardrobe::BlushAssign, "OtherBlushOn", true},
+    {&Wardrobe::EyeshadeAssign, "OtherEyeShade", true},   {&Wardrobe::LipsAssign, "OtherLips", true},
+    {&Wardrobe::BagsAssign, "OtherBag", false},           {&Wardrobe::SideItemsAssign, "OtherSideItem", false},
+    {&Wardrobe::NacklaceAssing, "OtherNacklace", false},  {&Wardrobe::MaskAssign, "OtherMask", false},
 };
 
 class OpponentOutfit : public DescriptionTest {
@@ -47,10 +48,10 @@ protected:
     DressUpTovel& openWithWardrobe() {
         DressUpTovel& s = openCompetition();
         frames(1);
-        for (const Row& row : kRows) s.*row.pictures = table(5);
-        s.longDressBackAssing = table(8);
-        s.LongDresArmPart = table(8);
-        s.ChestAssing = table(9);
+        for (const Row& row : kRows) s.wardrobe().*row.pictures = table(5);
+        s.wardrobe().longDressBackAssing = table(8);
+        s.wardrobe().LongDresArmPart = table(8);
+        s.wardrobe().ChestAssing = table(9);
         return s;
     }
 };
@@ -65,14 +66,14 @@ TEST_F(OpponentOutfit, SheAlwaysWearsALongDressWithTheRightPartsAndNeverAShortOn
         EXPECT_FALSE(shown("OtherShort"));
 
         // The back and the arm part follow the dress drawn.
-        const int n = indexIn(s.longDressBackAssing, sprite("otherLongDressBack")) + 1;
+        const int n = indexIn(s.wardrobe().longDressBackAssing, sprite("otherLongDressBack")) + 1;
         ASSERT_GE(n, 1);
-        EXPECT_EQ(indexIn(s.LongDresArmPart, sprite("OtherlogDresArm")) + 1, n);
+        EXPECT_EQ(indexIn(s.wardrobe().LongDresArmPart, sprite("OtherlogDresArm")) + 1, n);
         EXPECT_EQ(shown("otherLongDressBack"), n == 1 || n == 3 || n == 4 || n == 5 || n == 6 || n == 8) << n;
         EXPECT_EQ(shown("OtherlogDresArm"), n >= 5) << n;
         EXPECT_EQ(shown("OtherLongDressDupata"), n == 6) << n;
         dresses.insert(n);
-        skins.insert(indexIn(s.ChestAssing, sprite("OtherSKinToneChest")) + 1);
+        skins.insert(indexIn(s.wardrobe().ChestAssing, sprite("OtherSKinToneChest")) + 1);
         EXPECT_TRUE(shown("OtherSkinTone"));
         EXPECT_TRUE(shown("Otherhairs"));
     }
@@ -87,7 +88,7 @@ TEST_F(OpponentOutfit, SomeTablesNeverGiveHerTheirLastEntry) {
         s.part<VersusScreen>()->OtherCharacterGettingReady();
         for (const Row& row : kRows) {
             EXPECT_TRUE(shown(row.part)) << row.part;
-            worn[row.part].insert(indexIn(s.*row.pictures, sprite(row.part)));
+            worn[row.part].insert(indexIn(s.wardrobe().*row.pictures, sprite(row.part)));
         }
     }
     for (const Row& row : kRows) {
@@ -99,10 +100,10 @@ TEST_F(OpponentOutfit, SomeTablesNeverGiveHerTheirLastEntry) {
 TEST_F(OpponentOutfit, WithoutTheWardrobesPicturesSheKeepsHerPlaceholderShapes) {
     DressUpTovel& s = openCompetition();
     frames(1);
-    for (const Row& row : kRows) (s.*row.pictures).clear();
-    s.longDressBackAssing.clear();
-    s.LongDresArmPart.clear();
-    s.ChestAssing.clear();
+    for (const Row& row : kRows) (s.wardrobe().*row.pictures).clear();
+    s.wardrobe().longDressBackAssing.clear();
+    s.wardrobe().LongDresArmPart.clear();
+    s.wardrobe().ChestAssing.clear();
     const Sprite shoes = sprite("OtherShoes"), chest = sprite("OtherSKinToneChest");
 
     s.part<VersusScreen>()->OtherCharacterGettingReady();

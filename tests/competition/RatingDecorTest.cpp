@@ -161,7 +161,7 @@ struct CongoRig : ad_testing::AdRig {
             congo.Continue = button;
             panel->setActive(false);
         });
-        run(0.5);
+        advance(0.5);
     }
 };
 
@@ -172,16 +172,16 @@ TEST(Congo, EachShowingGrowsContinueAfterFourSecondsAndAsksForAnInterstitial) {
         rig.button->localScale = {0.2f, 0.2f, 1};
         rig.panel->setActive(true);
         EXPECT_EQ(rig.facade().adCaller->AdsType, Adspref::GameEnd);
-        rig.run(3.95);
+        rig.advance(3.95);
         EXPECT_FLOAT_EQ(rig.button->localScale.x, 0.2f);
-        rig.run(0.3);
+        rig.advance(0.3);
         EXPECT_FLOAT_EQ(rig.button->localScale.x, 0.85172f);
         EXPECT_FLOAT_EQ(rig.button->localScale.y, 0.85172f);
         EXPECT_FLOAT_EQ(rig.button->localScale.z, 1);
         EXPECT_EQ(rig.shownCount(services::AdKind::Interstitial), showing);
         rig.tap("MediatedInterstitial/AdClose");
         rig.panel->setActive(false);
-        rig.run(1);
+        rig.advance(1);
     }
 }
 

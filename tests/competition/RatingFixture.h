@@ -10,12 +10,9 @@
 
 namespace competition_test {
 
-// A free-mode look taken from the studio's opening to its rating, as the player meets it. The
-// hub's event number is put back afterwards.
+// A free-mode look taken from the studio's opening to its rating, as the player meets it.
 class RatingTest : public studio_test::StudioTest {
 protected:
-    ~RatingTest() override { MainSelectionTovel::EventNo = launchEventNo_; }
-
     DressUpTovel& openEvent(int eventNo, StudioScene which = StudioScene::Free) {
         MainSelectionTovel::EventNo = eventNo;
         return open(which);
@@ -39,9 +36,6 @@ protected:
         for (auto& played : audio.played()) count += played == clip;
         return count;
     }
-
-private:
-    int launchEventNo_ = MainSelectionTovel::EventNo;
 };
 
 } // namespace competition_test

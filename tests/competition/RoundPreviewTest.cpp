@@ -11,8 +11,6 @@ namespace {
 // closes by itself.
 class RoundPreview : public RoundTest {
 protected:
-    ~RoundPreview() override { MainSelectionTovel::EventNo = 0; }
-
     DressUpTovel& openForPreview(StudioScene which) {
         if (which == StudioScene::Competition) return beginRound();
         openFree(which);

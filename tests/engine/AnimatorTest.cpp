@@ -1,8 +1,7 @@
 #include "engine/Animator.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 #include <gtest/gtest.h>
 
@@ -53,23 +52,21 @@ AnimationEvent mark(float time, int id) { return {time, "Mark", id}; }
 // A zoom the way scenes write one: the pose grows the object with time into the state.
 void grow(engine::GameObject& object, float seconds) { object.localScale = {1 + seconds, 1 + seconds, 1}; }
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
     // One object with an event log and an animator holding these states, in a live scene.
     void build(std::vector<AnimationState> states) {
-        testing_support::openScene(engine_, [&](engine::Scene& scene) {
+        testing_support::openScene(engine, [&](engine::Scene& scene) {
             auto& model = scene.createObject("Model");
             log_ = &model.addComponent<EventLog>();
             animator_ = &model.addComponent<Animator>();
             for (auto& s : states) animator_->addState(std::move(s));
         });
     }
-    void frames(int count, float seconds = kFrame) {
-        for (int i = 0; i < count; ++i) engine_.tick(seconds);
-    }
+    // Frames of a quarter second unless told.
+    void frames(int count, float seconds = kFrame) { HeadlessRig::frames(count, seconds); }
     engine::GameObject& model() { return animator_->gameObject(); }
 
-    engine::Engine engine_;
     Animator* animator_ = nullptr;
     EventLog* log_ = nullptr;
 };
@@ -160,7 +157,7 @@ TEST_F(AnimatorTest, PlayingAnUnknownStateIsLoggedAndChangesNothing) {
 
     animator_->play("Twirl");
 
-    EXPECT_TRUE(engine::log().contains("no state named 'Twirl'"));
+    EXPECT_TRUE(logged("no state named 'Twirl'"));
     EXPECT_EQ(animator_->currentState(), "Idle");
     EXPECT_FLOAT_EQ(animator_->normalizedTime(), 0.25f);
 }
@@ -210,7 +207,7 @@ TEST_F(AnimatorTest, DeactivatedObjectStopsItsAnimator) {
 }
 
 TEST_F(AnimatorTest, StateEnabledWithNothingPlayingStartsTheDefault) {
-    testing_support::openScene(engine_, [&](engine::Scene& scene) {
+    testing_support::openScene(engine, [&](engine::Scene& scene) {
         auto& model = scene.createObject("Model");
         log_ = &model.addComponent<EventLog>();
         animator_ = &model.addComponent<Animator>();
@@ -226,36 +223,35 @@ TEST_F(AnimatorTest, StateEnabledWithNothingPlayingStartsTheDefault) {
     EXPECT_EQ(log_->framesOf(0), std::vector<int>{3});
 }
 
-TEST_F(AnimatorTest, ClockFollowsSpeedAndTimeScaleUnlessUnscaled) {
-    struct Case {
-        float speed;
-        float timeScale;
-        bool unscaled;
-        float normalized; // after two quarter-second frames of a 2 s state
-    };
-    const std::vector<Case> cases = {
-        {1, 1, false, 0.25f}, {2, 1, false, 0.5f}, {0, 1, false, 0.f}, {1, 0.5f, false, 0.125f},
-        {1, 0, false, 0.f},   {1, 0, true, 0.25f}, {2, 0, true, 0.5f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("speed " + std::to_string(c.speed) + " scale " + std::to_string(c.timeScale) +
-                     (c.unscaled ? " unscaled" : ""));
-        engine::Engine engine;
-        Animator* animator = nullptr;
-        testing_support::openScene(engine, [&](engine::Scene& scene) {
-            animator = &scene.createObject("Model").addComponent<Animator>();
-            animator->addState({"Walk", 2.f, false, {}, nullptr});
-            animator->speed = c.speed;
-            animator->unscaledTime = c.unscaled;
-        });
-        engine.time().timeScale = c.timeScale;
+struct ClockCase {
+    float speed;
+    float timeScale;
+    bool unscaled;
+    float normalized; // after two quarter-second frames of a 2 s state
+};
 
-        engine.tick(kFrame);
-        engine.tick(kFrame);
+const ClockCase kClockCases[] = {
+    {1, 1, false, 0.25f}, {2, 1, false, 0.5f}, {0, 1, false, 0.f}, {1, 0.5f, false, 0.125f},
+    {1, 0, false, 0.f},   {1, 0, true, 0.25f}, {2, 0, true, 0.5f},
+};
 
-        EXPECT_FLOAT_EQ(animator->normalizedTime(), c.normalized);
-    }
+class AnimatorClock : public AnimatorTest, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(AnimatorClock, FollowsSpeedAndTimeScaleUnlessUnscaled) {
+    const ClockCase& c = GetParam();
+    SCOPED_TRACE("speed " + std::to_string(c.speed) + " scale " + std::to_string(c.timeScale) +
+                 (c.unscaled ? " unscaled" : ""));
+    build({{"Walk", 2.f, false, {}, nullptr}});
+    animator_->speed = c.speed;
+    animator_->unscaledTime = c.unscaled;
+    engine.time().timeScale = c.timeScale;
+
+    frames(2);
+
+    EXPECT_FLOAT_EQ(animator_->normalizedTime(), c.normalized);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnimatorClock, ::testing::ValuesIn(kClockCases));
 
 TEST_F(AnimatorTest, HandlerSwitchingStateEndsThePassItInterrupted) {
     const AnimationEvent toPose{0.4f, "Switch", std::string("Pose")};

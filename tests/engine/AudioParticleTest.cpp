@@ -121,32 +121,37 @@ TEST(AudioSourceTest, PlayOnAwakePlaysAtEachActivation) {
     }
 }
 
-TEST(AudioSourceTest, SwitchingTheSourceOffStopsItsClipAndOneShots) {
-    struct Case {
-        std::string how;
-        std::function<void(Boutique&)> switchOff;
-    };
-    const std::vector<Case> cases = {
-        {"disabled", [](Boutique& b) { b.source->setEnabled(false); }},
-        {"deactivated", [](Boutique& b) { b.speaker->setActive(false); }},
-        {"shelf deactivated", [](Boutique& b) { b.shelf->setActive(false); }},
-        {"destroyed", [](Boutique& b) { b.speaker->destroy(); }},
-        {"scene unloaded", [](Boutique& b) { b.engine.scenes().activateNow(1); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.how);
-        Boutique boutique([](AudioSource& s) { s.loop = true; });
-        boutique.engine.scenes().add("Street", [](engine::Scene&) {});
-        boutique.source->play();
-        boutique.source->playOneShot("audio/camera.ogg");
-        ASSERT_EQ(boutique.audio.sounding.size(), 2u);
+struct SwitchOff {
+    std::string how;
+    std::function<void(Boutique&)> switchOff;
+};
 
-        c.switchOff(boutique);
-        boutique.engine.tick(0.1f);
+const SwitchOff kSwitchOffs[] = {
+    {"disabled", [](Boutique& b) { b.source->setEnabled(false); }},
+    {"deactivated", [](Boutique& b) { b.speaker->setActive(false); }},
+    {"shelf deactivated", [](Boutique& b) { b.shelf->setActive(false); }},
+    {"destroyed", [](Boutique& b) { b.speaker->destroy(); }},
+    {"scene unloaded", [](Boutique& b) { b.engine.scenes().activateNow(1); }},
+};
 
-        EXPECT_TRUE(boutique.audio.sounding.empty());
-    }
+class AudioSourceSwitchOff : public ::testing::TestWithParam<SwitchOff> {};
+
+TEST_P(AudioSourceSwitchOff, SwitchingTheSourceOffStopsItsClipAndOneShots) {
+    const SwitchOff& c = GetParam();
+    SCOPED_TRACE(c.how);
+    Boutique boutique([](AudioSource& s) { s.loop = true; });
+    boutique.engine.scenes().add("Street", [](engine::Scene&) {});
+    boutique.source->play();
+    boutique.source->playOneShot("audio/camera.ogg");
+    ASSERT_EQ(boutique.audio.sounding.size(), 2u);
+
+    c.switchOff(boutique);
+    boutique.engine.tick(0.1f);
+
+    EXPECT_TRUE(boutique.audio.sounding.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AudioSourceSwitchOff, ::testing::ValuesIn(kSwitchOffs));
 
 TEST(AudioSourceTest, OneShotPlaysOverTheClipOnceAtTheSourcesVolume) {
     Boutique boutique([](AudioSource& s) {
@@ -192,7 +197,7 @@ struct Sparkles {
         testing_support::openScene(engine, [&](engine::Scene& scene) {
             system = &scene.createObject("Sparkles").addComponent<ParticleSystem>();
             system->emissionRate = 4;
-            system->lifetime = 1;
+            system->startLifetime = 1;
             if (setUp) setUp(*system);
         });
     }

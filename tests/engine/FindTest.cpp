@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 using namespace engine;
 
 namespace {
 
 // Canvas / Panel / Row / Slot / Star, with a second "Star" straight under the canvas.
-struct Tree : ::testing::Test {
+struct Tree : ::testing::Test, testing_support::HeadlessRig {
     Tree() {
         testing_support::openScene(engine, [](Scene& s) {
             auto& canvas = s.createObject("Canvas");
@@ -22,7 +22,6 @@ struct Tree : ::testing::Test {
         auto* found = engine.find(nameOrPath);
         return found ? found->path() : "none";
     }
-    Engine engine;
 };
 
 TEST_F(Tree, ANameOrAPathFindsTheObjectWhereverItsFirstNameSits) {

@@ -3,7 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 using namespace engine;
 using testing_support::openScene;
@@ -19,8 +19,7 @@ GameObject& box(GameObject& parent, std::string name, Vec3 at, Vec2 size) {
     return o;
 }
 
-struct InputTest : ::testing::Test {
-    Engine engine;
+struct InputTest : ::testing::Test, testing_support::HeadlessRig {
     int back = 0, front = 0;
     Button* frontButton = nullptr;
     void SetUp() override {
@@ -33,44 +32,39 @@ struct InputTest : ::testing::Test {
             box(f, "Icon", {0, 0, 0}, {50, 50}); // a child picture without a button of its own
         });
     }
-    void tap(Vec2 at) {
-        engine.input().pressPointer(at);
-        engine.input().releasePointer(at);
-        runFrames(engine, 2);
-    }
 };
 
 TEST_F(InputTest, TopmostTargetTakesTheTapAndAChildPassesItToItsButton) {
-    tap({150, 0});
-    tap({-150, 0});
-    tap({100, 0}); // on the icon inside the front button
+    tapAt({150, 0});
+    tapAt({-150, 0});
+    tapAt({100, 0}); // on the icon inside the front button
     EXPECT_EQ(front, 2);
     EXPECT_EQ(back, 1);
 }
 
 TEST_F(InputTest, NonInteractableButtonSwallowsTheTapWithoutClicking) {
     frontButton->interactable = false;
-    tap({150, 0});
+    tapAt({150, 0});
     EXPECT_EQ(front, 0);
     EXPECT_EQ(back, 0);
 }
 
 TEST_F(InputTest, HiddenObjectsAndImagesThatAreNotTargetsLetTouchesThrough) {
     engine.find("Front")->setActive(false);
-    tap({150, 0});
+    tapAt({150, 0});
     EXPECT_EQ(back, 1);
     engine.find("Front")->setActive(true);
     engine.find("Front")->getComponent<Image>()->raycastTarget = false;
     engine.find("Icon")->getComponent<Image>()->raycastTarget = false;
-    tap({150, 0});
+    tapAt({150, 0});
     EXPECT_EQ(back, 2);
     EXPECT_EQ(front, 0);
 }
 
 TEST_F(InputTest, AnElementScaledToNothingCatchesNoTouch) {
     engine.find("Front")->localScale = {0, 0, 1};
-    tap({800, 800}); // far from everything: a flat element must not claim it
-    tap({-150, 0});
+    tapAt({800, 800}); // far from everything: a flat element must not claim it
+    tapAt({-150, 0});
     EXPECT_EQ(front, 0);
     EXPECT_EQ(back, 1);
 }

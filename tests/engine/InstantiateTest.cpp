@@ -4,7 +4,7 @@
 #include "engine/Graphic.h"
 #include "engine/Instantiate.h"
 #include "engine/Physics2D.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 using namespace engine;
 
@@ -19,7 +19,7 @@ public:
     void start() override { ++starts; }
 };
 
-struct Templates : ::testing::Test {
+struct Templates : ::testing::Test, testing_support::HeadlessRig {
     Templates() {
         testing_support::openScene(engine, [this](Scene& s) {
             auto& root = s.createObject("Root");
@@ -41,7 +41,6 @@ struct Templates : ::testing::Test {
             under = &root;
         });
     }
-    Engine engine;
     GameObject* original = nullptr;
     GameObject* under = nullptr;
 };

@@ -107,55 +107,66 @@ TEST(PhysicsTest, GownMovedThroughTheZoneEntersStaysAndExits) {
     }
 }
 
-TEST(PhysicsTest, OverlapsCountOnlyWhenOneSideIsATrigger) {
-    struct Case {
-        bool zoneTrigger, gownTrigger;
-        std::string heard;
-    };
-    const std::vector<Case> cases = {
-        {true, false, "enter Dress"}, {false, true, "enter Dress"}, {true, true, "enter Dress"}, {false, false, ""}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("zone trigger ") + (c.zoneTrigger ? "on" : "off") + ", gown trigger " +
-                     (c.gownTrigger ? "on" : "off"));
-        Runway runway(c.zoneTrigger, c.gownTrigger);
-        runway.moveGown(0);
-        runway.step();
-        EXPECT_EQ(runway.zoneLog().take(), c.heard);
-    }
+struct TriggerSides {
+    bool zoneTrigger, gownTrigger;
+    std::string heard;
+};
+
+const TriggerSides kTriggerSides[] = {
+    {true, false, "enter Dress"}, {false, true, "enter Dress"}, {true, true, "enter Dress"}, {false, false, ""}
+};
+
+class PhysicsTriggers : public ::testing::TestWithParam<TriggerSides> {};
+
+TEST_P(PhysicsTriggers, OverlapsCountOnlyWhenOneSideIsATrigger) {
+    const TriggerSides& c = GetParam();
+    SCOPED_TRACE(std::string("zone trigger ") + (c.zoneTrigger ? "on" : "off") + ", gown trigger " +
+                 (c.gownTrigger ? "on" : "off"));
+    Runway runway(c.zoneTrigger, c.gownTrigger);
+    runway.moveGown(0);
+    runway.step();
+    EXPECT_EQ(runway.zoneLog().take(), c.heard);
 }
 
-TEST(PhysicsTest, GownLeavingTheGameInsideTheZoneIsAnExitForTheZoneOnly) {
-    struct Case {
-        std::string how;
-        std::function<void(Runway&)> leave;
-        bool gownRemains;
-    };
-    const std::vector<Case> cases = {
-        {"deactivated", [](Runway& r) { r.gown->setActive(false); }, true},
-        {"rack deactivated", [](Runway& r) { r.rack->setActive(false); }, true},
-        {"collider disabled", [](Runway& r) { r.gown->getComponent<BoxCollider2D>()->setEnabled(false); }, true},
-        {"destroyed", [](Runway& r) { r.gown->destroy(); }, false},
-        {"rack destroyed", [](Runway& r) { r.rack->destroy(); }, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.how);
-        Runway runway;
-        runway.moveGown(0);
-        runway.step();
-        ASSERT_EQ(runway.zoneLog().take(), "enter Dress");
-        TriggerLog& gownLog = runway.gownLog();
-        gownLog.take();
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsTriggers, ::testing::ValuesIn(kTriggerSides));
 
-        c.leave(runway);
-        runway.step();
-        EXPECT_EQ(runway.zoneLog().take(), "exit Dress");
-        if (c.gownRemains) {
-            EXPECT_EQ(gownLog.take(), "");
-        }
-        runway.step();
-        EXPECT_EQ(runway.zoneLog().take(), "") << "exit is reported once";
+struct Leaving {
+    std::string how;
+    std::function<void(Runway&)> leave;
+    bool gownRemains;
+};
+
+const Leaving kLeavings[] = {
+    {"deactivated", [](Runway& r) { r.gown->setActive(false); }, true},
+    {"rack deactivated", [](Runway& r) { r.rack->setActive(false); }, true},
+    {"collider disabled", [](Runway& r) { r.gown->getComponent<BoxCollider2D>()->setEnabled(false); }, true},
+    {"destroyed", [](Runway& r) { r.gown->destroy(); }, false},
+    {"rack destroyed", [](Runway& r) { r.rack->destroy(); }, false},
+};
+
+class PhysicsLeaving : public ::testing::TestWithParam<Leaving> {};
+
+TEST_P(PhysicsLeaving, GownLeavingTheGameInsideTheZoneIsAnExitForTheZoneOnly) {
+    const Leaving& c = GetParam();
+    SCOPED_TRACE(c.how);
+    Runway runway;
+    runway.moveGown(0);
+    runway.step();
+    ASSERT_EQ(runway.zoneLog().take(), "enter Dress");
+    TriggerLog& gownLog = runway.gownLog();
+    gownLog.take();
+
+    c.leave(runway);
+    runway.step();
+    EXPECT_EQ(runway.zoneLog().take(), "exit Dress");
+    if (c.gownRemains) {
+        EXPECT_EQ(gownLog.take(), "");
     }
+    runway.step();
+    EXPECT_EQ(runway.zoneLog().take(), "") << "exit is reported once";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsLeaving, ::testing::ValuesIn(kLeavings));
 
 TEST(PhysicsTest, ReactivatedGownEntersAgain) {
     Runway runway;
@@ -212,67 +223,80 @@ TEST(PhysicsTest, KeptGownHearsTheOldScenesZonesGoWithIt) {
     EXPECT_EQ(runway.gownLog().take(), "");
 }
 
-TEST(PhysicsTest, PhysicsStepsAtFiftyHertzOfScaledTime) {
-    struct Case {
-        float timeScale;
-        int steps;
-    };
-    for (const Case& c : std::vector<Case>{{1, 50}, {0.5f, 25}, {0, 0}}) {
-        SCOPED_TRACE("time scale " + std::to_string(c.timeScale));
-        Runway runway;
-        runway.moveGown(0);
-        TriggerLog& log = runway.zoneLog();
-        log.fixedSteps = log.messages = 0;
-        runway.engine.time().timeScale = c.timeScale;
+struct StepRate {
+    float timeScale;
+    int steps;
+};
 
-        for (int frame = 0; frame < 60; ++frame) runway.engine.tick(1.f / 60);
+class PhysicsStepRate : public ::testing::TestWithParam<StepRate> {};
 
-        EXPECT_EQ(log.fixedSteps, c.steps);
-        EXPECT_EQ(log.messages, c.steps) << "one enter, then a stay each step";
-    }
+TEST_P(PhysicsStepRate, PhysicsStepsAtFiftyHertzOfScaledTime) {
+    const StepRate& c = GetParam();
+    Runway runway;
+    runway.moveGown(0);
+    TriggerLog& log = runway.zoneLog();
+    log.fixedSteps = log.messages = 0;
+    runway.engine.time().timeScale = c.timeScale;
+
+    for (int frame = 0; frame < 60; ++frame) runway.engine.tick(1.f / 60);
+
+    EXPECT_EQ(log.fixedSteps, c.steps);
+    EXPECT_EQ(log.messages, c.steps) << "one enter, then a stay each step";
 }
 
-TEST(PhysicsTest, WorldBoxFollowsTheHierarchysTransform) {
-    struct Case {
-        std::string what;
-        engine::Vec3 parentPosition;
-        float parentRotation;
-        engine::Vec3 parentScale;
-        engine::Vec3 childPosition;
-        float childRotation;
-        engine::Vec2 offset, size;
-        engine::Box2 expected;
-    };
-    const float r = 5 * std::sqrt(2.f);
-    const std::vector<Case> cases = {
-        {"plain", {}, 0, {1, 1, 1}, {}, 0, {}, {10, 20}, {{-5, -10}, {5, 10}}},
-        {"moved and offset", {100, 50, 0}, 0, {1, 1, 1}, {10, 0, 0}, 0, {5, 0}, {10, 20}, {{110, 40}, {120, 60}}},
-        {"parent scaled", {}, 0, {2, 3, 1}, {10, 0, 0}, 0, {}, {10, 20}, {{10, -30}, {30, 30}}},
-        {"parent turned a quarter", {}, 90, {1, 1, 1}, {10, 0, 0}, 0, {}, {10, 20}, {{-10, 5}, {10, 15}}},
-        {"turned an eighth", {}, 0, {1, 1, 1}, {}, 45, {}, {10, 10}, {{-r, -r}, {r, r}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        engine::Engine engine;
-        engine::Scene scene("Boxes", 0, engine);
-        GameObject& parent = scene.createObject("Parent");
-        parent.localPosition = c.parentPosition;
-        parent.localRotation = c.parentRotation;
-        parent.localScale = c.parentScale;
-        GameObject& child = parent.addChild("Child");
-        child.localPosition = c.childPosition;
-        child.localRotation = c.childRotation;
-        auto& box = child.addComponent<BoxCollider2D>();
-        box.offset = c.offset;
-        box.size = c.size;
+INSTANTIATE_TEST_SUITE_P(
+    TimeScales, PhysicsStepRate, ::testing::Values(StepRate{1, 50}, StepRate{0.5f, 25}, StepRate{0, 0}),
+    [](const auto& info) { return "Scale" + std::to_string(static_cast<int>(info.param.timeScale * 100)); });
 
-        const engine::Box2 world = box.worldBox();
+struct BoxCase {
+    std::string what;
+    engine::Vec3 parentPosition;
+    float parentRotation;
+    engine::Vec3 parentScale;
+    engine::Vec3 childPosition;
+    float childRotation;
+    engine::Vec2 offset, size;
+    engine::Box2 expected;
+};
 
-        EXPECT_NEAR(world.min.x, c.expected.min.x, 1e-3f);
-        EXPECT_NEAR(world.min.y, c.expected.min.y, 1e-3f);
-        EXPECT_NEAR(world.max.x, c.expected.max.x, 1e-3f);
-        EXPECT_NEAR(world.max.y, c.expected.max.y, 1e-3f);
-    }
+// Half the diagonal of a 10 x 10 box.
+const float kHalfDiagonal = 5 * std::sqrt(2.f);
+
+const BoxCase kBoxCases[] = {
+    {"plain", {}, 0, {1, 1, 1}, {}, 0, {}, {10, 20}, {{-5, -10}, {5, 10}}},
+    {"moved and offset", {100, 50, 0}, 0, {1, 1, 1}, {10, 0, 0}, 0, {5, 0}, {10, 20}, {{110, 40}, {120, 60}}},
+    {"parent scaled", {}, 0, {2, 3, 1}, {10, 0, 0}, 0, {}, {10, 20}, {{10, -30}, {30, 30}}},
+    {"parent turned a quarter", {}, 90, {1, 1, 1}, {10, 0, 0}, 0, {}, {10, 20}, {{-10, 5}, {10, 15}}},
+    {"turned an eighth", {}, 0, {1, 1, 1}, {}, 45, {}, {10, 10},
+     {{-kHalfDiagonal, -kHalfDiagonal}, {kHalfDiagonal, kHalfDiagonal}}},
+};
+
+class PhysicsBoxes : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(PhysicsBoxes, WorldBoxFollowsTheHierarchysTransform) {
+    const BoxCase& c = GetParam();
+    SCOPED_TRACE(c.what);
+    engine::Engine engine;
+    engine::Scene scene("Boxes", 0, engine);
+    GameObject& parent = scene.createObject("Parent");
+    parent.localPosition = c.parentPosition;
+    parent.localRotation = c.parentRotation;
+    parent.localScale = c.parentScale;
+    GameObject& child = parent.addChild("Child");
+    child.localPosition = c.childPosition;
+    child.localRotation = c.childRotation;
+    auto& box = child.addComponent<BoxCollider2D>();
+    box.offset = c.offset;
+    box.size = c.size;
+
+    const engine::Box2 world = box.worldBox();
+
+    EXPECT_NEAR(world.min.x, c.expected.min.x, 1e-3f);
+    EXPECT_NEAR(world.min.y, c.expected.min.y, 1e-3f);
+    EXPECT_NEAR(world.max.x, c.expected.max.x, 1e-3f);
+    EXPECT_NEAR(world.max.y, c.expected.max.y, 1e-3f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsBoxes, ::testing::ValuesIn(kBoxCases));
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Published.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 using namespace engine;
 using testing_support::openScene;
@@ -23,15 +23,11 @@ public:
     void awake() override { publishIfFirst(); }
 };
 
-struct PublishedTest : ::testing::Test {
-    ~PublishedTest() override { clearPublished(); }
-
+struct PublishedTest : ::testing::Test, testing_support::HeadlessRig {
     template <class T>
     T& add(std::string name) {
         return engine.activeScene()->createObject(std::move(name)).template addComponent<T>();
     }
-
-    Engine engine;
 };
 
 TEST_F(PublishedTest, TheNewestTakesThePlaceAndTheFirstKeepsIt) {

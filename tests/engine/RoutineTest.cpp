@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 using namespace engine;
 using testing_support::openScene;
@@ -38,8 +38,7 @@ public:
     }
 };
 
-struct RoutineTest : ::testing::Test {
-    Engine engine;
+struct RoutineTest : ::testing::Test, testing_support::HeadlessRig {
     Worker* worker = nullptr;
     void SetUp() override {
         openScene(engine, [&](Scene& s) { worker = &s.createObject("W").addComponent<Worker>(); });

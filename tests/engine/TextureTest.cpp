@@ -136,26 +136,31 @@ TEST(TextureChanges, PixelsOfTheWrongCountAreRefused) {
     EXPECT_THROW(t.setPixels(std::vector<Rgba>(5)), std::invalid_argument);
 }
 
-TEST(PixelRect, UnitedCoversBothAndIgnoresEmpty) {
-    struct Case {
-        PixelRect a, b;
-        int x, y, width, height;
-    };
-    const Case cases[] = {
-        {{0, 0, 2, 2}, {5, 6, 1, 1}, 0, 0, 6, 7},
-        {{3, 3, 4, 4}, {4, 4, 1, 1}, 3, 3, 4, 4},
-        {{}, {2, 3, 4, 5}, 2, 3, 4, 5},
-        {{2, 3, 4, 5}, {9, 9, 0, 3}, 2, 3, 4, 5},
-        {{-2, -1, 3, 3}, {0, 0, 1, 1}, -2, -1, 3, 3},
-    };
-    for (auto& c : cases) {
-        PixelRect u = c.a.united(c.b);
-        EXPECT_EQ(u.x, c.x);
-        EXPECT_EQ(u.y, c.y);
-        EXPECT_EQ(u.width, c.width);
-        EXPECT_EQ(u.height, c.height);
-    }
+struct Union {
+    PixelRect a, b;
+    int x, y, width, height;
+};
+
+const Union kUnions[] = {
+    {{0, 0, 2, 2}, {5, 6, 1, 1}, 0, 0, 6, 7},
+    {{3, 3, 4, 4}, {4, 4, 1, 1}, 3, 3, 4, 4},
+    {{}, {2, 3, 4, 5}, 2, 3, 4, 5},
+    {{2, 3, 4, 5}, {9, 9, 0, 3}, 2, 3, 4, 5},
+    {{-2, -1, 3, 3}, {0, 0, 1, 1}, -2, -1, 3, 3},
+};
+
+class PixelRectUnion : public ::testing::TestWithParam<Union> {};
+
+TEST_P(PixelRectUnion, UnitedCoversBothAndIgnoresEmpty) {
+    const Union& c = GetParam();
+    PixelRect u = c.a.united(c.b);
+    EXPECT_EQ(u.x, c.x);
+    EXPECT_EQ(u.y, c.y);
+    EXPECT_EQ(u.width, c.width);
+    EXPECT_EQ(u.height, c.height);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PixelRectUnion, ::testing::ValuesIn(kUnions));
 
 // ---- Resources
 

@@ -12,7 +12,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
-#include "engine/Log.h"
+#include "support/CaseNames.h"
+#include "support/HeadlessRig.h"
 
 namespace engine {
 namespace {
@@ -30,7 +31,7 @@ public:
     }
 };
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
     TweenTest() {
         engine.scenes().add("T", [](Scene& scene) { scene.paths["Walk"] = {{100, 0, 0}, {100, 100, 0}, {0, 100, 0}}; });
@@ -39,12 +40,9 @@ protected:
 
     GameObject& object(std::string name = "Object") { return engine.activeScene()->createObject(std::move(name)); }
     Tweens& tweens() { return engine.tweens(); }
-    void frames(int count, float step = kFrame) {
-        for (int i = 0; i < count; ++i) engine.tick(step);
-    }
+    // Frames of 1/64 s unless told.
+    void frames(int count, float step = kFrame) { HeadlessRig::frames(count, step); }
     void run(float seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
-
-    Engine engine;
 };
 
 // ---- Eases
@@ -136,64 +134,66 @@ struct KindCase {
     Values end;
 };
 
-TEST_F(TweenTest, EveryKindAnimatesAndEndsOnItsValue) {
-    const Reader world = [](const GameObject& o, const Image&) {
-        return Values{o.position().x, o.position().y, o.position().z};
-    };
-    const Reader local = [](const GameObject& o, const Image&) {
-        return Values{o.localPosition.x, o.localPosition.y, o.localPosition.z};
-    };
-    const Reader scale = [](const GameObject& o, const Image&) {
-        return Values{o.localScale.x, o.localScale.y, o.localScale.z};
-    };
-    const Reader rotation = [](const GameObject& o, const Image&) { return Values{o.localRotation}; };
-    const Reader fill = [](const GameObject&, const Image& i) { return Values{i.fillAmount}; };
-    const Reader color = [](const GameObject&, const Image& i) { return Values{i.color.r, i.color.g, i.color.b, i.color.a}; };
-    // The object starts at local (5, 7.5, 1), world (110, 65, 1).
-    const KindCase cases[] = {
-        {"move", [](Tweens& t, GameObject& o, Image&) { t.move(o, {300, -200, 5}, 0.5f); }, world, {300, -200, 5}},
-        {"moveX", [](Tweens& t, GameObject& o, Image&) { t.moveX(o, 300, 0.5f); }, world, {300, 65, 1}},
-        {"moveY", [](Tweens& t, GameObject& o, Image&) { t.moveY(o, -200, 0.5f); }, world, {110, -200, 1}},
-        {"moveLocal", [](Tweens& t, GameObject& o, Image&) { t.moveLocal(o, {10, 20, 3}, 0.5f); }, local, {10, 20, 3}},
-        {"moveLocalX", [](Tweens& t, GameObject& o, Image&) { t.moveLocalX(o, -40, 0.5f); }, local, {-40, 7.5f, 1}},
-        {"moveLocalY", [](Tweens& t, GameObject& o, Image&) { t.moveLocalY(o, -40, 0.5f); }, local, {5, -40, 1}},
-        {"anchoredPosition", [](Tweens& t, GameObject& o, Image&) { t.anchoredPosition(o, {40, -60}, 0.5f); }, local,
-         {40, -60, 1}},
-        {"anchoredY", [](Tweens& t, GameObject& o, Image&) { t.anchoredY(o, 80, 0.5f); }, local, {5, 80, 1}},
-        {"path", [](Tweens& t, GameObject& o, Image&) { t.path(o, {{200, 65, 0}, {250, 0, 2}}, 0.5f); }, world,
-         {250, 0, 2}},
-        {"scale", [](Tweens& t, GameObject& o, Image&) { t.scale(o, Vec3{2, 3, 1}, 0.5f); }, scale, {2, 3, 1}},
-        {"uniform scale", [](Tweens& t, GameObject& o, Image&) { t.scale(o, 0.5f, 0.5f); }, scale, {0.5f, 0.5f, 0.5f}},
-        {"rotateZ", [](Tweens& t, GameObject& o, Image&) { t.rotateZ(o, 90, 0.5f); }, rotation, {90}},
-        {"fill", [](Tweens& t, GameObject&, Image& i) { t.fill(i, 0.25f, 0.5f); }, fill, {0.25f}},
-        {"color", [](Tweens& t, GameObject&, Image& i) { t.color(i, {0.2f, 0.4f, 0.6f, 0.8f}, 0.5f); }, color,
-         {0.2f, 0.4f, 0.6f, 0.8f}},
-        {"alpha", [](Tweens& t, GameObject&, Image& i) { t.alpha(i, 0.3f, 0.5f); }, color, {1, 1, 1, 0.3f}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        // Under a moved and scaled parent, so world and local values differ.
-        GameObject& parent = object("Parent");
-        parent.localPosition = {100, 50, 0};
-        parent.localScale = {2, 2, 1};
-        GameObject& o = parent.addChild("Child");
-        o.localPosition = {5, 7.5f, 1};
-        Image& image = o.addComponent<Image>();
-        Values before = c.read(o, image);
+const Reader kWorld = [](const GameObject& o, const Image&) {
+    return Values{o.position().x, o.position().y, o.position().z};
+};
+const Reader kLocal = [](const GameObject& o, const Image&) {
+    return Values{o.localPosition.x, o.localPosition.y, o.localPosition.z};
+};
+const Reader kScale = [](const GameObject& o, const Image&) {
+    return Values{o.localScale.x, o.localScale.y, o.localScale.z};
+};
+const Reader kRotation = [](const GameObject& o, const Image&) { return Values{o.localRotation}; };
+const Reader kFill = [](const GameObject&, const Image& i) { return Values{i.fillAmount}; };
+const Reader kColor = [](const GameObject&, const Image& i) { return Values{i.color.r, i.color.g, i.color.b, i.color.a}; };
 
-        c.start(tweens(), o, image);
-        run(0.25f);
-        EXPECT_NE(c.read(o, image), before) << "moves on the way";
-        EXPECT_NE(c.read(o, image), c.end) << "not there yet";
-        run(0.25f);
-        Values after = c.read(o, image);
-        ASSERT_EQ(after.size(), c.end.size());
-        for (std::size_t i = 0; i < after.size(); ++i) EXPECT_NEAR(after[i], c.end[i], 1e-4f) << i;
-        EXPECT_EQ(tweens().count(), 0u);
-        parent.destroy();
-        frames(1);
-    }
+// The object starts at local (5, 7.5, 1), world (110, 65, 1).
+const KindCase kKinds[] = {
+    {"move", [](Tweens& t, GameObject& o, Image&) { t.move(o, {300, -200, 5}, 0.5f); }, kWorld, {300, -200, 5}},
+    {"moveX", [](Tweens& t, GameObject& o, Image&) { t.moveX(o, 300, 0.5f); }, kWorld, {300, 65, 1}},
+    {"moveY", [](Tweens& t, GameObject& o, Image&) { t.moveY(o, -200, 0.5f); }, kWorld, {110, -200, 1}},
+    {"moveLocal", [](Tweens& t, GameObject& o, Image&) { t.moveLocal(o, {10, 20, 3}, 0.5f); }, kLocal, {10, 20, 3}},
+    {"moveLocalX", [](Tweens& t, GameObject& o, Image&) { t.moveLocalX(o, -40, 0.5f); }, kLocal, {-40, 7.5f, 1}},
+    {"moveLocalY", [](Tweens& t, GameObject& o, Image&) { t.moveLocalY(o, -40, 0.5f); }, kLocal, {5, -40, 1}},
+    {"anchoredPosition", [](Tweens& t, GameObject& o, Image&) { t.anchoredPosition(o, {40, -60}, 0.5f); }, kLocal,
+     {40, -60, 1}},
+    {"anchoredY", [](Tweens& t, GameObject& o, Image&) { t.anchoredY(o, 80, 0.5f); }, kLocal, {5, 80, 1}},
+    {"path", [](Tweens& t, GameObject& o, Image&) { t.path(o, {{200, 65, 0}, {250, 0, 2}}, 0.5f); }, kWorld,
+     {250, 0, 2}},
+    {"scale", [](Tweens& t, GameObject& o, Image&) { t.scale(o, Vec3{2, 3, 1}, 0.5f); }, kScale, {2, 3, 1}},
+    {"uniform scale", [](Tweens& t, GameObject& o, Image&) { t.scale(o, 0.5f, 0.5f); }, kScale, {0.5f, 0.5f, 0.5f}},
+    {"rotateZ", [](Tweens& t, GameObject& o, Image&) { t.rotateZ(o, 90, 0.5f); }, kRotation, {90}},
+    {"fill", [](Tweens& t, GameObject&, Image& i) { t.fill(i, 0.25f, 0.5f); }, kFill, {0.25f}},
+    {"color", [](Tweens& t, GameObject&, Image& i) { t.color(i, {0.2f, 0.4f, 0.6f, 0.8f}, 0.5f); }, kColor,
+     {0.2f, 0.4f, 0.6f, 0.8f}},
+    {"alpha", [](Tweens& t, GameObject&, Image& i) { t.alpha(i, 0.3f, 0.5f); }, kColor, {1, 1, 1, 0.3f}},
+};
+
+class TweenKinds : public TweenTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(TweenKinds, AnimatesAndEndsOnItsValue) {
+    const KindCase& c = GetParam();
+    // Under a moved and scaled parent, so world and local values differ.
+    GameObject& parent = object("Parent");
+    parent.localPosition = {100, 50, 0};
+    parent.localScale = {2, 2, 1};
+    GameObject& o = parent.addChild("Child");
+    o.localPosition = {5, 7.5f, 1};
+    Image& image = o.addComponent<Image>();
+    Values before = c.read(o, image);
+
+    c.start(tweens(), o, image);
+    run(0.25f);
+    EXPECT_NE(c.read(o, image), before) << "moves on the way";
+    EXPECT_NE(c.read(o, image), c.end) << "not there yet";
+    run(0.25f);
+    Values after = c.read(o, image);
+    ASSERT_EQ(after.size(), c.end.size());
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_NEAR(after[i], c.end[i], 1e-4f) << i;
+    EXPECT_EQ(tweens().count(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TweenKinds, ::testing::ValuesIn(kKinds), testing_support::NamedCases());
 
 TEST_F(TweenTest, EndsExactlyOnTheEndValueThenCompletes) {
     const Vec3 end{123.456f, -78.9f, 3.21f};
@@ -562,11 +562,123 @@ TEST_F(TweenTest, AMissingPathIsLoggedAndLeavesTheObjectWhereItIs) {
     o.localPosition = {10, 20, 0};
     bool done = false;
     tweens().path(o, "Nowhere", 0.5f).onComplete([&] { done = true; });
-    EXPECT_TRUE(log().contains("no path 'Nowhere'"));
+    EXPECT_TRUE(logged("no path 'Nowhere'"));
     run(0.5f);
     EXPECT_TRUE(done);
     EXPECT_EQ(o.position(), (Vec3{10, 20, 0}));
 }
+
+// ---- Sequences
+
+TEST_F(TweenTest, ASequenceCarriesTheTimeAStepOverranIntoTheNext) {
+    GameObject& o = object();
+    int doneFrame = -1;
+    // Neither step ends on a frame (13.5 and 18.5 frames), but together they take exactly 32.
+    tweens()
+        .sequence()
+        .then(tweens().moveX(o, 100, 27.f / 128).ease(Ease::Linear))
+        .then(tweens().moveX(o, 200, 37.f / 128).ease(Ease::Linear))
+        .call([&] { doneFrame = engine.time().frameCount; });
+    frames(14);
+    EXPECT_NEAR(o.position().x, 100 + 100 * (1.f / 128) / (37.f / 128), 0.01f)
+        << "the second step started in the frame the first ended, with the half frame left over";
+    frames(18);
+    EXPECT_EQ(o.position().x, 200);
+    EXPECT_EQ(doneFrame, 32);
+}
+
+TEST_F(TweenTest, AnIntervalHoldsTheNextStepAndPauseHoldsTheSequence) {
+    GameObject& o = object();
+    bool done = false;
+    tweens()
+        .sequence()
+        .then(tweens().moveX(o, 100, 0.25f).ease(Ease::Linear))
+        .interval(0.125f)
+        .then(tweens().moveX(o, 0, 0.25f).ease(Ease::Linear))
+        .call([&] { done = true; });
+    run(0.375f);
+    EXPECT_EQ(o.position().x, 100);
+    tweens().pauseAll();
+    run(1);
+    EXPECT_EQ(o.position().x, 100);
+    tweens().resumeAll();
+    run(0.125f);
+    EXPECT_EQ(o.position().x, 50);
+    EXPECT_FALSE(done);
+    run(0.125f);
+    EXPECT_EQ(o.position().x, 0);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(TweenTest, AStepStartsFromWhatItFindsAndTakesThePropertyOverWhenItsTurnComes) {
+    GameObject& o = object();
+    bool olderDone = false;
+    tweens().scale(o, 3, 1).ease(Ease::Linear).onComplete([&] { olderDone = true; });
+    tweens().sequence().interval(0.25f).then(tweens().scale(o, 0, 0.25f).ease(Ease::Linear));
+    run(0.25f);
+    EXPECT_NEAR(o.localScale.x, 1.5f, 1e-4f) << "the waiting step writes nothing";
+    run(0.125f);
+    EXPECT_NEAR(o.localScale.x, 0.75f, 1e-4f) << "half way from 1.5, where the older tween had got to";
+    run(0.625f);
+    EXPECT_TRUE(olderDone) << "the older tween still completes on time";
+    EXPECT_EQ(o.localScale.x, 0);
+}
+
+TEST_F(TweenTest, CompletingAStepEarlyMovesTheSequenceOnAtOnce) {
+    GameObject& a = object();
+    GameObject& b = object();
+    Tween first = tweens().moveX(a, 100, 1).ease(Ease::Linear);
+    tweens().sequence().then(first).then(tweens().moveX(b, 100, 0.5f).ease(Ease::Linear));
+    run(0.25f);
+    tweens().kill(first.id(), true);
+    run(0.25f);
+    EXPECT_EQ(a.position().x, 100);
+    EXPECT_EQ(b.position().x, 50);
+}
+
+// Whatever ends a sequence under way, its later steps never start, as a chain of completion
+// callbacks stops at the one that does not run.
+struct SequenceEnd {
+    const char* name;
+    void (*interrupt)(Tweens&, TweenId step, TweenId sequence, GameObject& moving, GameObject& owner);
+    float firstStepEndsAt; // where the running step leaves its object, if it is still there
+};
+
+class SequenceEnds : public TweenTest, public ::testing::WithParamInterface<SequenceEnd> {};
+
+TEST_P(SequenceEnds, NoLaterStepStarts) {
+    GameObject& a = object();
+    GameObject& b = object();
+    GameObject& ownerObject = object();
+    Ref<GameObject> stillThere = &a;
+    bool called = false;
+    Tween first = tweens().moveX(a, 100, 0.5f).ease(Ease::Linear);
+    Sequence sequence = tweens()
+                            .sequence()
+                            .then(first)
+                            .then(tweens().moveX(b, 100, 0.5f))
+                            .call([&] { called = true; })
+                            .owner(ownerObject.addComponent<Probe>());
+    run(0.25f);
+    GetParam().interrupt(tweens(), first.id(), sequence.id(), a, ownerObject);
+    run(1.5f);
+    EXPECT_FALSE(tweens().isActive(sequence.id()));
+    EXPECT_EQ(b.position().x, 0);
+    EXPECT_FALSE(called);
+    if (auto* moving = stillThere.get()) {
+        EXPECT_EQ(moving->position().x, GetParam().firstStepEndsAt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TweenTest, SequenceEnds,
+    ::testing::Values(
+        SequenceEnd{"StepKilled", [](Tweens& t, TweenId step, TweenId, GameObject&, GameObject&) { t.kill(step); }, 50},
+        SequenceEnd{"StepObjectDestroyed", [](Tweens&, TweenId, TweenId, GameObject& moving, GameObject&) { moving.destroy(); }, 0},
+        SequenceEnd{"SequenceKilled", [](Tweens& t, TweenId, TweenId sequence, GameObject&, GameObject&) { t.kill(sequence); }, 50},
+        // The step under way still runs to its end, as a tween whose callback is dropped does.
+        SequenceEnd{"OwnerDestroyed", [](Tweens&, TweenId, TweenId, GameObject&, GameObject& owner) { owner.destroy(); }, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "menus/MenuFixture.h"
 #include "menus/ScrollView.h"
 #include "menus/SelectionSceneTovel.h"
+#include "support/CaseNames.h"
 
 namespace menu_test {
 namespace {
@@ -25,7 +26,7 @@ protected:
     // The list has slid in and can be paged and tapped.
     void openList(std::string_view list) {
         open(list);
-        seconds(1.1);
+        advance(1.1);
     }
 };
 
@@ -41,22 +42,28 @@ TEST_F(EventList, AFreshInstallationOpensOnlyTheFirstEventOfEachList) {
     }
 }
 
+struct KeyValue {
+    const char* name;
+    int value; // absent when 99
+};
+
+const KeyValue kKeyValues[] = {{"absent", 99}, {"zero", 0}, {"one", 1}, {"two", 2}, {"minus one", -1}};
+
+class EventListKeys : public EventList, public ::testing::WithParamInterface<KeyValue> {};
+
 // Only exactly 1 opens an event; any other value leaves the lock the scene put there.
-TEST_F(EventList, OnlyAKeyOfExactlyOneOpensAnEvent) {
-    struct Case {
-        const char* name;
-        int value; // absent when 99
-    } cases[] = {{"absent", 99}, {"zero", 0}, {"one", 1}, {"two", 2}, {"minus one", -1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.value != 99) prefs().setInt(kFreeMode[3].levelKey, c.value);
-        openList(names::FreeModeList);
-        const bool opens = c.value == 1;
-        EXPECT_EQ(canPlay(freeButton(3)), opens);
-        EXPECT_EQ(shown(freeLock(3)), !opens);
-        EXPECT_FALSE(canPlay(freeButton(2)));
-    }
+TEST_P(EventListKeys, OnlyAKeyOfExactlyOneOpensAnEvent) {
+    const KeyValue& c = GetParam();
+    SCOPED_TRACE(c.name);
+    if (c.value != 99) prefs().setInt(kFreeMode[3].levelKey, c.value);
+    openList(names::FreeModeList);
+    const bool opens = c.value == 1;
+    EXPECT_EQ(canPlay(freeButton(3)), opens);
+    EXPECT_EQ(shown(freeLock(3)), !opens);
+    EXPECT_FALSE(canPlay(freeButton(2)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventListKeys, ::testing::ValuesIn(kKeyValues));
 
 // A locked event opens nothing: its lock explains itself instead.
 TEST_F(EventList, TappingALockedEventOpensNothing) {
@@ -87,51 +94,63 @@ TEST_F(EventList, TheCompetitionListReadsItsOwnKeysAndItsLockImagesAgainOnReques
     EXPECT_FALSE(shown("LockedPanel"));
 }
 
-TEST_F(EventList, AnOpenEventGoesStraightIntoItsStudio) {
-    struct Case {
-        std::string_view list;
-        std::string button;
-        std::string_view studio;
-        bool freeMode;
-    } cases[] = {
-        {names::FreeModeList, freeButton(0), names::FreePaintStudio, true},
-        {names::ChallengeList, challengeButton(0), names::ChallengeStudio, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.list);
-        record().PopOnHandler = false;
-        record().FreeMode = !c.freeMode;
-        openList(c.list);
-        tap(c.button);
-        EXPECT_TRUE(record().PopOnHandler);
-        EXPECT_EQ(record().ScenetoLoad, c.studio);
-        EXPECT_EQ(record().FreeMode, c.freeMode);
-        frames(1);
-        EXPECT_EQ(scene(), c.studio);
-    }
+struct OpenEvent {
+    std::string_view list;
+    const char* button;
+    std::string_view studio;
+    bool freeMode;
+};
+
+const OpenEvent kOpenEvents[] = {
+    {names::FreeModeList, "FreeModeEvents_ButtonArray[0]", names::FreePaintStudio, true},
+    {names::ChallengeList, "ChallengeModeEvents_ButtonArray[0]", names::ChallengeStudio, false},
+};
+
+class EventListEntries : public EventList, public ::testing::WithParamInterface<OpenEvent> {};
+
+TEST_P(EventListEntries, AnOpenEventGoesStraightIntoItsStudio) {
+    const OpenEvent& c = GetParam();
+    SCOPED_TRACE(c.list);
+    record().PopOnHandler = false;
+    record().FreeMode = !c.freeMode;
+    openList(c.list);
+    tap(c.button);
+    EXPECT_TRUE(record().PopOnHandler);
+    EXPECT_EQ(record().ScenetoLoad, c.studio);
+    EXPECT_EQ(record().FreeMode, c.freeMode);
+    frames(1);
+    EXPECT_EQ(scene(), c.studio);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventListEntries, ::testing::ValuesIn(kOpenEvents));
+
+struct Paging {
+    const char* clicks;
+    int pages; // steps forward from the start
+};
+
+const Paging kPagings[] = {
+    {"R", 1}, {"RR", 2}, {"RRR", 2}, {"L", 0}, {"RL", 0}, {"RLL", 0}, {"RRLR", 2}, {"RRLLR", 1}, {"RRRL", 1},
+};
+
+class EventListPaging : public EventList, public ::testing::WithParamInterface<Paging> {};
 
 // Three pages: from the start two steps forward and none back; each step back allows one more
 // step forward. "Content1" moves a page left per step forward, "Content2" the other way.
-TEST_F(EventList, PagingAllowsTwoStepsEachWayFromTheStart) {
-    struct Case {
-        const char* clicks;
-        int pages; // steps forward from the start
-    } cases[] = {
-        {"R", 1}, {"RR", 2}, {"RRR", 2}, {"L", 0}, {"RL", 0}, {"RLL", 0}, {"RRLR", 2}, {"RRLLR", 1}, {"RRRL", 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.clicks);
-        openList(names::FreeModeList);
-        const float strip = position("Content1").x, backdrop = position("Content2").x;
-        for (const char* click = c.clicks; *click; ++click) {
-            tap(*click == 'R' ? "RightBtn" : "LeftBtn");
-            seconds(0.15);
-        }
-        EXPECT_EQ(position("Content1").x, strip - 550.f * c.pages);
-        EXPECT_EQ(position("Content2").x, backdrop + 550.f * c.pages);
+TEST_P(EventListPaging, PagingAllowsTwoStepsEachWayFromTheStart) {
+    const Paging& c = GetParam();
+    SCOPED_TRACE(c.clicks);
+    openList(names::FreeModeList);
+    const float strip = position("Content1").x, backdrop = position("Content2").x;
+    for (const char* click = c.clicks; *click; ++click) {
+        tap(*click == 'R' ? "RightBtn" : "LeftBtn");
+        advance(0.15);
     }
+    EXPECT_EQ(position("Content1").x, strip - 550.f * c.pages);
+    EXPECT_EQ(position("Content2").x, backdrop + 550.f * c.pages);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventListPaging, ::testing::ValuesIn(kPagings));
 
 // Each step aims from where the strip is at the click, so a second click during a step's move
 // lands short of two pages.
@@ -140,7 +159,7 @@ TEST_F(EventList, AStepAimsFromWhereTheStripIsAtTheClick) {
     auto& list = component<SelectionSceneTovel>();
     list.RightClick();
     list.RightClick();
-    seconds(0.3);
+    advance(0.3);
     EXPECT_EQ(position("Content1").x, -550.f);
     EXPECT_EQ(record().RightCounter, 3);
 }
@@ -148,12 +167,12 @@ TEST_F(EventList, AStepAimsFromWhereTheStripIsAtTheClick) {
 TEST_F(EventList, TheStripSlidesInBeforeItCanBeDragged) {
     open(names::FreeModeList);
     auto& scroll = *object("EventScroll").getComponent<ScrollView>();
-    seconds(0.5);
+    advance(0.5);
     EXPECT_FALSE(scroll.enabled());
     const float halfway = position("Content").y;
     EXPECT_GT(halfway, -1690.276f - 1920.f);
     EXPECT_LT(halfway, -1690.276f);
-    seconds(0.6);
+    advance(0.6);
     EXPECT_TRUE(scroll.enabled());
     EXPECT_NEAR(position("Content").x, 3.5022f, 1e-4f);
     EXPECT_NEAR(position("Content").y, -1690.276f, 1e-3f);
@@ -190,40 +209,54 @@ TEST_F(EventList, TheCompetitionNoticeShowsOnceOnTheFreeListOnly) {
     EXPECT_FALSE(shown("congoUnlockPanel"));
 }
 
-TEST_F(EventList, EachCrossClosesItsOwnPopupWithAClick) {
-    struct Case {
-        const char* handler;
-        const char* popup;
-    } cases[] = {{"CrossFull", "HowToPanel"}, {"Crosshalf", "LockedPanel"}, {"CrossRate", "RatePanel"}};
+struct Cross {
+    const char* handler;
+    const char* popup;
+};
+
+const Cross kCrosses[] = {{"CrossFull", "HowToPanel"}, {"Crosshalf", "LockedPanel"}, {"CrossRate", "RatePanel"}};
+
+class EventListCrosses : public EventList, public ::testing::WithParamInterface<Cross> {};
+
+TEST_P(EventListCrosses, EachCrossClosesItsOwnPopupWithAClick) {
+    const Cross& c = GetParam();
+    SCOPED_TRACE(c.handler);
     openList(names::FreeModeList);
-    auto& list = component<SelectionSceneTovel>();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.handler);
-        for (auto* popup : {"HowToPanel", "LockedPanel", "RatePanel"}) object(popup).setActive(true);
-        const auto clicks = played().size();
-        list.call(c.handler);
-        for (auto* popup : {"HowToPanel", "LockedPanel", "RatePanel"}) EXPECT_EQ(shown(popup), popup != std::string(c.popup)) << popup;
-        EXPECT_EQ(played().size(), clicks + 1);
-    }
+    for (auto* popup : {"HowToPanel", "LockedPanel", "RatePanel"}) object(popup).setActive(true);
+    const auto clicks = played().size();
+    component<SelectionSceneTovel>().call(c.handler);
+    for (auto* popup : {"HowToPanel", "LockedPanel", "RatePanel"}) EXPECT_EQ(shown(popup), popup != std::string(c.popup)) << popup;
+    EXPECT_EQ(played().size(), clicks + 1);
 }
 
-TEST_F(EventList, TheButtonsAroundTheListLeadOn) {
-    struct Case {
-        std::string_view list;
-        const char* button;
-        std::string_view expected;
-    } cases[] = {
-        {names::FreeModeList, "HomeBtn", names::Hub},
-        {names::FreeModeList, "OtherListBtn", names::ChallengeList},
-        {names::ChallengeList, "OtherListBtn", names::FreeModeList},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        openList(c.list);
-        tap(c.button);
-        frames(1);
-        EXPECT_EQ(scene(), c.expected);
-    }
+INSTANTIATE_TEST_SUITE_P(Cases, EventListCrosses, ::testing::ValuesIn(kCrosses));
+
+struct Way {
+    std::string_view list;
+    const char* button;
+    std::string_view expected;
+};
+
+const Way kWays[] = {
+    {names::FreeModeList, "HomeBtn", names::Hub},
+    {names::FreeModeList, "OtherListBtn", names::ChallengeList},
+    {names::ChallengeList, "OtherListBtn", names::FreeModeList},
+};
+
+class EventListWays : public EventList, public ::testing::WithParamInterface<Way> {};
+
+TEST_P(EventListWays, TheButtonsAroundTheListLeadOn) {
+    const Way& c = GetParam();
+    SCOPED_TRACE(c.button);
+    openList(c.list);
+    tap(c.button);
+    frames(1);
+    EXPECT_EQ(scene(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventListWays, ::testing::ValuesIn(kWays));
+
+TEST_F(EventList, TheRateButtonOpensTheStorePage) {
     openList(names::FreeModeList);
     tap("RateBtn");
     ASSERT_FALSE(openedUrls().empty());
@@ -239,30 +272,37 @@ TEST_F(EventList, TheCoinCounterShowsAtLeastTwoDigits) {
     }
 }
 
+struct RateChance {
+    const char* name;
+    bool promptOn;
+    int appRate, count; // count 0: absent
+    bool shows;
+    int countAfter;
+};
+
+const RateChance kRateChances[] = {
+    {"first chance", true, 0, 0, false, 2},
+    {"third chance", true, 0, 3, true, 4},
+    {"prompt off", false, 0, 3, false, 3},
+    {"rated already", true, 1, 3, false, 3},
+};
+
+class EventListRatePrompt : public EventList, public ::testing::WithParamInterface<RateChance> {};
+
 // Every third chance, until the player rated once; only when the record asks for the prompt.
-TEST_F(EventList, TheRatePromptShowsEveryThirdChanceUntilThePlayerRates) {
-    struct Case {
-        const char* name;
-        bool promptOn;
-        int appRate, count; // count 0: absent
-        bool shows;
-        int countAfter;
-    } cases[] = {
-        {"first chance", true, 0, 0, false, 2},
-        {"third chance", true, 0, 3, true, 4},
-        {"prompt off", false, 0, 3, false, 3},
-        {"rated already", true, 1, 3, false, 3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        record().PopOnHandler = c.promptOn;
-        prefs().setInt("AppRate", c.appRate);
-        if (c.count) prefs().setInt("ratePopupCount", c.count);
-        openList(names::FreeModeList);
-        EXPECT_EQ(shown("RatePanel"), c.shows);
-        EXPECT_EQ(prefs().getInt("ratePopupCount"), c.countAfter);
-        prefs().setInt("ratePopupCount", 1);
-    }
+TEST_P(EventListRatePrompt, TheRatePromptShowsEveryThirdChanceUntilThePlayerRates) {
+    const RateChance& c = GetParam();
+    record().PopOnHandler = c.promptOn;
+    prefs().setInt("AppRate", c.appRate);
+    if (c.count) prefs().setInt("ratePopupCount", c.count);
+    openList(names::FreeModeList);
+    EXPECT_EQ(shown("RatePanel"), c.shows);
+    EXPECT_EQ(prefs().getInt("ratePopupCount"), c.countAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chances, EventListRatePrompt, ::testing::ValuesIn(kRateChances), testing_support::NamedCases());
+
+TEST_F(EventList, RatingFromThePromptOpensTheStorePageAndStopsThePrompt) {
     record().PopOnHandler = true;
     prefs().setInt("AppRate", 0);
     prefs().setInt("ratePopupCount", 3);

@@ -60,13 +60,13 @@ TEST_F(Loader, HoldsTheTargetBackThenPausesThenWaitsForATap) {
     openTowards(names::FreeModeList);
     untilFull();
     // The three-second pause: the screen cannot be tapped on yet.
-    seconds(2.8);
+    advance(2.8);
     EXPECT_TRUE(shown("loadingObject"));
     EXPECT_FALSE(shown("TapToContinueObject"));
     tap("LoadingScreen");
     frames(2);
     EXPECT_EQ(scene(), names::Loading2);
-    seconds(0.3);
+    advance(0.3);
     EXPECT_FALSE(shown("loadingObject"));
     EXPECT_TRUE(shown("TapToContinueObject"));
     tap("LoadingScreen");
@@ -76,67 +76,85 @@ TEST_F(Loader, HoldsTheTargetBackThenPausesThenWaitsForATap) {
 TEST_F(Loader, GoesOnByItselfThirteenSecondsAfterTheBarIsFull) {
     openTowards(names::FreeModeList);
     untilFull();
-    seconds(12.9);
+    advance(12.9);
     EXPECT_EQ(scene(), names::Loading2);
-    seconds(0.2);
+    advance(0.2);
     EXPECT_EQ(scene(), names::FreeModeList);
 }
 
+struct LoaderTarget {
+    std::string_view loader, expected;
+};
+
+const LoaderTarget kLoaderTargets[] = {{names::Loading, names::EventSelection}, {names::Loading2, names::FreeModeList}};
+
+class LoaderTargets : public Loader, public ::testing::WithParamInterface<LoaderTarget> {};
+
 // "Loading" opens the choice screen by its build index; "Loading2" opens what `ScenetoLoad` names.
-TEST_F(Loader, EachLoaderOpensItsOwnTarget) {
-    struct Case {
-        std::string_view loader, expected;
-    } cases[] = {{names::Loading, names::EventSelection}, {names::Loading2, names::FreeModeList}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.loader);
-        openTowards(names::FreeModeList, c.loader);
-        untilFull();
-        seconds(3.1);
-        tap("LoadingScreen");
-        until([&] { return scene() == c.expected; }, 0.1);
-    }
+TEST_P(LoaderTargets, EachLoaderOpensItsOwnTarget) {
+    const LoaderTarget& c = GetParam();
+    SCOPED_TRACE(c.loader);
+    openTowards(names::FreeModeList, c.loader);
+    untilFull();
+    advance(3.1);
+    tap("LoadingScreen");
+    until([&] { return scene() == c.expected; }, 0.1);
 }
 
-TEST_F(Loader, TheLoaderBarWorksOutWhereTheLoaderLeads) {
-    struct Case {
-        std::string_view loader;
-        int gameLaunch;
-        std::string_view expected;
-    } cases[] = {
-        {names::Loading2, 0, names::FreeModeList},
-        {names::Loading, 0, names::Hub},
-        {names::Loading, 1, names::EventSelection},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.loader) + " " + std::to_string(c.gameLaunch));
-        prefs().setInt("GameLaunch", c.gameLaunch);
-        openTowards(names::FreeModeList, c.loader);
-        EXPECT_EQ(component<Loading>().sceneName, c.expected);
-        seconds(1.45);
-        EXPECT_LT(fill("MyBar"), 1);
-        seconds(0.1);
-        EXPECT_EQ(fill("MyBar"), 1);
-    }
+INSTANTIATE_TEST_SUITE_P(Cases, LoaderTargets, ::testing::ValuesIn(kLoaderTargets));
+
+struct BarTarget {
+    std::string_view loader;
+    int gameLaunch;
+    std::string_view expected;
+};
+
+const BarTarget kBarTargets[] = {
+    {names::Loading2, 0, names::FreeModeList},
+    {names::Loading, 0, names::Hub},
+    {names::Loading, 1, names::EventSelection},
+};
+
+class LoaderBars : public Loader, public ::testing::WithParamInterface<BarTarget> {};
+
+TEST_P(LoaderBars, TheLoaderBarWorksOutWhereTheLoaderLeads) {
+    const BarTarget& c = GetParam();
+    SCOPED_TRACE(std::string(c.loader) + " " + std::to_string(c.gameLaunch));
+    prefs().setInt("GameLaunch", c.gameLaunch);
+    openTowards(names::FreeModeList, c.loader);
+    EXPECT_EQ(component<Loading>().sceneName, c.expected);
+    advance(1.45);
+    EXPECT_LT(fill("MyBar"), 1);
+    advance(0.1);
+    EXPECT_EQ(fill("MyBar"), 1);
 }
 
-TEST_F(Loader, ShowsTheBannerAsItStartsAndAgainAsThePlayerGoesOn) {
-    struct Case {
-        ShowBannerEnum mode;
-        bool shownOnContinue;
-    } cases[] = {{ShowBannerEnum::showBanner, true}, {ShowBannerEnum::hideBanner, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.mode));
-        ads().HideBanner();
-        ads().showBanner = c.mode;
-        openTowards(names::FreeModeList);
-        EXPECT_TRUE(ads().IsBannerShown());
-        ads().HideBanner();
-        untilFull();
-        seconds(3.1);
-        tap("LoadingScreen");
-        EXPECT_EQ(ads().IsBannerShown(), c.shownOnContinue);
-    }
+INSTANTIATE_TEST_SUITE_P(Cases, LoaderBars, ::testing::ValuesIn(kBarTargets));
+
+struct BannerMode {
+    ShowBannerEnum mode;
+    bool shownOnContinue;
+};
+
+const BannerMode kBannerModes[] = {{ShowBannerEnum::showBanner, true}, {ShowBannerEnum::hideBanner, false}};
+
+class LoaderBanners : public Loader, public ::testing::WithParamInterface<BannerMode> {};
+
+TEST_P(LoaderBanners, ShowsTheBannerAsItStartsAndAgainAsThePlayerGoesOn) {
+    const BannerMode& c = GetParam();
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    ads().HideBanner();
+    ads().showBanner = c.mode;
+    openTowards(names::FreeModeList);
+    EXPECT_TRUE(ads().IsBannerShown());
+    ads().HideBanner();
+    untilFull();
+    advance(3.1);
+    tap("LoadingScreen");
+    EXPECT_EQ(ads().IsBannerShown(), c.shownOnContinue);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoaderBanners, ::testing::ValuesIn(kBannerModes));
 
 // A cross-promotion loader leaves its bar and button as the scene made them and loads nothing.
 TEST_F(Loader, ACrossPromotionLoaderOnlyShowsTheBanner) {
@@ -162,7 +180,7 @@ TEST_F(Loader, ACrossPromotionLoaderOnlyShowsTheBanner) {
     const std::string loaderScene = scene();
     frames(1);
     EXPECT_TRUE(ads().IsBannerShown());
-    seconds(20);
+    advance(20);
     EXPECT_EQ(fill("slider"), 0.4f);
     EXPECT_EQ(text("sliderText"), "40%");
     EXPECT_TRUE(object("CrossPromoLoader").getComponent<engine::Button>()->enabled());
@@ -191,7 +209,7 @@ TEST_F(Loader, TheEmojisTakeTurnsRising) {
     };
     double now = 0;
     for (const auto& m : moments) {
-        seconds(m.at - now);
+        advance(m.at - now);
         now = m.at;
         SCOPED_TRACE(m.at);
         for (auto [name, expected] : {std::pair{"Emoji1", m.first}, std::pair{"Emoji2", m.second}}) {
@@ -206,12 +224,12 @@ TEST_F(Loader, TheTipPanelPopsInStopsItsAnimatorAndGivesWayToTheCollage) {
     openTowards(names::FreeModeList);
     EXPECT_TRUE(shown("Tip"));
     EXPECT_FALSE(shown("Collage"));
-    seconds(0.5);
+    advance(0.5);
     EXPECT_FALSE(object("Tip").getComponent<engine::Animator>()->enabled());
     EXPECT_EQ(object("Tip").localScale.x, 1);
-    seconds(1.3);
+    advance(1.3);
     EXPECT_TRUE(shown("Tip"));
-    seconds(0.2);
+    advance(0.2);
     EXPECT_FALSE(shown("Tip"));
     EXPECT_TRUE(shown("Collage"));
 }

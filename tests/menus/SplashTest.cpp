@@ -8,6 +8,7 @@
 #include "menus/SplashAnimTovel.h"
 #include "menus/SplashAnmation.h"
 #include "menus/Splashoading.h"
+#include "support/CaseNames.h"
 
 namespace menu_test {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(Splash, TheBarWaitsForTheAnimationThenFillsAndOpensTheChoiceScreen) {
     open(names::Splash);
     auto& filler = component<Splashoading>();
     // The pop-in animation's end starts the sequence, which waits 1.2 s.
-    seconds(2.1);
+    advance(2.1);
     EXPECT_FALSE(filler.isOK);
     EXPECT_EQ(fill("Bar"), 0);
     until([&] { return filler.isOK; }, 0.2);
@@ -62,22 +63,30 @@ TEST_F(Splash, TheBarWaitsForTheAnimationThenFillsAndOpensTheChoiceScreen) {
     until([&] { return scene() == names::EventSelection; }, 0.2);
 }
 
+struct FillerScene {
+    const char* name;
+    bool fills;
+};
+
+class SplashFillers : public Splash, public ::testing::WithParamInterface<FillerScene> {};
+
+TEST_P(SplashFillers, OnlyTheSplashFillerStartsByItself) {
+    openFillers(GetParam().name, 1, true);
+    frames(30);
+    EXPECT_EQ(barOf(0) > 0, GetParam().fills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SplashFillers,
+                         ::testing::Values(FillerScene{"Loading", false}, FillerScene{"Loading2", false},
+                                           FillerScene{"Splash", true}),
+                         testing_support::NamedCases());
+
 TEST_F(Splash, AFillerInALoaderStaysIdleUntilItsSequenceStarts) {
-    struct Case {
-        const char* scene;
-        bool fills;
-    } cases[] = {{"Loading", false}, {"Loading2", false}, {"Splash", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.scene);
-        openFillers(c.scene, 1, true);
-        frames(30);
-        EXPECT_EQ(barOf(0) > 0, c.fills);
-    }
     openFillers("Loading2", 1, true);
     component<Splashoading>().LoadingFill();
-    seconds(1.1);
+    advance(1.1);
     EXPECT_EQ(barOf(0), 0);
-    seconds(0.3);
+    advance(0.3);
     EXPECT_GT(barOf(0), 0);
 }
 
@@ -86,7 +95,7 @@ TEST_F(Splash, TheAnimationStartsTheLatestFillerOrElseAnyInTheScene) {
     ASSERT_EQ(Splashoading::intance, object("Filler1").getComponent<Splashoading>());
     engine.activeScene()->createObject("Events").addComponent<SplashAnmation>();
     component<SplashAnmation>().StartLoading();
-    seconds(1.4);
+    advance(1.4);
     EXPECT_EQ(barOf(0), 0);
     EXPECT_GT(barOf(1), 0);
 
@@ -95,14 +104,14 @@ TEST_F(Splash, TheAnimationStartsTheLatestFillerOrElseAnyInTheScene) {
     frames(1);
     EXPECT_EQ(Splashoading::intance, nullptr);
     component<SplashAnmation>().AnimationEnd();
-    seconds(1.4);
+    advance(1.4);
     EXPECT_GT(barOf(0), 0);
 }
 
 TEST_F(Splash, AStartRequestWithNoFillerDoesNothing) {
     testing_support::openScene(engine, [](engine::Scene& scene) { scene.createObject("Events").addComponent<SplashAnmation>(); });
     component<SplashAnmation>().StartLoading();
-    seconds(2);
+    advance(2);
     EXPECT_EQ(scene(), engine.activeScene()->name());
 }
 
@@ -124,30 +133,32 @@ protected:
     }
 };
 
+constexpr int kAbsent = -1;
+
+struct LaunchKeys {
+    const char* name;
+    int check, firstTime;
+    int expectedCheck, expectedFirstTime;
+};
+
+class AlternativeSplashStart : public AlternativeSplash, public ::testing::WithParamInterface<LaunchKeys> {};
+
 // "check" says a splash ran to its end before, so "isFirstTimeInGame" marks every later launch.
-TEST(AlternativeSplashStart, SeedsTheLaunchKeysAndMarksLaterLaunches) {
-    constexpr int kAbsent = -1;
-    struct Case {
-        const char* name;
-        int check, firstTime;
-        int expectedCheck, expectedFirstTime;
-    } cases[] = {
-        {"first launch", kAbsent, kAbsent, 0, 0},
-        {"splash never finished", 0, 0, 0, 0},
-        {"a splash finished before", 1, 0, 1, 1},
-        {"keys lost but a splash finished", 1, kAbsent, 1, 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine::Engine engine;
-        if (c.check != kAbsent) engine.prefs().setInt("check", c.check);
-        if (c.firstTime != kAbsent) engine.prefs().setInt("isFirstTimeInGame", c.firstTime);
-        testing_support::openScene(engine, buildAlternativeSplash);
-        testing_support::runFrames(engine, 1);
-        EXPECT_EQ(engine.prefs().getInt("check", kAbsent), c.expectedCheck);
-        EXPECT_EQ(engine.prefs().getInt("isFirstTimeInGame", kAbsent), c.expectedFirstTime);
-    }
+TEST_P(AlternativeSplashStart, SeedsTheLaunchKeysAndMarksLaterLaunches) {
+    const LaunchKeys& c = GetParam();
+    if (c.check != kAbsent) prefs().setInt("check", c.check);
+    if (c.firstTime != kAbsent) prefs().setInt("isFirstTimeInGame", c.firstTime);
+    openSplash();
+    EXPECT_EQ(prefs().getInt("check", kAbsent), c.expectedCheck);
+    EXPECT_EQ(prefs().getInt("isFirstTimeInGame", kAbsent), c.expectedFirstTime);
 }
+
+INSTANTIATE_TEST_SUITE_P(Launches, AlternativeSplashStart,
+                         ::testing::Values(LaunchKeys{"first launch", kAbsent, kAbsent, 0, 0},
+                                           LaunchKeys{"splash never finished", 0, 0, 0, 0},
+                                           LaunchKeys{"a splash finished before", 1, 0, 1, 1},
+                                           LaunchKeys{"keys lost but a splash finished", 1, kAbsent, 1, 1}),
+                         testing_support::NamedCases());
 
 TEST_F(AlternativeSplash, ShowsTheFillAsAPlainNumberAndOpensTheChoiceScreenAtTheEnd) {
     auto& splash = openSplash();

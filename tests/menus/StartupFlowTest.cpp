@@ -57,7 +57,7 @@ TEST_F(StartupFlow, TheLogoIntroBuildsItsLogoPieceByPiece) {
     };
     double now = 0;
     for (const auto& m : moments) {
-        seconds(m.at - now);
+        advance(m.at - now);
         now = m.at;
         SCOPED_TRACE(m.at);
         const auto backdrop = position("BlueBackGround");
@@ -69,36 +69,42 @@ TEST_F(StartupFlow, TheLogoIntroBuildsItsLogoPieceByPiece) {
         EXPECT_EQ(shown("LogoText"), m.caption);
     }
     EXPECT_EQ(scene(), names::LogoIntro);
-    seconds(1);
+    advance(1);
     EXPECT_EQ(scene(), names::Splash);
 }
 
+struct FirstChoice {
+    const char* button;
+    int gameLaunch;
+    int whichGamePlay;
+    std::string_view studio;
+};
+
+const FirstChoice kFirstChoices[] = {
+    {"DressUpBtn", 0, 1, names::FreeStudio},
+    {"MakeUpBtn", 1, 0, names::FreePaintStudio},
+};
+
+class StartupChoices : public StartupFlow, public ::testing::WithParamInterface<FirstChoice> {};
+
 // A choice on the first play screen goes through "Loading2" into the free studio the launch
 // variant asks for, with the order of dressing and make-up it picked.
-TEST_F(StartupFlow, AChoiceOnTheChoiceScreenEntersTheFreeStudioThroughTheLoader) {
-    struct Case {
-        const char* button;
-        int gameLaunch;
-        int whichGamePlay;
-        std::string_view studio;
-    } cases[] = {
-        {"DressUpBtn", 0, 1, names::FreeStudio},
-        {"MakeUpBtn", 1, 0, names::FreePaintStudio},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        ASSERT_GE(engine.scenes().indexOf(c.studio), 0) << "the studio scene is not registered";
-        prefs().setInt("GameLaunch", c.gameLaunch);
-        open(names::EventSelection);
-        tap(c.button);
-        until([&] { return scene() == names::Loading2; }, 1);
-        EXPECT_EQ(record().WhichGamePlay, c.whichGamePlay);
-        EXPECT_EQ(record().ScenetoLoad, c.studio);
-        until([&] { return shown("TapToContinueObject"); }, 10);
-        tap("LoadingScreen");
-        until([&] { return scene() == c.studio; }, 1);
-    }
+TEST_P(StartupChoices, AChoiceOnTheChoiceScreenEntersTheFreeStudioThroughTheLoader) {
+    const FirstChoice& c = GetParam();
+    SCOPED_TRACE(c.button);
+    ASSERT_GE(engine.scenes().indexOf(c.studio), 0) << "the studio scene is not registered";
+    prefs().setInt("GameLaunch", c.gameLaunch);
+    open(names::EventSelection);
+    tap(c.button);
+    until([&] { return scene() == names::Loading2; }, 1);
+    EXPECT_EQ(record().WhichGamePlay, c.whichGamePlay);
+    EXPECT_EQ(record().ScenetoLoad, c.studio);
+    until([&] { return shown("TapToContinueObject"); }, 10);
+    tap("LoadingScreen");
+    until([&] { return scene() == c.studio; }, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartupChoices, ::testing::ValuesIn(kFirstChoices));
 
 } // namespace
 } // namespace menu_test

@@ -1,6 +1,8 @@
 #include "platform/SqlitePrefStore.h"
 
+#include "app/TempFolder.h"
 #include "engine/Log.h"
+#include "platform/StoreSetAside.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -13,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -35,28 +38,6 @@ using Entries = std::map<std::string, PrefStore::Value, std::less<>>;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
-// A fresh folder per test, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "prefstore-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        // Tests make folders read-only; an unprivileged user must open them up again to delete.
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -87,7 +68,9 @@ private:
 
 // Runs `body` in a forked child; any assertion failing there (printed by the child) fails the
 // test. As root the child drops to `nobody` first: root ignores folder permissions.
-void runInChild(const std::function<void()>& body, bool asUnprivilegedUser = false) {
+// `finished` (when given) says whether the child exited rather than being killed.
+void runInChild(const std::function<void()>& body, bool asUnprivilegedUser = false, int endsBySignal = 0,
+                bool* finished = nullptr) {
     std::fflush(stdout);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
@@ -108,6 +91,17 @@ void runInChild(const std::function<void()>& body, bool asUnprivilegedUser = fal
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    if (finished) {
+        *finished = WIFEXITED(status);
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
+        return;
+    }
+    if (endsBySignal) {
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == endsBySignal) << "the child's failures are printed above";
+        return;
+    }
     ASSERT_TRUE(WIFEXITED(status)) << "child died with signal " << WTERMSIG(status);
     ASSERT_NE(WEXITSTATUS(status), 3) << "could not switch to an unprivileged user";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's failures are printed above";
@@ -338,8 +332,9 @@ TEST_F(SqlitePrefStoreTest, AStoreOpenInAnotherLiveProcessIsReadButNotWritten) {
         second.setInt("coins", 41);
         second.setString("outfit", "memory only");
         EXPECT_EQ(second.getInt("coins"), 41);
-        ASSERT_EQ(log.lines().size(), 1u);
+        ASSERT_EQ(log.lines().size(), 2u);
         EXPECT_NE(log.lines()[0].find("in use by another running copy"), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[1].find("nothing can be saved"), std::string::npos) << log.lines()[1];
     }
     owner.kill();
     SqlitePrefStore next(storePath());
@@ -358,7 +353,7 @@ TEST_F(SqlitePrefStoreTest, ASecondOpenInTheSameProcessStaysInMemory) {
         second.setInt("level", 99);
         first.setInt("stars", 5);
         EXPECT_TRUE(first.isPersistent());
-        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines().size(), 2u);
     }
     SqlitePrefStore reopened(storePath());
     EXPECT_TRUE(reopened.isPersistent());
@@ -378,6 +373,7 @@ std::vector<fs::path> corruptCopies(const fs::path& folder) {
 struct CorruptCase {
     const char* name;
     std::function<void(const fs::path& store)> make;
+    Entries kept = {};  // the rows that can still be read
 };
 
 std::string randomBytes(std::size_t size) {
@@ -404,25 +400,27 @@ const std::string kUncheckedTable =
 
 class CorruptStoreTest : public SqlitePrefStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(CorruptStoreTest, IsMovedAsideUntouchedAndReplacedByAnEmptyStore) {
+TEST_P(CorruptStoreTest, IsSetAsideUntouchedAndReplacedByTheRowsThatCanBeRead) {
     GetParam().make(storePath());
     const std::string original = readBytes(storePath());
     LogWatch log(storePath());
     {
         SqlitePrefStore store(storePath());
         EXPECT_TRUE(store.isPersistent());
-        EXPECT_TRUE(store.entries().empty());
+        EXPECT_EQ(store.entries(), GetParam().kept);
         store.setInt("fresh", 1);
     }
     auto copies = corruptCopies(folder_.path());
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(readBytes(copies[0]), original);
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("was unreadable"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("was damaged"), std::string::npos) << log.lines()[0];
     EXPECT_NE(log.lines()[0].find(copies[0].string()), std::string::npos) << log.lines()[0];
 
+    Entries expected = GetParam().kept;
+    expected["fresh"] = 1;
     SqlitePrefStore reopened(storePath());
-    EXPECT_EQ(reopened.entries(), (Entries{{"fresh", 1}}));
+    EXPECT_EQ(reopened.entries(), expected);
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
@@ -440,11 +438,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& p) { makeDatabase(p, "CREATE TABLE scores (name TEXT, points INTEGER)"); }},
         CorruptCase{"RowWithoutItsValue",
                     [](const fs::path& p) {
-                        makeDatabase(p, kUncheckedTable + "INSERT INTO prefs VALUES ('level', 'int', NULL, 'three')");
-                    }},
+                        makeDatabase(p, kUncheckedTable + "INSERT INTO prefs VALUES ('level', 'int', NULL, 'three'),"
+                                                          "('a', 'int', 4, NULL), ('z', 'text', NULL, 'kept')");
+                    },
+                    {{"a", 4}, {"z", std::string("kept")}}},
         CorruptCase{"IntWiderThan32Bits", [](const fs::path& p) {
-                        makeDatabase(p, kUncheckedTable + "INSERT INTO prefs VALUES ('coins', 'int', 1 << 32, NULL)");
-                    }}),
+                        makeDatabase(p, kUncheckedTable + "INSERT INTO prefs VALUES ('coins', 'int', 1 << 32, NULL),"
+                                                          "('stars', 'int', 5, NULL)");
+                    },
+                    {{"stars", 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefStoreTest, ACorruptFileTakesItsCompanionsAlong) {
@@ -483,16 +485,22 @@ TEST_F(SqlitePrefStoreTest, ACorruptFileNeverReplacesAnEarlierCopy) {
     EXPECT_EQ(holdingGarbage, 1);
 }
 
-// Writes go on in memory and the problem is said once, not once per write.
+// Writes go on in memory; why is said on opening, and that nothing is saved at the first write
+// only, to the log and to the player.
 void expectMemoryOnly(SqlitePrefStore& store, const LogWatch& log, const char* expectedLine) {
+    int told = 0;
+    store.onSaveFailure([&] { ++told; });
     EXPECT_FALSE(store.isPersistent());
     for (int i = 0; i < 5; ++i) store.setInt("tries", i);
     store.setString("outfit", "kept in memory");
     EXPECT_EQ(store.getInt("tries"), 4);
     EXPECT_EQ(store.getString("outfit"), "kept in memory");
+    EXPECT_EQ(told, 1);
+    store.onSaveFailure({});
     auto lines = log.lines();
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find(expectedLine), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("nothing can be saved"), std::string::npos) << lines[1];
 }
 
 TEST_F(SqlitePrefStoreTest, AMissingFolderMeansPlayGoesOnInMemory) {
@@ -537,9 +545,13 @@ TEST_F(SqlitePrefStoreTest, AReadOnlyFolderStillShowsTheSavedValues) {
     }, true);
 }
 
-TEST_F(SqlitePrefStoreTest, AFullDiskMidSessionIsSaidOnceAndPlayGoesOnInMemory) {
+// --- Saving that fails for a while ----------------------------------------------------------------
+
+TEST_F(SqlitePrefStoreTest, AFullDiskLosesNothingOnceThereIsRoomAgain) {
     runInChild([&] {
         SqlitePrefStore store(storePath());
+        int told = 0;
+        store.onSaveFailure([&] { ++told; });
         store.setInt("saved", 1);
         // The file size limit stands in for a full disk: the WAL cannot grow by another frame.
         ::signal(SIGXFSZ, SIG_IGN);
@@ -547,13 +559,203 @@ TEST_F(SqlitePrefStoreTest, AFullDiskMidSessionIsSaidOnceAndPlayGoesOnInMemory) 
         rlimit limit{walSize, RLIM_INFINITY};
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
         LogWatch log(storePath());
-        store.setInt("lost", 2);
-        EXPECT_EQ(store.getInt("lost"), 2);
-        expectMemoryOnly(store, log, "saving 'lost'");
-    });
+        for (int i = 1; i <= 3; ++i) store.setInt("while full", i);
+        store.setString("outfit", "gala");
+        EXPECT_EQ(store.getInt("while full"), 3);
+        EXPECT_TRUE(store.hasUnsavedChanges());
+        EXPECT_EQ(told, 1);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("failed"), std::string::npos) << log.lines()[0];
+
+        limit.rlim_cur = RLIM_INFINITY;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        store.setInt("after", 4);
+        EXPECT_FALSE(store.hasUnsavedChanges());
+        EXPECT_TRUE(engine::log().contains("saving works again"));
+        if (::testing::Test::HasFailure()) ::_exit(1);
+        ::kill(::getpid(), SIGKILL);  // nothing may wait for a clean close
+    }, false, SIGKILL);
+    SqlitePrefStore store(storePath());
+    EXPECT_EQ(store.entries(), (Entries{{"after", 4}, {"outfit", std::string("gala")}, {"saved", 1}, {"while full", 3}}));
+}
+
+TEST_F(SqlitePrefStoreTest, ALockHeldForSecondsLosesNothingOnceItIsFreed) {
+    { SqlitePrefStore(storePath()).setInt("before", 1); }
+    // Another program (a backup, say) holds the write lock for 3 s.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(storePath().c_str(), &db);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        (void)!::write(ready[1], "x", 1);
+        ::sleep(3);
+        ::_exit(0);
+    }
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    {
+        SqlitePrefStore store(storePath());
+        int told = 0;
+        store.onSaveFailure([&] { ++told; });
+        ASSERT_TRUE(store.isPersistent());
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; std::chrono::steady_clock::now() - start < std::chrono::seconds(4); ++i) store.setInt("coins", i);
+        store.setString("outfit", "after the lock");
+        EXPECT_FALSE(store.hasUnsavedChanges());
+        EXPECT_EQ(told, 1);
+        store.onSaveFailure({});
+    }
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    SqlitePrefStore store(storePath());
+    EXPECT_EQ(store.getInt("before"), 1);
+    EXPECT_EQ(store.getString("outfit"), "after the lock");
+    EXPECT_GT(store.getInt("coins"), 0);
+}
+
+// A child writes a batch and is killed at each of its writes, or right after it: the store holds
+// either none of the batch or all of it.
+TEST_F(SqlitePrefStoreTest, AKillInsideABatchLeavesNoneOfItAndAfterItAllOfIt) {
+    const Entries before{{"coins", 50}, {"level", 1}, {"points", 90}};
+    const Entries after{{"coins", 400}, {"level", 2}, {"points", 20}, {"rank", std::string("Young")}};
+    for (int killAt = 1; killAt <= 5; ++killAt) {
+        SCOPED_TRACE("killed at write " + std::to_string(killAt));
+        fs::remove(storePath());
+        { SqlitePrefStore store(storePath()); writeAll(store, before); }
+        runInChild([&] {
+            SqlitePrefStore store(storePath());
+            int writes = 0;
+            store.batch([&] {
+                for (const auto& [key, value] : after) {
+                    if (++writes == killAt) ::kill(::getpid(), SIGKILL);
+                    if (auto* number = std::get_if<std::int32_t>(&value)) store.setInt(key, *number);
+                    else store.setString(key, std::get<std::string>(value));
+                }
+            });
+            ::kill(::getpid(), SIGKILL);
+        }, false, SIGKILL);
+        SqlitePrefStore store(storePath());
+        EXPECT_EQ(store.entries(), killAt <= static_cast<int>(after.size()) ? before : after);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// --- Salvage ------------------------------------------------------------------------------------
+
+TEST_F(SqlitePrefStoreTest, ADamagedPageLosesOnlyTheRowsOnIt) {
+    Entries written;
+    for (int i = 0; i < 300; ++i) written["key " + std::to_string(1000 + i)] = std::string(40, static_cast<char>('a' + i % 26));
+    {
+        SqlitePrefStore store(storePath());
+        writeAll(store, written);
+    }
+    std::string bytes = readBytes(storePath());
+    constexpr std::size_t kPage = 4096;
+    ASSERT_GE(bytes.size() / kPage, 6u);
+    const std::size_t damaged = bytes.size() / kPage / 2;  // a leaf in the middle of the keys
+    bytes.replace(damaged * kPage, kPage, randomBytes(kPage));
+    writeBytes(storePath(), bytes);
+
     SqlitePrefStore store(storePath());
     EXPECT_TRUE(store.isPersistent());
-    EXPECT_EQ(store.entries(), (Entries{{"saved", 1}}));
+    for (const auto& [key, value] : store.entries()) EXPECT_EQ(value, written.at(key)) << key;
+    EXPECT_LT(store.entries().size(), written.size());
+    EXPECT_GT(store.entries().size(), written.size() * 2 / 3) << "only one page's rows are lost";
+    EXPECT_EQ(corruptCopies(folder_.path()).size(), 1u);
+}
+
+// A damaged store whose last commit still lies in its WAL.
+void damagedStoreWithAWal(const fs::path& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const std::string sql = "PRAGMA journal_mode = WAL;" + kUncheckedTable +
+                            "INSERT INTO prefs VALUES ('coins', 'int', 70, NULL), ('bad', 'int', NULL, NULL);"
+                            "INSERT INTO prefs VALUES ('last', 'text', NULL, 'in the wal');";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(fs::exists(path.string() + "-wal"));
+}
+
+// A kill at each step of setting the damaged store aside: the next start always ends with the
+// salvaged rows, the last commit among them, and the whole damaged set kept under one name.
+TEST_F(SqlitePrefStoreTest, AKillWhileSettingAsideLosesNothing) {
+    const Entries salvaged{{"coins", 70}, {"last", std::string("in the wal")}};
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE("killed at step " + std::to_string(killAt));
+        for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
+        damagedStoreWithAWal(storePath());
+        const std::string main = readBytes(storePath()), wal = readBytes(storePath().string() + "-wal");
+        bool finished = false;
+        runInChild([&] {
+            int step = 0;
+            auto aside = fs::path(storePath().string() + ".corrupt-20260101-000000");
+            auto problem = platform::store_file::setAside(storePath(), aside, {salvaged.begin(), salvaged.end()}, [&] {
+                if (++step == killAt) ::kill(::getpid(), SIGKILL);
+            });
+            ::_exit(problem ? 1 : 0);
+        }, false, 0, &finished);
+        SqlitePrefStore store(storePath());
+        EXPECT_EQ(store.entries(), salvaged);
+        auto copies = corruptCopies(folder_.path());
+        ASSERT_FALSE(copies.empty());
+        EXPECT_EQ(readBytes(copies[0]), main);
+        EXPECT_EQ(readBytes(copies[0].string() + "-wal"), wal);
+        if (finished) break;
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, AReadOnlyFolderWithAWalAndNoShmShowsTheCommittedValues) {
+    shareWithUnprivilegedUser(folder_.path());
+    runInChild([&] {
+        WriterProcess writer(storePath(), [](PrefStore& store) {
+            store.setInt("level", 7);
+            store.setString("name", "Mia");
+        });
+        ASSERT_EQ(writer.waitForWrites(), 'P');
+        ASSERT_TRUE(writer.kill());  // killed: the commits stay in the WAL
+        ASSERT_TRUE(fs::exists(storePath().string() + "-wal"));
+        fs::remove(storePath().string() + "-shm");
+        fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        SqlitePrefStore store(storePath());
+        EXPECT_FALSE(store.isPersistent());
+        EXPECT_EQ(store.entries(), (Entries{{"level", 7}, {"name", std::string("Mia")}}));
+    }, true);
+}
+
+// --- Files that are not plain files --------------------------------------------------------------
+
+TEST_F(SqlitePrefStoreTest, ALinkOrAFifoInPlaceOfItsFilesIsNeverOpened) {
+    struct Case {
+        const char* file;
+        bool fifo;
+    } cases[] = {{"prefs.db", true}, {"prefs.db", false}, {"prefs.db-wal", true}, {"prefs.db.lock", true}, {"prefs.db.lock", false}};
+    const fs::path target = folder_.path() / "elsewhere";
+    for (auto c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.fifo ? " as a FIFO" : " as a link"));
+        for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
+        writeBytes(target, "not ours");
+        const fs::path path = folder_.path() / c.file;
+        if (c.fifo) ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        else fs::create_symlink(target, path);
+        LogWatch log(storePath());
+        {
+            SqlitePrefStore store(storePath());  // a FIFO would hang here if it were opened
+            EXPECT_FALSE(store.isPersistent());
+            store.setInt("coins", 5);
+            EXPECT_EQ(store.getInt("coins"), 5);
+        }
+        EXPECT_EQ(readBytes(target), "not ours");
+        ASSERT_FALSE(log.lines().empty());
+        EXPECT_NE(log.lines()[0].find("not a plain file"), std::string::npos) << log.lines()[0];
+    }
 }
 
 } // namespace

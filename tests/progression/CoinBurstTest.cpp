@@ -68,9 +68,9 @@ TEST_F(CoinBurst, SevenCoinsLeaveThePlayerAndEachEndsAtTheBarBackInThePool) {
         EXPECT_LE(std::abs(coin->position().x - kPlayer.x), kSpread);
     }
     EXPECT_EQ(manager->coinsQueue.size(), 3u);
-    seconds(0.3);
+    advance(0.3);
     EXPECT_EQ(flyingCoins().size(), 7u) << "none lands before the shortest flight";
-    seconds(0.4);
+    advance(0.4);
     EXPECT_TRUE(flyingCoins().empty());
     EXPECT_EQ(manager->coinsQueue.size(), 10u);
     for (GameObject* coin : burst) EXPECT_EQ(coin->position(), kCoinBar);
@@ -81,7 +81,7 @@ TEST_F(CoinBurst, ABurstLargerThanTheIdleCoinsShowsOnlyThoseLeft) {
     player->ShowCoinsAnim();
     EXPECT_EQ(flyingCoins().size(), 10u);
     EXPECT_TRUE(manager->coinsQueue.empty());
-    seconds(0.7);
+    advance(0.7);
     player->ShowCoinsAnim();
     EXPECT_EQ(flyingCoins().size(), 7u);
 }
@@ -94,47 +94,49 @@ TEST_F(CoinBurst, TheNumberPopUpShowsAtThePlayerForHalfASecond) {
             EXPECT_EQ(popUp.position(), kPlayer);
         }
     });
-    seconds(0.4);
+    advance(0.4);
     EXPECT_EQ(poppedUp(), 1);
-    seconds(0.2);
+    advance(0.2);
     EXPECT_EQ(poppedUp(), 0);
     EXPECT_EQ(count("PopUp"), 1) << "the template stays";
 }
 
+struct TouchCase {
+    const char* name; // the touching collider's tag
+    bool taken;
+};
+
+struct CoinBurstTouch : CoinBurst, ::testing::WithParamInterface<TouchCase> {};
+
 // A coin that touches the player is taken: the burst starts where it was, the pop-up shows
 // there for a second. Anything else passes by.
-TEST_F(CoinBurst, OnlyACollidersTaggedCoinIsTakenWithABurstWhereItTouched) {
-    struct Case {
-        const char* tag;
-        bool taken;
-    } cases[] = {{"coin", true}, {"Coin", false}, {"reward", false}};
+TEST_P(CoinBurstTouch, OnlyACollidersTaggedCoinIsTakenWithABurstWhereItTouched) {
+    const TouchCase& c = GetParam();
     const Vec3 touch{40, -180, 0};
-    for (auto& c : cases) {
-        seconds(1.5); // the last case's coins and pop-up are over
-        auto& loose = place("Loose", touch);
-        loose.tag = c.tag;
-        auto& box = loose.addComponent<engine::BoxCollider2D>();
-        box.size = {60, 60};
-        box.isTrigger = true;
-        engine::Ref<GameObject> looseCoin = &loose;
-        seconds(0.1);
-        EXPECT_EQ(!looseCoin, c.taken) << c.tag;
-        EXPECT_EQ(flyingCoins().size(), c.taken ? 7u : 0u) << c.tag;
-        EXPECT_EQ(poppedUp(), c.taken ? 1 : 0) << c.tag;
-        each("PopUp", [&](GameObject& popUp) {
-            if (popUp.activeSelf()) {
-                EXPECT_EQ(popUp.position(), touch) << c.tag;
-            }
-        });
-        if (!c.taken) {
-            if (auto* passing = looseCoin.get()) passing->destroy();
-            continue;
+    auto& loose = place("Loose", touch);
+    loose.tag = c.name;
+    auto& box = loose.addComponent<engine::BoxCollider2D>();
+    box.size = {60, 60};
+    box.isTrigger = true;
+    engine::Ref<GameObject> looseCoin = &loose;
+    advance(0.1);
+    EXPECT_EQ(!looseCoin, c.taken);
+    EXPECT_EQ(flyingCoins().size(), c.taken ? 7u : 0u);
+    EXPECT_EQ(poppedUp(), c.taken ? 1 : 0);
+    each("PopUp", [&](GameObject& popUp) {
+        if (popUp.activeSelf()) {
+            EXPECT_EQ(popUp.position(), touch);
         }
-        seconds(0.8);
-        EXPECT_EQ(poppedUp(), 1) << "a taken coin's pop-up stays a second";
-        seconds(0.2);
-        EXPECT_EQ(poppedUp(), 0);
-    }
+    });
+    if (!c.taken) return;
+    advance(0.8);
+    EXPECT_EQ(poppedUp(), 1) << "a taken coin's pop-up stays a second";
+    advance(0.2);
+    EXPECT_EQ(poppedUp(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tags, CoinBurstTouch,
+                         ::testing::Values(TouchCase{"coin", true}, TouchCase{"Coin", false}, TouchCase{"reward", false}),
+                         [](const auto& info) { return std::string(info.param.name) + (info.param.taken ? "Taken" : "PassesBy"); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "progression/CoinRig.h"
 #include "progression/CoinsGenerator.h"
 #include "progression/MoveCoins.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -53,21 +54,21 @@ TEST_F(CoinFountain, ThrowsOneCoinEveryWaitAndSaysSoOnceTheLastIsOut) {
     frames(1);
     EXPECT_EQ(copies().size(), 1u);
     EXPECT_FALSE(CoinsGenerator::IsDiamondsHavetoMove);
-    seconds(0.3); // coins at 0, 0.125 and 0.25 s
+    advance(0.3); // coins at 0, 0.125 and 0.25 s
     EXPECT_EQ(copies().size(), 3u);
-    seconds(0.15);
+    advance(0.15);
     EXPECT_EQ(copies().size(), 4u);
     EXPECT_FALSE(CoinsGenerator::IsDiamondsHavetoMove);
-    seconds(0.15);
+    advance(0.15);
     EXPECT_EQ(copies().size(), 5u);
     EXPECT_TRUE(CoinsGenerator::IsDiamondsHavetoMove);
-    seconds(0.15);
+    advance(0.15);
     EXPECT_EQ(copies().size(), 5u);
 }
 
 TEST_F(CoinFountain, EachCoinLandsFiftyBelowTheStartWithinEightyEitherSideAtFullSize) {
     fountain(6, 0.05f);
-    seconds(0.7); // every coin out and landed; none has left yet
+    advance(0.7); // every coin out and landed; none has left yet
     auto landed = copies();
     ASSERT_EQ(landed.size(), 6u);
     float lowest = 1e9f, highest = -1e9f;
@@ -87,15 +88,15 @@ TEST_F(CoinFountain, ACoinWaitsThenChasesTheBarAndIsRemoved1Point1SecondsLater) 
     fountain(1, 0.125f);
     frames(1);
     Ref<GameObject> coin = copies().at(0);
-    seconds(0.75);
+    advance(0.75);
     const Vec3 landing = coin->localPosition;
     EXPECT_FALSE(coin->getComponent<MoveCoins>()->startMove);
-    seconds(0.2);
+    advance(0.2);
     EXPECT_TRUE(coin->getComponent<MoveCoins>()->startMove);
-    seconds(0.85); // 1.8 s in
+    advance(0.85); // 1.8 s in
     ASSERT_TRUE(coin);
     EXPECT_LT(coin_testing::distance(coin->localPosition, kCoinBar), 0.2f * coin_testing::distance(landing, kCoinBar));
-    seconds(0.2);
+    advance(0.2);
     EXPECT_FALSE(coin) << "removed 0.8 + 1.1 s after it was thrown";
 }
 
@@ -103,42 +104,45 @@ TEST_F(CoinFountain, ACoinWaitsThenChasesTheBarAndIsRemoved1Point1SecondsLater) 
 // has nothing left to throw and goes, with the flag the welcome box waits for.
 TEST_F(CoinFountain, WhenTheFlightIsOverNoCoinIsLeftAndTheFountainHidesItself) {
     auto& generator = fountain(4, 0.125f);
-    seconds(1.8);
+    advance(1.8);
     EXPECT_TRUE(generator.gameObject().activeSelf());
     EXPECT_FALSE(CoinsGenerator::isCoins);
-    seconds(0.6);
+    advance(0.6);
     EXPECT_EQ(count("Coin"), 0);
     EXPECT_FALSE(generator.gameObject().activeSelf());
     EXPECT_TRUE(CoinsGenerator::isCoins);
 }
 
+struct HidingCase {
+    const char* name;
+    int hides;
+    std::vector<bool*> flagsUsed;
+};
+
+struct CoinFountainHiding : CoinFountain, ::testing::WithParamInterface<HidingCase> {};
+
 // A fountain without a template is one whose template is gone, from its first frame on. Shown
 // again after hiding, it hides again only while a guard of its name is unused.
-TEST_F(CoinFountain, OnlyTheNamedFountainsHideAndEachOnlySoManyTimes) {
-    struct Case {
-        const char* name;
-        int hides;
-        std::vector<bool*> flagsUsed;
-    } cases[] = {
-        {"CoinsGenerator", 1, {&CoinsGenerator::isCoins}},
-        {"DiamondGenerator", 2, {&CoinsGenerator::isDiamonds, &CoinsGenerator::isCoins1, &CoinsGenerator::isDiamonds1}},
-        {"CoinsGenraterCanvace", 0, {}},
-    };
-    for (auto& c : cases) {
-        CoinsGenerator::isCoins = CoinsGenerator::isCoins1 = CoinsGenerator::isDiamonds = CoinsGenerator::isDiamonds1 = false;
-        auto& generator = place(c.name, {0, 0, 0}).addComponent<CoinsGenerator>();
-        int hides = 0;
-        for (int shown = 0; shown < 4; ++shown) {
-            frames(2);
-            if (generator.gameObject().activeSelf()) continue;
-            ++hides;
-            generator.gameObject().setActive(true);
-        }
-        EXPECT_EQ(hides, c.hides) << c.name;
-        for (bool* flag : c.flagsUsed) EXPECT_TRUE(*flag) << c.name;
-        generator.gameObject().destroy();
-        frames(1);
+TEST_P(CoinFountainHiding, OnlyTheNamedFountainsHideAndEachOnlySoManyTimes) {
+    const HidingCase& c = GetParam();
+    auto& generator = place(c.name, {0, 0, 0}).addComponent<CoinsGenerator>();
+    int hides = 0;
+    for (int shown = 0; shown < 4; ++shown) {
+        frames(2);
+        if (generator.gameObject().activeSelf()) continue;
+        ++hides;
+        generator.gameObject().setActive(true);
     }
+    EXPECT_EQ(hides, c.hides);
+    for (bool* flag : c.flagsUsed) EXPECT_TRUE(*flag);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fountains, CoinFountainHiding,
+    ::testing::Values(HidingCase{"CoinsGenerator", 1, {&CoinsGenerator::isCoins}},
+                      HidingCase{"DiamondGenerator", 2,
+                                 {&CoinsGenerator::isDiamonds, &CoinsGenerator::isCoins1, &CoinsGenerator::isDiamonds1}},
+                      HidingCase{"CoinsGenraterCanvace", 0, {}}),
+    testing_support::NamedCases());
 
 } // namespace

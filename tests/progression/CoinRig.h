@@ -3,25 +3,20 @@
 
 #include <string_view>
 
+#include "assets/BuiltAssets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Resources.h"
-#include "platform/headless/HeadlessAudio.h"
-#include "progression/CoinsGenerator.h"
-#include "progression/CoinsGeneratorCustom.h"
 #include "scenes/CoinArt.h"
-#include "assets/BuiltAssets.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 namespace coin_testing {
 
 // A headless screen for the coin effects: a full-canvas "Canvas" root and the coin pictures.
-// The fountains' flags are shared by the whole run, so each test starts them clear.
-class CoinTest : public ::testing::Test {
+class CoinTest : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
     CoinTest() {
-        clearSharedFlags();
         engine.random().seed(1);
         testing_support::useBuiltAssets(engine.resources());
         testing_support::openScene(engine, [this](engine::Scene& scene) {
@@ -29,8 +24,6 @@ protected:
             canvas->size = {1080, 1920};
         });
     }
-    ~CoinTest() override { clearSharedFlags(); }
-
     // A coin picture at a canvas position, as the scenes place a template.
     engine::GameObject& coinPicture(engine::GameObject& parent, std::string name, engine::Vec3 at) {
         auto& coin = parent.addChild(std::move(name));
@@ -61,20 +54,7 @@ protected:
         });
     }
 
-    void frames(int n) { testing_support::runFrames(engine, n); }
-    void seconds(double s) { testing_support::runSeconds(engine, s); }
-
-    platform::HeadlessAudio audio{[this] { return engine.time().unscaledTime; }};
-    engine::Engine engine{engine::Services{.audio = &audio}};
     engine::GameObject* canvas = nullptr;
-
-private:
-    static void clearSharedFlags() {
-        CoinsGenerator::isCoins = CoinsGenerator::isCoins1 = false;
-        CoinsGenerator::isDiamonds = CoinsGenerator::isDiamonds1 = false;
-        CoinsGenerator::IsDiamondsHavetoMove = false;
-        CoinsGeneratorCustom::coinsMoving = false;
-    }
 };
 
 inline float distance(engine::Vec3 a, engine::Vec3 b) { return (a - b).xy().length(); }

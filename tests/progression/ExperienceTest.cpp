@@ -9,6 +9,7 @@
 #include "engine/Graphic.h"
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -23,36 +24,42 @@ struct Stored {
 
 Stored stored(const engine::PrefStore& prefs) { return {prefs.getInt("XplevelNo", -1), prefs.getInt("XpAmount", -1)}; }
 
+struct BoxAward {
+    const char* name;
+    std::optional<int> level; // none: not yet seeded
+    std::optional<int> points;
+    int award;
+    Stored after;
+    const char* banner; // empty: no level-up
+};
+
+const BoxAward kBoxAwards[] = {
+    {"the first box of a fresh game", 1, std::nullopt, 130, {2, 30}, "1"},
+    {"a fresh store nothing has seeded yet", std::nullopt, std::nullopt, 130, {2, 30}, "1"},
+    {"level 2 short of the bar", 2, 24, 75, {2, 99}, ""},
+    {"level 3 landing on exactly 100", 3, 25, 75, {4, 0}, "3"},
+    {"level 4 past the bar", 4, 60, 75, {5, 35}, "4"},
+};
+
+class ExperienceAwards : public ::testing::TestWithParam<BoxAward> {};
+
 // The gift box's award from the level and points it finds to what it stores and shows.
-TEST(Experience, AGiftBoxAwardsByTheLevelBeforeItAndCompletesALevelAt100) {
-    struct Case {
-        const char* name;
-        std::optional<int> level; // none: not yet seeded
-        std::optional<int> points;
-        int award;
-        Stored after;
-        const char* banner; // empty: no level-up
-    } cases[] = {
-        {"the first box of a fresh game", 1, std::nullopt, 130, {2, 30}, "1"},
-        {"a fresh store nothing has seeded yet", std::nullopt, std::nullopt, 130, {2, 30}, "1"},
-        {"level 2 short of the bar", 2, 24, 75, {2, 99}, ""},
-        {"level 3 landing on exactly 100", 3, 25, 75, {4, 0}, "3"},
-        {"level 4 past the bar", 4, 60, 75, {5, 35}, "4"},
-    };
-    for (auto& c : cases) {
-        MemoryPrefStore prefs;
-        if (c.level) prefs.setInt("XplevelNo", *c.level);
-        if (c.points) prefs.setInt("XpAmount", *c.points);
-        engine::Random random(1);
-        const experience::Award award = experience::awardGiftBox(prefs, random);
-        EXPECT_EQ(award.XPValue, c.award) << c.name;
-        EXPECT_EQ(stored(prefs).level, c.after.level) << c.name;
-        EXPECT_EQ(stored(prefs).points, c.after.points) << c.name;
-        const std::string banner = *c.banner ? kBanner + std::string(c.banner) : "";
-        EXPECT_EQ(award.isLevelUp, !banner.empty()) << c.name;
-        EXPECT_EQ(award.banner, banner) << c.name;
-    }
+TEST_P(ExperienceAwards, AGiftBoxAwardsByTheLevelBeforeItAndCompletesALevelAt100) {
+    const BoxAward& c = GetParam();
+    MemoryPrefStore prefs;
+    if (c.level) prefs.setInt("XplevelNo", *c.level);
+    if (c.points) prefs.setInt("XpAmount", *c.points);
+    engine::Random random(1);
+    const experience::Award award = experience::awardGiftBox(prefs, random);
+    EXPECT_EQ(award.XPValue, c.award);
+    EXPECT_EQ(stored(prefs).level, c.after.level);
+    EXPECT_EQ(stored(prefs).points, c.after.points);
+    const std::string banner = *c.banner ? kBanner + std::string(c.banner) : "";
+    EXPECT_EQ(award.isLevelUp, !banner.empty());
+    EXPECT_EQ(award.banner, banner);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExperienceAwards, ::testing::ValuesIn(kBoxAwards), testing_support::NamedCases());
 
 TEST(Experience, FromLevel5OnTheAwardIsDrawnFrom50To99AndNever100) {
     for (int level : {5, 6, 40}) {

@@ -6,10 +6,7 @@
 
 #include "engine/Button.h"
 #include "engine/SceneManager.h"
-#include "progression/CoinsGenerator.h"
 #include "progression/GiftBoxScriptTovel.h"
-#include "photo/GeneralScript.h"
-#include "services/AdServices.h"
 #include "services/AssignAdIds_CB.h"
 #include "studio/StudioFixture.h"
 
@@ -22,10 +19,8 @@ constexpr double kVideoPays = 0.2 + 5.4; // the connectivity check, then the who
 class GiftBoxTest : public studio_test::StudioTest {
 protected:
     GiftBoxTest() {
-        GeneralScript::install(engine);
-        services::installAdServices(engine);
+        installServices();
         engine.random().seed(1);
-        CoinsGenerator::isCoins = false;
     }
 
     GiftBoxScriptTovel& showBox(StudioScene which = StudioScene::Free) {
@@ -54,11 +49,11 @@ protected:
         auto& pointer = object("GetImage_Id");
         pointer.getComponent<engine::Animator>()->setEnabled(false);
         pointer.localPosition.x = object("Zone[" + std::to_string(zone) + "]").localPosition.x;
-        seconds(0.1);
+        advance(0.1);
     }
     void watchVideo(std::string_view button) {
         tap(button);
-        seconds(kVideoPays);
+        advance(kVideoPays);
         closeAds();
     }
 
@@ -68,7 +63,6 @@ protected:
         return found && found->activeInHierarchy();
     }
     int pref(std::string_view key) { return engine.prefs().getInt(key); }
-    std::string text(std::string_view name) { return object(name).getComponent<engine::Text>()->text; }
     std::string_view sceneName() { return engine.activeScene()->name(); }
 
     template <class Done>

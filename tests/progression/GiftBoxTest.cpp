@@ -156,9 +156,9 @@ TEST_F(GiftBoxTest, AVideoLeftUnfinishedPaysNothingAndNoThanksStillEndsTheBox) {
     untilOffers();
     const int balance = pref("TotalCoins");
     tap("DoubleRewardBtn");
-    seconds(1.5);
+    advance(1.5);
     closeAds();
-    seconds(gift_box_test::kVideoPays);
+    advance(gift_box_test::kVideoPays);
     EXPECT_FALSE(gift.isDoubleReward);
     EXPECT_EQ(pref("TotalCoins"), balance);
     EXPECT_TRUE(object("DoubleRewardBtn").getComponent<engine::Button>()->interactable);

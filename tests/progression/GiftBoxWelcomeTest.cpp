@@ -6,16 +6,12 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
-#include "platform/headless/HeadlessAudio.h"
 #include "progression/CoinsGenerator.h"
 #include "progression/CoinsManager.h"
 #include "progression/GiftBoxScript1Tovel.h"
 #include "progression/Player.h"
-#include "scenes/Scenes.h"
-#include "photo/GeneralScript.h"
-#include "services/AdServices.h"
 #include "services/RewardVideoAdCaller_CB.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 namespace {
 
@@ -24,18 +20,12 @@ using engine::GameObject;
 constexpr double kVideoPays = 0.2 + 5.4;
 
 // A welcome screen as a scene would host the box: the chest, the coin panel and bar, a coin
-// burst, the video button and the way on. The cross-scene record is put back afterwards.
-class WelcomeBox : public ::testing::Test {
+// burst, the video button and the way on.
+class WelcomeBox : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
     WelcomeBox() {
-        CoinsGenerator::isCoins = false;
-        registerScenes(engine.scenes());
-        GeneralScript::install(engine);
-        services::installAdServices(engine);
-    }
-    ~WelcomeBox() override {
-        GameManager::instance() = launchRecord_;
-        CoinsGenerator::isCoins = false;
+        registerGameScenes();
+        installServices();
     }
 
     GiftBoxScript1Tovel& open(int reward) {
@@ -97,15 +87,6 @@ protected:
         return object;
     }
 
-    void tap(std::string_view name) {
-        auto at = engine.find(name)->position().xy();
-        engine.input().pressPointer(at);
-        engine.input().releasePointer(at);
-        testing_support::runFrames(engine, 2);
-    }
-    void frames(int n) { testing_support::runFrames(engine, n); }
-    void seconds(double s) { testing_support::runSeconds(engine, s); }
-    bool shown(std::string_view name) { return engine.find(name)->activeInHierarchy(); }
     int coins() { return engine.prefs().getInt("TotalCoins"); }
     int barCoins() { return std::stoi(box->CoinBarCoinText->text); }
     bool counting() { return shown("shine1") && coins() == 100 && !box->CoinBarCoinText->text.empty(); }
@@ -116,9 +97,6 @@ protected:
     }
 
     GiftBoxScript1Tovel* box = nullptr;
-    GameManager launchRecord_ = GameManager::instance();
-    platform::HeadlessAudio audio{[this] { return engine.time().unscaledTime; }};
-    engine::Engine engine{engine::Services{.audio = &audio}};
 };
 
 // The bar counts two coins a frame towards the new balance; the balance itself changes once, at
@@ -144,7 +122,7 @@ TEST_F(WelcomeBox, CountsTheRewardOntoTheBarThenPaysItWhole) {
         EXPECT_EQ(barCoins(), 100 + reward);
         EXPECT_FALSE(gift.isDoubleReward);
         until([&] { return shown("DoubleRewardBtn"); }, 2);
-        seconds(0.6);
+        advance(0.6);
         EXPECT_FLOAT_EQ(engine.find("Cross")->localScale.x, 1);
     }
 }
@@ -154,7 +132,7 @@ TEST_F(WelcomeBox, ItsVideoPaysTheRewardOnceMoreAndTheButtonIsSpent) {
     auto& gift = open(250);
     until([&] { return shown("DoubleRewardBtn"); }, 10);
     tap("DoubleRewardBtn");
-    seconds(kVideoPays);
+    advance(kVideoPays);
     EXPECT_TRUE(gift.isDoubleReward);
     EXPECT_EQ(coins(), 600);
     EXPECT_EQ(barCoins(), 600);

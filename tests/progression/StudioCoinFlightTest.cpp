@@ -59,9 +59,9 @@ protected:
 TEST_F(StudioCoinFlight, ShowsOneCopyEveryWaitWhileTheTemplateStaysHidden) {
     showCoinAnim();
     EXPECT_EQ(flying().size(), 1u);
-    seconds(0.15);
+    advance(0.15);
     EXPECT_EQ(flying().size(), 2u);
-    seconds(0.2);
+    advance(0.2);
     EXPECT_EQ(flying().size(), 4u);
     EXPECT_FALSE(flight->coin->activeSelf());
     for (GameObject* coin : flying()) ASSERT_TRUE(coin->getComponent<MoveCoinsCustom>());
@@ -74,7 +74,7 @@ TEST_F(StudioCoinFlight, EachCoinScattersAroundTheStartPausesShrinksAndFliesToTh
     flight->randomDifferencey = 5;
     showCoinAnim();
     Ref<GameObject> first = flying().at(0);
-    seconds(0.36);
+    advance(0.36);
     ASSERT_EQ(flying().size(), 4u);
     for (GameObject* coin : flying()) {
         EXPECT_LE(std::abs(coin->position().x - kStart.x), 60);
@@ -84,21 +84,21 @@ TEST_F(StudioCoinFlight, EachCoinScattersAroundTheStartPausesShrinksAndFliesToTh
     const Vec3 scattered = first->position();
     EXPECT_FALSE(first->getComponent<MoveCoinsCustom>()->startMove);
 
-    seconds(0.2);
+    advance(0.2);
     EXPECT_TRUE(first->getComponent<MoveCoinsCustom>()->startMove);
     EXPECT_FLOAT_EQ(first->localScale.x, 0.9f);
-    seconds(0.5); // 1.06 s in
+    advance(0.5); // 1.06 s in
     ASSERT_TRUE(first);
     EXPECT_LT(coin_testing::distance(first->position(), kBoughtItem),
               0.35f * coin_testing::distance(scattered, kBoughtItem));
-    seconds(0.1);
+    advance(0.1);
     EXPECT_FALSE(first) << "removed 0.4 + 0.7 s after it was made";
 }
 
 // What the player sees: gold coins where the coins are, nothing where the hidden template waits.
 TEST_F(StudioCoinFlight, TheScatteredCoinsAreDrawnAsGoldCoins) {
     showCoinAnim();
-    seconds(0.35);
+    advance(0.35);
     engine::Texture frame(270, 480); // a quarter of the canvas
     platform::renderFrame(engine, frame);
     auto pixelAt = [&](engine::Vec3 p) {
@@ -117,13 +117,13 @@ TEST_F(StudioCoinFlight, TheScatteredCoinsAreDrawnAsGoldCoins) {
 
 TEST_F(StudioCoinFlight, TheCoinsMovingFlagRisesHalfASecondAfterTheLastCoinAndDropsAsTheFirstIsRemoved) {
     showCoinAnim();
-    seconds(0.75);
+    advance(0.75);
     EXPECT_FALSE(CoinsGeneratorCustom::coinsMoving);
-    seconds(0.15);
+    advance(0.15);
     EXPECT_TRUE(CoinsGeneratorCustom::coinsMoving);
-    seconds(0.25);
+    advance(0.25);
     EXPECT_FALSE(CoinsGeneratorCustom::coinsMoving);
-    seconds(0.5);
+    advance(0.5);
     EXPECT_TRUE(flying().empty());
     EXPECT_EQ(count("Coin"), 1) << "only the template is left";
 }

@@ -15,7 +15,7 @@ TEST(AdCommands, WordsOutsideTheirVocabularyAreErrorsWithTheReason) {
             {"ads cloud banner on", "ERROR line 1: expected NETWORK static or mediated, got \"cloud\""},
             {"ads mediated video on", "ERROR line 1: expected KIND banner, interstitial, rewarded or appopen, got \"video\""},
             {"ads static banner maybe", "ERROR line 1: expected on or off, got \"maybe\""},
-            {"ads static banner", "ERROR line 1: usage: ads static|mediated banner|interstitial|rewarded|appopen on|off"},
+            {"ads static banner", "ERROR line 1: usage: ads static|mediated banner|interstitial|rewarded|appopen on|off (an argument is missing)"},
             {"ping fast", "ERROR line 1: not a whole number: \"fast\""},
             {"ping -5", "ERROR line 1: a ping cannot take a negative time"},
             {"expect-banner shown", "ERROR line 1: expected visible or hidden, got \"shown\""},

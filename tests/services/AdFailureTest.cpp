@@ -12,15 +12,15 @@ struct AdFailures : ad_testing::AdTest {};
 TEST_F(AdFailures, AFailureInsideTheAdPackageGoesToTheReporterAndTheGameGoesOn) {
     rewardButton->OnWatchVideoSuccess.addListener([] { throw std::runtime_error("reward table missing"); });
     tap("RewardBtn");
-    run(5.5);
-    EXPECT_TRUE(engine::log().contains("GeneralScript: function not set: reward table missing"));
+    advance(5.5);
+    EXPECT_TRUE(logged("GeneralScript: function not set: reward table missing"));
     EXPECT_EQ(rewards, 1);
 
     tap("MediatedRewarded/AdClose");
     EXPECT_FALSE(shown("MediatedRewarded"));
-    run(1.5);
+    advance(1.5);
     tap("RewardBtn");
-    run(5.5);
+    advance(5.5);
     EXPECT_EQ(rewards, 2);
     EXPECT_EQ(shownCount(AdKind::Rewarded), 2);
 }

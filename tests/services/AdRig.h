@@ -7,11 +7,10 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
-#include "photo/GeneralScript.h"
-#include "services/AdServices.h"
 #include "services/AssignAdIds_CB.h"
 #include "services/RewardVideoAdCaller_CB.h"
 #include "services/WatchRewardedVideoAd_CB.h"
+#include "support/HeadlessRig.h"
 #include "support/TestScene.h"
 
 namespace ad_testing {
@@ -23,18 +22,16 @@ using services::AdKind;
 //   RewardBtn       a RewardVideoAdCaller_CB whose popup WatchPopup has a Confirm button
 //   PlayBtn         under where the toasts show
 //   UnderBannerBtn  wholly under the banner strip; AboveBannerBtn just above it
-struct AdRig {
-    engine::Engine engine;
+struct AdRig : testing_support::HeadlessRig {
     RewardVideoAdCaller_CB* rewardButton = nullptr;
     int rewards = 0;
     int failures = 0;
     std::map<std::string, int> clicks;
 
     AdRig() {
-        GeneralScript::install(engine);
-        services::installAdServices(engine);
+        installServices();
         testing_support::openScene(engine, [this](engine::Scene& scene) { build(scene); });
-        testing_support::runFrames(engine, 1);
+        frames(1);
     }
 
     AssignAdIds_CB& facade() { return *AssignAdIds_CB::instance; }
@@ -42,29 +39,6 @@ struct AdRig {
     services::LocalAdNetwork& staticNetwork() { return *facade().staticNetwork; }
     CheckInternetConnectivity_CB& probe() { return *facade().connectivity; }
     engine::Device& device() { return engine.device(); }
-
-    void run(double seconds) { testing_support::runSeconds(engine, seconds); }
-
-    // Presses and lifts a finger on the object's centre; the topmost target takes it.
-    void tap(std::string_view name) {
-        auto* object = engine.find(name);
-        ASSERT_TRUE(object) << name;
-        auto at = object->position().xy();
-        engine.input().pressPointer(at);
-        engine.input().releasePointer(at);
-        testing_support::runFrames(engine, 2);
-    }
-
-    bool shown(std::string_view name) const {
-        auto* object = engine.find(name);
-        return object && object->activeInHierarchy();
-    }
-
-    std::string text(std::string_view name) const {
-        auto* object = engine.find(name);
-        auto* label = object ? object->getComponentInChildren<engine::Text>(true) : nullptr;
-        return label ? label->text : "(no text)";
-    }
 
     int shownCount(AdKind kind) { return mediated().shownCount(kind) + staticNetwork().shownCount(kind); }
 

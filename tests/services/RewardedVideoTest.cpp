@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "services/AdRig.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -13,12 +14,12 @@ constexpr double kCheckAnswers = 0.2; // the connectivity check at its default p
 
 TEST_F(RewardedVideo, ClosedBeforeItsEndPaysNothing) {
     tap("RewardBtn");
-    run(kCheckAnswers);
+    advance(kCheckAnswers);
     ASSERT_TRUE(shown("MediatedRewarded"));
     EXPECT_TRUE(shown("MediatedRewarded/AdClose")); // a video can be left at once
-    run(4);
+    advance(4);
     tap("MediatedRewarded/AdClose");
-    run(5);
+    advance(5);
     EXPECT_FALSE(shown("MediatedRewarded"));
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(failures, 0);
@@ -26,16 +27,16 @@ TEST_F(RewardedVideo, ClosedBeforeItsEndPaysNothing) {
 
 TEST_F(RewardedVideo, WatchedToItsEndPaysOnce) {
     tap("RewardBtn");
-    run(kCheckAnswers + 2.5);
+    advance(kCheckAnswers + 2.5);
     auto* bar = engine.find("MediatedRewarded/AdProgress")->getComponent<engine::Image>();
     EXPECT_NEAR(bar->fillAmount, 0.5f, 0.05f);
     EXPECT_EQ(rewards, 0);
-    run(2.6);
+    advance(2.6);
     EXPECT_EQ(bar->fillAmount, 1.f);
     EXPECT_EQ(rewards, 1);
-    run(3);
+    advance(3);
     tap("MediatedRewarded/AdClose");
-    run(3);
+    advance(3);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(shownCount(AdKind::Rewarded), 1);
 }
@@ -43,11 +44,11 @@ TEST_F(RewardedVideo, WatchedToItsEndPaysOnce) {
 TEST_F(RewardedVideo, WithAPopupNothingPlaysUntilConfirmedAndTheRewardClosesThePopup) {
     rewardButton->showPopup = true;
     tap("RewardBtn");
-    run(1);
+    advance(1);
     EXPECT_TRUE(shown("WatchPopup"));
     EXPECT_EQ(shownCount(AdKind::Rewarded), 0);
     tap("WatchPopup/Confirm");
-    run(kCheckAnswers + 5);
+    advance(kCheckAnswers + 5);
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(shown("WatchPopup"));
 }
@@ -55,54 +56,59 @@ TEST_F(RewardedVideo, WithAPopupNothingPlaysUntilConfirmedAndTheRewardClosesTheP
 TEST_F(RewardedVideo, ComesFromTheStaticNetworkWhenTheMediatedHasNone) {
     mediated().setFill(AdKind::Rewarded, false);
     tap("RewardBtn");
-    run(kCheckAnswers + 5);
+    advance(kCheckAnswers + 5);
     EXPECT_FALSE(shown("MediatedRewarded"));
     EXPECT_TRUE(shown("StaticRewarded"));
     EXPECT_EQ(rewards, 1);
 }
 
-TEST(RewardedVideoFailure, RunsTheFailureHandlersOnceWithTheToastOfTheReason) {
-    struct Case {
-        const char* name;
-        std::function<void(AdRig&)> request;
-        const char* toast;
-    } cases[] = {
-        {"offline at the button",
+struct FailureCase {
+    const char* name;
+    std::function<void(AdRig&)> request;
+    const char* toast;
+};
+
+struct RewardedVideoFailure : ad_testing::AdTest, ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RewardedVideoFailure, RunsTheFailureHandlersOnceWithTheToastOfTheReason) {
+    const FailureCase& c = GetParam();
+    c.request(*this);
+    advance(6);
+    EXPECT_EQ(device().toasts, std::vector<std::string>{c.toast});
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(shownCount(AdKind::Rewarded), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, RewardedVideoFailure,
+    ::testing::Values(
+        FailureCase{"offline at the button",
          [](AdRig& rig) {
              rig.device().reachable = false;
              rig.tap("RewardBtn");
          },
          "No, Network Available"},
-        {"no network has a video",
+        FailureCase{"no network has a video",
          [](AdRig& rig) {
              rig.mediated().setFill(AdKind::Rewarded, false);
              rig.staticNetwork().setFill(AdKind::Rewarded, false);
              rig.tap("RewardBtn");
          },
          "Sorry,No Video Available"},
-        {"offline by the time the check answers",
+        FailureCase{"offline by the time the check answers",
          [](AdRig& rig) {
              rig.tap("RewardBtn");
              rig.device().reachable = false;
          },
          "Sorry,No Internet Connection"},
-        {"the service asked directly while offline",
+        FailureCase{"the service asked directly while offline",
          [](AdRig& rig) {
              rig.device().reachable = false;
              WatchRewardedVideoAd_CB::instance->callBackObject = &rig.rewardButton->gameObject();
              WatchRewardedVideoAd_CB::instance->CallRewardedAd();
          },
-         "Sorry,No Internet Connection"},
-    };
-    for (auto& c : cases) {
-        AdRig rig;
-        c.request(rig);
-        rig.run(6);
-        EXPECT_EQ(rig.device().toasts, std::vector<std::string>{c.toast}) << c.name;
-        EXPECT_EQ(rig.failures, 1) << c.name;
-        EXPECT_EQ(rig.rewards, 0) << c.name;
-        EXPECT_EQ(rig.shownCount(AdKind::Rewarded), 0) << c.name;
-    }
-}
+         "Sorry,No Internet Connection"}),
+    testing_support::NamedCases());
 
 } // namespace

@@ -12,11 +12,11 @@ TEST_F(Toasts, EachToastShowsForTwoSecondsInTheOrderAskedAndTouchesPassThrough) 
     EXPECT_EQ(text("Toast"), "Sorry,No Video Available");
     tap("PlayBtn"); // lies under the toast
     EXPECT_EQ(clicks["PlayBtn"], 1);
-    run(1.5);
+    advance(1.5);
     EXPECT_EQ(text("Toast"), "Sorry,No Video Available");
-    run(1);
+    advance(1);
     EXPECT_EQ(text("Toast"), "No, Network Available");
-    run(2);
+    advance(2);
     EXPECT_FALSE(shown("Toast"));
 }
 

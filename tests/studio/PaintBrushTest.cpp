@@ -11,7 +11,8 @@
 #include "studio/Drawable.h"
 #include "studio/DressUpTovel.h"
 #include "studio/PaintFixture.h"
-#include "support/TestScene.h"
+#include "studio/painting/Painting.h"
+#include "support/HeadlessRig.h"
 
 namespace paint_test {
 namespace {
@@ -27,7 +28,7 @@ constexpr Rgba kSkin{240, 200, 160, 255};
 
 // One paint layer of 40 x 30 pixels, one unit a pixel, centred on the origin, and a tool tip to
 // touch it with.
-class PaintBrush : public ::testing::Test {
+class PaintBrush : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
     void build(std::shared_ptr<Texture> defaultPicture = std::make_shared<Texture>(kWidth, kHeight)) {
         testing_support::openScene(engine, [&](engine::Scene& scene) {
@@ -51,7 +52,7 @@ protected:
         testing_support::runFrames(engine, 1);
         Drawable::Pen_Colour = {1, 0, 0, 1};
         Drawable::isColor = true;
-        DressUpTovel::isLips = false;
+        Painting::isLips = false;
     }
 
     // Every pixel painted red is exactly where `expected` says.
@@ -71,8 +72,6 @@ protected:
     }
     void lift() { touch({500, 500}); }
 
-    PenGuard pen_;
-    engine::Engine engine;
     std::shared_ptr<Texture> texture;
     engine::GameObject* layer = nullptr;
     engine::GameObject* tip = nullptr;
@@ -167,7 +166,7 @@ TEST_F(PaintBrush, ALineEndsAsMarkingEachOfItsSquaresWould) {
                 SCOPED_TRACE(::testing::Message() << "lips " << lips << ", width " << width << ", (" << c.from.x << ", "
                                                   << c.from.y << ") to (" << c.to.x << ", " << c.to.y << ")");
                 build(picture);
-                DressUpTovel::isLips = lips;
+                Painting::isLips = lips;
                 Drawable::Pen_Width = width;
                 drawable->previous_drag_position = c.from;
                 drawable->paintAt(c.to);
@@ -213,7 +212,7 @@ TEST_F(PaintBrush, TheLipstickPaintsOnlyWhereTheLipsShow) {
     for (Case c : {Case{"lipstick", true}, Case{"any other tool", false}}) {
         SCOPED_TRACE(c.pen);
         build(lipsPicture);
-        DressUpTovel::isLips = c.isLips;
+        Painting::isLips = c.isLips;
         Drawable::Pen_Width = 10;
         drawable->paintAt({15, 15});
         drawable->paintAt({25, 15});

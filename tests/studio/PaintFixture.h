@@ -11,26 +11,9 @@
 #include "studio/DressUpTovel.h"
 #include "studio/PaintTools.h"
 #include "studio/StudioFixture.h"
+#include "studio/painting/Painting.h"
 
 namespace paint_test {
-
-// The pen and the lips flag are shared by every layer and outlive scenes; each test puts them
-// back as it found them.
-class PenGuard {
-public:
-    ~PenGuard() {
-        Drawable::Pen_Colour = colour_;
-        Drawable::Pen_Width = width_;
-        Drawable::isColor = isColor_;
-        DressUpTovel::isLips = isLips_;
-    }
-
-private:
-    engine::Color colour_ = Drawable::Pen_Colour;
-    int width_ = Drawable::Pen_Width;
-    bool isColor_ = Drawable::isColor;
-    bool isLips_ = DressUpTovel::isLips;
-};
 
 // One make-up kind as the player finds it in the paint studio.
 struct Kind {
@@ -107,7 +90,6 @@ protected:
         return glow && glow->activeSelf() && !colour.child(0)->activeSelf();
     }
 
-    PenGuard pen_;
     engine::Vec2 finger_;
 };
 

@@ -8,14 +8,14 @@
 #include "studio/Drawable.h"
 #include "studio/DrawingSettings.h"
 #include "studio/PaintFixture.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 namespace paint_test {
 namespace {
 
 using engine::Color;
 
-class PaintSettings : public ::testing::Test {
+class PaintSettings : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
     PaintSettings() {
         testing_support::openScene(engine, [this](engine::Scene& scene) {
@@ -30,13 +30,11 @@ protected:
                 settings->drawables.push_back(layers[i]);
             }
         });
-        testing_support::runFrames(engine, 1);
+        frames(1);
         Drawable::Pen_Colour = {1, 0, 0, 1};
         Drawable::isColor = true;
     }
 
-    PenGuard pen_;
-    engine::Engine engine;
     DrawingSettings* settings = nullptr;
     Drawable* layers[2] = {};
 };

@@ -4,6 +4,8 @@
 #include "engine/Animator.h"
 #include "engine/Resources.h"
 #include "studio/PaintFixture.h"
+#include "studio/wardrobe/Wardrobe.h"
+#include "studio/painting/Painting.h"
 
 namespace paint_test {
 namespace {
@@ -49,11 +51,11 @@ TEST_F(PaintTools, ChoosingAColourBringsUpItsToolOverItsOwnLayer) {
         for (const Kind& other : kKinds)
             EXPECT_EQ(object(other.layer).getComponent<engine::BoxCollider2D>()->enabled(), &other == &kind)
                 << other.layer << " listens";
-        EXPECT_EQ(DressUpTovel::isLips, want.isLips);
+        EXPECT_EQ(Painting::isLips, want.isLips);
         EXPECT_EQ(Drawable::Pen_Width, want.penWidth);
         EXPECT_EQ(Drawable::Pen_Colour, paint_art::shades(kind.kind)[2]);
         EXPECT_EQ(record().*want.number, 2);
-        EXPECT_FALSE(studio().*studio::paintTool(kind.kind).check) << "worn before the tool touched the face";
+        EXPECT_FALSE(studio().wardrobe().*studio::paintTool(kind.kind).check) << "worn before the tool touched the face";
         EXPECT_TRUE(lit(indexed(kind.buttons, 2)));
     }
 }
@@ -122,7 +124,7 @@ TEST_F(PaintTools, TouchingTheFaceOnceWearsTheMakeUp) {
         const auto lipsBefore = layerPixels("Lipspainted").pixels();
         pickUp(kind.tool);
         carryTipTo(onHead({0, 50})); // the forehead
-        EXPECT_TRUE(s.*studio::paintTool(kind.kind).check);
+        EXPECT_TRUE(s.wardrobe().*studio::paintTool(kind.kind).check);
         letGo();
         if (kind.kind == MakeUp::Lipstick) {
             EXPECT_EQ(layerPixels("Lipspainted").pixels(), lipsBefore);
@@ -190,10 +192,10 @@ TEST_F(PaintTools, AHeldToolTiltsOnlyOnceSomethingHasBeenPainted) {
     };
 
     EXPECT_NEAR(holdAt({300, 700}), 0, 0.01) << "nothing painted yet";
-    EXPECT_FALSE(s.pointer);
+    EXPECT_FALSE(s.painting().pointer);
 
     paintAt("blushToll", onHead({40, -20}));
-    EXPECT_TRUE(s.pointer);
+    EXPECT_TRUE(s.painting().pointer);
     EXPECT_NEAR(holdAt({300, 700}), 42, 0.5) << "right of the middle";
     EXPECT_NEAR(holdAt({-300, 700}), -42, 0.5) << "left of the middle";
     EXPECT_NEAR(tool.localRotation, 0, 0.01) << "straight again once put down";
@@ -229,11 +231,11 @@ TEST_F(PaintTools, RemovingPaintedBlushLeavesItOnTheFace) {
     choose(kKinds[0], 1);
     paintAt("blushToll", onHead({40, -20}));
     const auto painted = layerPixels("BlushPaint").pixels();
-    ASSERT_TRUE(s.BlushCheck);
+    ASSERT_TRUE(s.wardrobe().BlushCheck);
 
     s.call("DeleteBlushPaint");
 
-    EXPECT_FALSE(s.BlushCheck);
+    EXPECT_FALSE(s.wardrobe().BlushCheck);
     EXPECT_TRUE(shown("BlushPaint"));
     EXPECT_EQ(layerPixels("BlushPaint").pixels(), painted);
 }

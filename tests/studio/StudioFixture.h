@@ -3,29 +3,25 @@
 
 #include <string_view>
 
+#include "assets/BuiltAssets.h"
 #include "competition/versus/VersusScreen.h"
 #include "core/GameManager.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
-#include "platform/headless/HeadlessAudio.h"
-#include "scenes/Scenes.h"
 #include "scenes/StudioScenes.h"
 #include "studio/DressUpTovel.h"
-#include "assets/BuiltAssets.h"
-#include "support/TestScene.h"
+#include "support/HeadlessRig.h"
 
 namespace studio_test {
 
-// Plays a registered studio scene headless, as a player meets it. The cross-scene record is put
-// back afterwards, so every other test still sees it as at launch.
-class StudioTest : public ::testing::Test {
+// Plays a registered studio scene headless, as a player meets it.
+class StudioTest : public ::testing::Test, public testing_support::HeadlessRig {
 protected:
     StudioTest() {
         testing_support::useBuiltAssets(engine.resources());
-        registerScenes(engine.scenes());
+        registerGameScenes();
     }
-    ~StudioTest() override { GameManager::instance() = launchRecord_; }
 
     // Opens the studio and waits until its controls are up and the opening framing has landed. The
     // free-mode card closes by itself after 3 s; the competition's versus screen is closed as Start does.
@@ -43,32 +39,12 @@ protected:
     DressUpTovel& studio() { return *engine.findComponent<DressUpTovel>(); }
     GameManager& record() { return GameManager::instance(); }
 
-    engine::GameObject& object(std::string_view name) {
-        auto* found = engine.find(name);
-        if (!found) ADD_FAILURE() << "no object " << name;
-        return found ? *found : *engine.activeScene()->roots().front();
-    }
-    bool shown(std::string_view name) { return object(name).activeInHierarchy(); }
     engine::Image& image(std::string_view name) { return *object(name).getComponent<engine::Image>(); }
     engine::Animator& modelAnimator() { return *object("character").getComponent<engine::Animator>(); }
 
-    // Press and release at the object's centre, a frame each, like a finger.
-    void tap(std::string_view name) {
-        auto& target = object(name);
-        ASSERT_TRUE(target.activeInHierarchy()) << name << " is not shown";
-        engine.input().pressPointer(target.position().xy());
-        frames(1);
-        engine.input().releasePointer(target.position().xy());
-        frames(1);
-    }
-    void frames(int count) { testing_support::runFrames(engine, count); }
-    void seconds(double s) { testing_support::runSeconds(engine, s); }
+    void seconds(double s) { advance(s); }
     // Long enough for any framing and the moves chained to its end.
     void settle() { seconds(1.5); }
-
-    GameManager launchRecord_ = GameManager::instance();
-    platform::HeadlessAudio audio{[this] { return engine.time().unscaledTime; }};
-    engine::Engine engine{engine::Services{.audio = &audio}};
 };
 
 struct Shot {

@@ -5,6 +5,8 @@
 #include "competition/versus/VersusScreen.h"
 #include "engine/PrefStore.h"
 #include "studio/StudioFixture.h"
+#include "studio/wardrobe/Wardrobe.h"
+#include "studio/painting/Painting.h"
 
 namespace studio_test {
 namespace {
@@ -36,13 +38,13 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
     s.StaticAdCounter = 2;
     s.StaticAdConterSubGrids = 1;
     DressUpTovel::ForLoop = 3;
-    DressUpTovel::side2 = 2;
+    Wardrobe::side2 = 2;
     s.DressGridCheck = false;
-    s.pointer = true;
-    bool* worn[] = {&s.LahngaCheck, &s.SuitCheck, &s.ShoesCheck, &s.BangelsCheck, &s.BagCheck, &s.BgCheck,
-                    &s.SkinCheck, &s.BlushCheck, &s.eyeBrowCheck, &s.eyeLashesCheck, &s.EyeLinerCheck,
-                    &s.EyeShadecheck, &s.lanzCheck, &s.LipsCheck, &s.haircheck, &s.EaringCheck, &s.nacklaceCheck,
-                    &s.SideItemCheck, &s.SideItem2Check, &s.MaskCheck};
+    s.painting().pointer = true;
+    bool* worn[] = {&s.wardrobe().LahngaCheck, &s.wardrobe().SuitCheck, &s.wardrobe().ShoesCheck, &s.wardrobe().BangelsCheck, &s.wardrobe().BagCheck, &s.wardrobe().BgCheck,
+                    &s.wardrobe().SkinCheck, &s.wardrobe().BlushCheck, &s.wardrobe().eyeBrowCheck, &s.wardrobe().eyeLashesCheck, &s.wardrobe().EyeLinerCheck,
+                    &s.wardrobe().EyeShadecheck, &s.wardrobe().lanzCheck, &s.wardrobe().LipsCheck, &s.wardrobe().haircheck, &s.wardrobe().EaringCheck, &s.wardrobe().nacklaceCheck,
+                    &s.wardrobe().SideItemCheck, &s.wardrobe().SideItem2Check, &s.wardrobe().MaskCheck};
     for (bool* flag : worn) *flag = true;
     s.part<Round>()->AlreadyGetTime = s.part<Round>()->SubmitTrue = s.part<ResultsBoard>()->winingtrue = s.part<ResultsBoard>()->Winner = s.part<Round>()->TimesUpPanelShow = true;
     s.part<ResultsBoard>()->GamePlay = s.part<Round>()->Undressed = s.part<Round>()->GamePlayed = false;
@@ -61,9 +63,9 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
     EXPECT_EQ(s.StaticAdCounter, 0);
     EXPECT_EQ(s.StaticAdConterSubGrids, 0);
     EXPECT_EQ(DressUpTovel::ForLoop, 0);
-    EXPECT_EQ(DressUpTovel::side2, 0);
+    EXPECT_EQ(Wardrobe::side2, 0);
     EXPECT_TRUE(s.DressGridCheck);
-    EXPECT_FALSE(s.pointer);
+    EXPECT_FALSE(s.painting().pointer);
     for (bool* flag : worn) EXPECT_FALSE(*flag);
     EXPECT_FALSE(s.part<Round>()->AlreadyGetTime || s.part<Round>()->SubmitTrue || s.part<ResultsBoard>()->winingtrue || s.part<ResultsBoard>()->Winner || s.part<Round>()->TimesUpPanelShow);
     EXPECT_TRUE(s.part<ResultsBoard>()->GamePlay && s.part<Round>()->Undressed && s.part<Round>()->GamePlayed);

@@ -1,4 +1,5 @@
 #include "studio/WardrobeFixture.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 namespace studio_test {
 namespace {
@@ -14,9 +15,9 @@ TEST_F(WardrobeDress, LongAndShortDressTakeEachOthersPlaceAndTheDefaultDressCome
     choose(1, nth("shortdresbtn", 3));
     EXPECT_TRUE(shown("suit"));
     EXPECT_FALSE(shown("DefaultDress"));
-    EXPECT_TRUE(s.SuitCheck);
+    EXPECT_TRUE(s.wardrobe().SuitCheck);
     EXPECT_EQ(record().suitNo, 3);
-    EXPECT_EQ(s.suitNO1, 3);
+    EXPECT_EQ(s.wardrobe().suitNO1, 3);
     EXPECT_TRUE(lit(nth("SuitGlow", 3)));
 
     choose(0, nth("longDressBtns", 5));
@@ -24,8 +25,8 @@ TEST_F(WardrobeDress, LongAndShortDressTakeEachOthersPlaceAndTheDefaultDressCome
     EXPECT_FALSE(shown("suit"));
     EXPECT_FALSE(shown("SuitArm"));
     EXPECT_FALSE(shown("DefaultDress"));
-    EXPECT_TRUE(s.LahngaCheck);
-    EXPECT_FALSE(s.SuitCheck);
+    EXPECT_TRUE(s.wardrobe().LahngaCheck);
+    EXPECT_FALSE(s.wardrobe().SuitCheck);
     EXPECT_EQ(record().lahngaNo, 5);
     EXPECT_FALSE(lit(nth("SuitGlow", 3))) << "the short dress's highlight goes with it";
     EXPECT_TRUE(lit(nth("LahngaGlow", 5)));
@@ -38,7 +39,7 @@ TEST_F(WardrobeDress, LongAndShortDressTakeEachOthersPlaceAndTheDefaultDressCome
     tap("DeleteLahnga");
     EXPECT_FALSE(shown("LongDress"));
     EXPECT_TRUE(shown("DefaultDress"));
-    EXPECT_FALSE(s.LahngaCheck);
+    EXPECT_FALSE(s.wardrobe().LahngaCheck);
     EXPECT_EQ(record().lahngaNo, 5) << "removing keeps the number";
     EXPECT_FALSE(lit(nth("LahngaGlow", 5)));
 }
@@ -64,8 +65,8 @@ TEST_F(WardrobeDress, EachLongDressBringsItsOwnArmScarfAndBackParts) {
         EXPECT_EQ(shown("LongDressDupata"), c.scarf);
         EXPECT_EQ(shown("longDressBack"), c.back);
         EXPECT_EQ(picture("LongDress"), resource("LongDress/" + std::to_string(c.n)));
-        EXPECT_EQ(picture("longDressBack"), s.longDressBackAssing[c.n - 1]);
-        EXPECT_EQ(picture("logDresArm"), s.LongDresArmPart[c.n - 1]);
+        EXPECT_EQ(picture("longDressBack"), s.wardrobe().longDressBackAssing[c.n - 1]);
+        EXPECT_EQ(picture("logDresArm"), s.wardrobe().LongDresArmPart[c.n - 1]);
     }
 }
 
@@ -85,7 +86,7 @@ TEST_F(WardrobeDress, ShortDress23ShowsTheRightHandWhichStaysWhenTheDressComesOf
         EXPECT_EQ(shown("SuitArm"), c.arm);
         EXPECT_EQ(shown("RightHand"), c.rightHand);
         EXPECT_EQ(picture("suit"), resource("ShortDress/" + std::to_string(c.n)));
-        EXPECT_EQ(s.SuitNo, c.n);
+        EXPECT_EQ(s.wardrobe().SuitNo, c.n);
     }
 
     tap("DeleteSuit");
@@ -102,12 +103,12 @@ TEST_F(WardrobeDress, ADressTapMakesThatKindsButtonsDeafForAMoment) {
     EXPECT_EQ(record().lahngaNo, 2) << "a second long dress right away is ignored";
 
     choose(1, nth("shortdresbtn", 6));
-    EXPECT_TRUE(s.SuitCheck) << "the other dress kind answers meanwhile";
+    EXPECT_TRUE(s.wardrobe().SuitCheck) << "the other dress kind answers meanwhile";
 
     seconds(kPastDressLock);
     choose(0, nth("longDressBtns", 4));
     EXPECT_EQ(record().lahngaNo, 4);
-    EXPECT_FALSE(s.SuitCheck);
+    EXPECT_FALSE(s.wardrobe().SuitCheck);
 }
 
 } // namespace

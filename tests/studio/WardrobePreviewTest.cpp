@@ -6,6 +6,7 @@
 #include "scenes/WardrobeScene.h"
 #include "studio/Checker.h"
 #include "studio/WardrobeFixture.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 namespace studio_test {
 namespace {
@@ -15,8 +16,6 @@ using G = GameManager;
 
 class WardrobePreview : public WardrobeTest {
 protected:
-    ~WardrobePreview() override { MainSelectionTovel::Instance = nullptr; }
-
     // The coin-unlock panel with its buttons, shown as a lock opens it.
     void openCoinPanel() {
         auto& panel = object("ItemsUnlockPanleOnCoins");
@@ -29,23 +28,23 @@ protected:
 struct PreviewCase {
     int category;
     const char* button;
-    bool D::*worn;
+    bool Wardrobe::*worn;
     int G::*number;
     const char* part; // shown by the preview
 };
 
 TEST_F(WardrobePreview, APreviewShowsTheItemButRecordsNothing) {
     const PreviewCase cases[] = {
-        {0, "longDressBtns[5]", &D::LahngaCheck, &G::lahngaNo, "LongDress"},
-        {1, "shortdresbtn[4]", &D::SuitCheck, &G::suitNo, "suit"},
-        {3, "ShoesBtn[2]", &D::ShoesCheck, &G::shoesNo, "Shoes"},
-        {7, "BagsBtn[1]", &D::BagCheck, &G::BagNo, "Bag"},
-        {8, "BgBtn[4]", &D::BgCheck, &G::BgNo, "Bg2"},
-        {17, "HairBtn[3]", &D::haircheck, &G::hairNo, "HairNew"},
-        {21, "EaringBtn[0]", &D::EaringCheck, &G::EaringNo, "Earings"},
-        {22, "NacklaceBtn[3]", &D::nacklaceCheck, &G::nacklaceNo, "Nacklace"},
-        {23, "SideItemBtn[5]", &D::SideItemCheck, &G::sideitemNo, "SideItemdef"},
-        {27, "MaskBtn[1]", &D::MaskCheck, &G::maskno, "Mask"},
+        {0, "longDressBtns[5]", &Wardrobe::LahngaCheck, &G::lahngaNo, "LongDress"},
+        {1, "shortdresbtn[4]", &Wardrobe::SuitCheck, &G::suitNo, "suit"},
+        {3, "ShoesBtn[2]", &Wardrobe::ShoesCheck, &G::shoesNo, "Shoes"},
+        {7, "BagsBtn[1]", &Wardrobe::BagCheck, &G::BagNo, "Bag"},
+        {8, "BgBtn[4]", &Wardrobe::BgCheck, &G::BgNo, "Bg2"},
+        {17, "HairBtn[3]", &Wardrobe::haircheck, &G::hairNo, "HairNew"},
+        {21, "EaringBtn[0]", &Wardrobe::EaringCheck, &G::EaringNo, "Earings"},
+        {22, "NacklaceBtn[3]", &Wardrobe::nacklaceCheck, &G::nacklaceNo, "Nacklace"},
+        {23, "SideItemBtn[5]", &Wardrobe::SideItemCheck, &G::sideitemNo, "SideItemdef"},
+        {27, "MaskBtn[1]", &Wardrobe::MaskCheck, &G::maskno, "Mask"},
     };
     DressUpTovel& s = dressUp();
     for (const PreviewCase& c : cases) {
@@ -58,11 +57,11 @@ TEST_F(WardrobePreview, APreviewShowsTheItemButRecordsNothing) {
 
         EXPECT_TRUE(shown(c.part));
         EXPECT_NE(image(c.part).sprite, picture) << "the previewed item shows";
-        EXPECT_FALSE(s.*c.worn);
+        EXPECT_FALSE(s.wardrobe().*c.worn);
         EXPECT_EQ(record().*c.number, before);
         EXPECT_EQ(taskSounds(), tasks);
         EXPECT_TRUE(record().isLockedClicked);
-        s.CloseGridBtn();
+        s.wardrobe().CloseGridBtn();
         seconds(0.5);
     }
 }
@@ -71,23 +70,23 @@ struct Exclusion {
     std::function<void(D&)> wear;
     int category;
     const char* button;
-    bool D::*cleared;
+    bool Wardrobe::*cleared;
 };
 
 TEST_F(WardrobePreview, APreviewStillTakesOffWhatItExcludes) {
     const Exclusion cases[] = {
-        {[](D& s) { s.call("SuitChange1", 3); }, 0, "longDressBtns[1]", &D::SuitCheck},
-        {[](D& s) { s.call("LahngaChange", 3); }, 1, "shortdresbtn[1]", &D::LahngaCheck},
-        {[](D& s) { s.call("BagsChange", 2); }, 23, "SideItemBtn[0]", &D::BagCheck},
+        {[](D& s) { s.call("SuitChange1", 3); }, 0, "longDressBtns[1]", &Wardrobe::SuitCheck},
+        {[](D& s) { s.call("LahngaChange", 3); }, 1, "shortdresbtn[1]", &Wardrobe::LahngaCheck},
+        {[](D& s) { s.call("BagsChange", 2); }, 23, "SideItemBtn[0]", &Wardrobe::BagCheck},
     };
     for (const Exclusion& c : cases) {
         SCOPED_TRACE(c.button);
         DressUpTovel& s = dressUp();
         c.wear(s);
-        ASSERT_TRUE(s.*c.cleared);
+        ASSERT_TRUE(s.wardrobe().*c.cleared);
 
         preview(c.category, c.button);
-        EXPECT_FALSE(s.*c.cleared);
+        EXPECT_FALSE(s.wardrobe().*c.cleared);
     }
 }
 
@@ -106,8 +105,8 @@ TEST_F(WardrobePreview, ClosingTheOfferOnALongDressPreviewedOverAShortDressLeave
     EXPECT_FALSE(shown("LongDress"));
     EXPECT_FALSE(shown("suit"));
     EXPECT_TRUE(shown("DefaultDress"));
-    EXPECT_FALSE(s.LahngaCheck);
-    EXPECT_FALSE(s.SuitCheck) << "the preview took the short dress off for good";
+    EXPECT_FALSE(s.wardrobe().LahngaCheck);
+    EXPECT_FALSE(s.wardrobe().SuitCheck) << "the preview took the short dress off for good";
     EXPECT_FALSE(record().isLockedClicked);
     EXPECT_FALSE(shown("ItemsUnlockPanleOnCoins"));
     EXPECT_FALSE(shown("ItemsUnlockPanleOnVedioBtn"));
@@ -126,17 +125,17 @@ struct Restore {
 TEST_F(WardrobePreview, ClosingTheOfferPutsBackWhatTheCategoryHadOn) {
     const Restore cases[] = {
         {0, "longDressBtns[1]", "longDressBtns[8]", "LongDress", [this](D&) { return resource("LongDress/2"); }, "LahngaGlow[1]"},
-        {3, "ShoesBtn[1]", "ShoesBtn[4]", "Shoes", [](D& s) { return s.ShoesAssign[1]; }, "ShoesGlow[1]"},
-        {6, "BangelBtn[2]", "BangelBtn[0]", "Bangel", [](D& s) { return s.BangelsAssign[2]; }, "BangelGlow[2]"},
-        {7, "BagsBtn[0]", "BagsBtn[3]", "Bag", [](D& s) { return s.BagsAssign[0]; }, "BagsGlow[0]"},
+        {3, "ShoesBtn[1]", "ShoesBtn[4]", "Shoes", [](D& s) { return s.wardrobe().ShoesAssign[1]; }, "ShoesGlow[1]"},
+        {6, "BangelBtn[2]", "BangelBtn[0]", "Bangel", [](D& s) { return s.wardrobe().BangelsAssign[2]; }, "BangelGlow[2]"},
+        {7, "BagsBtn[0]", "BagsBtn[3]", "Bag", [](D& s) { return s.wardrobe().BagsAssign[0]; }, "BagsGlow[0]"},
         {9, "SkinToneBtn[5]", "SkinToneBtn[7]", "Char", [this](D&) { return resource("ch/6"); }, "SkinToneGlow[5]"},
-        {15, "EyeLansBtn[3]", "EyeLansBtn[0]", "EyeLensePaint1", [](D& s) { return s.eyelansImages[3]; }, "EyeLansGlow[3]"},
+        {15, "EyeLansBtn[3]", "EyeLansBtn[0]", "EyeLensePaint1", [](D& s) { return s.wardrobe().eyelansImages[3]; }, "EyeLansGlow[3]"},
         {17, "HairBtn[4]", "HairBtn[1]", "HairNew", [this](D&) { return resource("Hair/5"); }, "HairsGlow[4]"},
-        {21, "EaringBtn[1]", "EaringBtn[4]", "Earings", [](D& s) { return s.EaringAssign[1]; }, "EaringsGlow[1]"},
-        {22, "NacklaceBtn[0]", "NacklaceBtn[2]", "Nacklace", [](D& s) { return s.NacklaceAssing[0]; }, "NacklaceGlow[0]"},
-        {23, "SideItemBtn[6]", "SideItemBtn[2]", "SideItemdef", [](D& s) { return s.SideItemsAssign[6]; }, "SideItemsGlows[6]"},
-        {25, "EyeShadeBtn[2]", "EyeShadeBtn[0]", "eyeShade", [](D& s) { return s.EyeshadeAssign[2]; }, "EyeShadeGlow[2]"},
-        {27, "MaskBtn[3]", "MaskBtn[0]", "Mask", [](D& s) { return s.MaskAssign[3]; }, "MaskGlows[3]"},
+        {21, "EaringBtn[1]", "EaringBtn[4]", "Earings", [](D& s) { return s.wardrobe().EaringAssign[1]; }, "EaringsGlow[1]"},
+        {22, "NacklaceBtn[0]", "NacklaceBtn[2]", "Nacklace", [](D& s) { return s.wardrobe().NacklaceAssing[0]; }, "NacklaceGlow[0]"},
+        {23, "SideItemBtn[6]", "SideItemBtn[2]", "SideItemdef", [](D& s) { return s.wardrobe().SideItemsAssign[6]; }, "SideItemsGlows[6]"},
+        {25, "EyeShadeBtn[2]", "EyeShadeBtn[0]", "eyeShade", [](D& s) { return s.wardrobe().EyeshadeAssign[2]; }, "EyeShadeGlow[2]"},
+        {27, "MaskBtn[3]", "MaskBtn[0]", "Mask", [](D& s) { return s.wardrobe().MaskAssign[3]; }, "MaskGlows[3]"},
     };
     DressUpTovel& s = dressUp();
     openCoinPanel();
@@ -166,12 +165,12 @@ TEST_F(WardrobePreview, ClosingTheOfferWithNothingWornTakesThePreviewOffAgain) {
         SCOPED_TRACE(button);
         preview(category, button);
         ASSERT_TRUE(shown(part));
-        s.CloseGridBtn();
+        s.wardrobe().CloseGridBtn();
         EXPECT_FALSE(shown(part));
     }
     preview(15, "EyeLansBtn[2]");
-    s.CloseGridBtn();
-    EXPECT_EQ(picture("EyeLensePaint"), s.LensDefultImage);
+    s.wardrobe().CloseGridBtn();
+    EXPECT_EQ(picture("EyeLensePaint"), s.wardrobe().LensDefultImage);
 }
 
 TEST_F(WardrobePreview, TheNextCategoryPutsBackThePreviewedSlotAndRecordsItAgain) {
@@ -184,7 +183,7 @@ TEST_F(WardrobePreview, TheNextCategoryPutsBackThePreviewedSlotAndRecordsItAgain
     tap("MainGridGlows[3]");
 
     EXPECT_EQ(picture("LongDress"), resource("LongDress/2"));
-    EXPECT_TRUE(s.LahngaCheck);
+    EXPECT_TRUE(s.wardrobe().LahngaCheck);
     EXPECT_EQ(record().lahngaNo, 2);
     EXPECT_GT(taskSounds(), tasks) << "the choice is recorded again, with its sound";
     EXPECT_FALSE(record().isLockedClicked);
@@ -217,11 +216,11 @@ TEST_F(WardrobePreview, ClosingRestoresPaintedMakeUpAsItsColourAndTool) {
     record().eyeLinerNo = 2;
     record().isLockedClicked = true;
 
-    s.CloseGridBtn();
+    s.wardrobe().CloseGridBtn();
 
     EXPECT_TRUE(shown("DrwingObj"));
     EXPECT_TRUE(shown("eyeLinerTool"));
-    EXPECT_TRUE(lit(s.eyeLinerGlow[2]->path()));
+    EXPECT_TRUE(lit(s.wardrobe().eyeLinerGlow[2]->path()));
     EXPECT_FALSE(record().isLockedClicked);
 }
 

@@ -1,59 +1,47 @@
 #include "engine/Animator.h"
 #include "studio/WardrobeFixture.h"
+#include "studio/painting/Painting.h"
+#include "studio/wardrobe/Slots.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 namespace studio_test {
 namespace {
 
 using WardrobeSlots = WardrobeTest;
-using D = DressUpTovel;
 using G = GameManager;
 
+// The slot's row gives its category, names, flag and number; the case states what item 2 stores.
 struct SlotCase {
-    int category;
-    const char* button;
-    const char* glow;
-    const char* remove;
-    bool D::*worn;
-    int G::*number;
+    std::string_view slot;
     int stored; // for item 2: the item number or the number less one
 };
 
 // Item 2 of every picked slot, tapped in its strip, then its strip's remove button.
 const SlotCase kSlots[] = {
-    {0, "longDressBtns", "LahngaGlow", "DeleteLahnga", &D::LahngaCheck, &G::lahngaNo, 2},
-    {1, "shortdresbtn", "SuitGlow", "DeleteSuit", &D::SuitCheck, &G::suitNo, 2},
-    {3, "ShoesBtn", "ShoesGlow", "DeleteShoes", &D::ShoesCheck, &G::shoesNo, 1},
-    {6, "BangelBtn", "BangelGlow", "DeleteBangels", &D::BangelsCheck, &G::BangelNo, 1},
-    {7, "BagsBtn", "BagsGlow", "DeleteBags", &D::BagCheck, &G::BagNo, 1},
-    {8, "BgBtn", "BGGlows", "DeleteBg", &D::BgCheck, &G::BgNo, 2},
-    {9, "SkinToneBtn", "SkinToneGlow", "DeleteSkin", &D::SkinCheck, &G::skinNo, 2},
-    {15, "EyeLansBtn", "EyeLansGlow", "SetDefualtLensFun", &D::lanzCheck, &G::lanzNo, 1},
-    {17, "HairBtn", "HairsGlow", "Deletewig", &D::haircheck, &G::hairNo, 2},
-    {21, "EaringBtn", "EaringsGlow", "DeleteEaring", &D::EaringCheck, &G::EaringNo, 1},
-    {22, "NacklaceBtn", "NacklaceGlow", "DeleteNacklace", &D::nacklaceCheck, &G::nacklaceNo, 1},
-    {23, "SideItemBtn", "SideItemsGlows", "DeleteSideItemsFoRCheck", &D::SideItemCheck, &G::sideitemNo, 2},
-    {25, "EyeShadeBtn", "EyeShadeGlow", "DeleteEyeShade", &D::EyeShadecheck, &G::EyeShadeNo, 1},
-    {27, "MaskBtn", "MaskGlows", "DeleteMask", &D::MaskCheck, &G::maskno, 1},
+    {"LongDress", 2}, {"ShortDress", 2}, {"Shoes", 1}, {"Bangles", 1}, {"Bag", 1},      {"Background", 2},
+    {"SkinTone", 2},  {"Lens", 1},       {"Hair", 2},  {"Earrings", 1}, {"Necklace", 1}, {"SideItem", 2},
+    {"EyeShade", 1},  {"Mask", 1},
 };
 
 TEST_F(WardrobeSlots, EveryItemIsRecordedAsItsSlotStoresItAndRemovingKeepsTheNumber) {
     DressUpTovel& s = dressUp();
     for (const SlotCase& c : kSlots) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.slot);
+        const wardrobe::Slot& row = wardrobe::slotNamed(c.slot);
         int buzzes = vibrations(), tasks = taskSounds();
-        choose(c.category, nth(c.button, 2));
-        EXPECT_TRUE(s.*c.worn);
-        EXPECT_EQ(record().*c.number, c.stored);
-        EXPECT_TRUE(lit(nth(c.glow, 2)));
-        EXPECT_FALSE(lit(nth(c.glow, 1)));
+        choose(row.category, nth(row.buttonName, 2));
+        EXPECT_TRUE(s.wardrobe().*row.worn);
+        EXPECT_EQ(record().*row.number, c.stored);
+        EXPECT_TRUE(lit(nth(row.glowName, 2)));
+        EXPECT_FALSE(lit(nth(row.glowName, 1)));
         EXPECT_GT(vibrations(), buzzes);
         EXPECT_GT(taskSounds(), tasks);
 
-        tap(c.remove);
-        EXPECT_FALSE(s.*c.worn);
-        EXPECT_EQ(record().*c.number, c.stored);
-        EXPECT_FALSE(lit(nth(c.glow, 2)));
-        EXPECT_TRUE(object(nth(c.glow, 2)).parent()->child(0)->activeSelf()) << "the plain look is back";
+        tap(row.remove);
+        EXPECT_FALSE(s.wardrobe().*row.worn);
+        EXPECT_EQ(record().*row.number, c.stored);
+        EXPECT_FALSE(lit(nth(row.glowName, 2)));
+        EXPECT_TRUE(object(nth(row.glowName, 2)).parent()->child(0)->activeSelf()) << "the plain look is back";
     }
 }
 
@@ -61,23 +49,23 @@ TEST_F(WardrobeSlots, TheCompetitionOffersPickedBlushAndLipsAndTheirRemovesPutBa
     DressUpTovel& s = dressUp(StudioScene::Competition);
     choose(10, nth("BlushBtn", 3));
     EXPECT_TRUE(shown("Blush"));
-    EXPECT_EQ(picture("Blush"), s.BlushAssign[2]);
-    EXPECT_TRUE(s.BlushCheck);
+    EXPECT_EQ(picture("Blush"), s.wardrobe().BlushAssign[2]);
+    EXPECT_TRUE(s.wardrobe().BlushCheck);
     EXPECT_EQ(record().blushNo, 2);
 
     choose(16, nth("LipsBtn", 4));
-    EXPECT_EQ(picture("Lips"), s.LipsAssign[3]);
-    EXPECT_TRUE(s.LipsCheck);
+    EXPECT_EQ(picture("Lips"), s.wardrobe().LipsAssign[3]);
+    EXPECT_TRUE(s.wardrobe().LipsCheck);
     EXPECT_EQ(record().lipsNo, 3);
 
     tap("DeleteLips");
-    EXPECT_EQ(picture("Lips"), s.DefaultLips);
-    EXPECT_FALSE(s.LipsCheck);
+    EXPECT_EQ(picture("Lips"), s.wardrobe().DefaultLips);
+    EXPECT_FALSE(s.wardrobe().LipsCheck);
     s.MainSelectionButton(10);
     frames(1);
     tap("DeleteBlush");
     EXPECT_FALSE(shown("Blush"));
-    EXPECT_FALSE(s.BlushCheck);
+    EXPECT_FALSE(s.wardrobe().BlushCheck);
 }
 
 TEST_F(WardrobeSlots, ABagTakesSideItemOnesHandButLeavesItsFlagWhileSideItemTwoStays) {
@@ -89,15 +77,15 @@ TEST_F(WardrobeSlots, ABagTakesSideItemOnesHandButLeavesItsFlagWhileSideItemTwoS
 
     choose(7, nth("BagsBtn", 2));
     EXPECT_TRUE(shown("Bag"));
-    EXPECT_TRUE(s.BagCheck);
+    EXPECT_TRUE(s.wardrobe().BagCheck);
     EXPECT_FALSE(shown("SideItemdef"));
-    EXPECT_TRUE(s.SideItemCheck) << "hidden by the bag, still counted as worn";
+    EXPECT_TRUE(s.wardrobe().SideItemCheck) << "hidden by the bag, still counted as worn";
     EXPECT_FALSE(lit(nth("SideItemsGlows", 3)));
     EXPECT_TRUE(shown("SideItemdef2"));
 
     choose(23, nth("SideItemBtn", 4));
     EXPECT_FALSE(shown("Bag"));
-    EXPECT_FALSE(s.BagCheck);
+    EXPECT_FALSE(s.wardrobe().BagCheck);
     EXPECT_FALSE(lit(nth("BagsGlow", 2)));
     EXPECT_EQ(record().BagNo, 1) << "the bag's number stays";
     EXPECT_TRUE(shown("SideItemdef2"));
@@ -118,9 +106,9 @@ TEST_F(WardrobeSlots, SideItemTwoPlaysTheGuitarOnlyForNumberTwoAndLightsItsOwnBu
         choose(23, nth("SideItem2Btn", c.n));
         EXPECT_EQ(object("SideItemdef2").getComponent<engine::Animator>()->currentState(), c.state);
         EXPECT_EQ(object("bag").localPosition, c.sparkle);
-        EXPECT_EQ(picture("SideItemdef2"), s.SideItems2Assign[c.n - 1]);
+        EXPECT_EQ(picture("SideItemdef2"), s.wardrobe().SideItems2Assign[c.n - 1]);
         EXPECT_EQ(record().sideitem2No, c.n);
-        EXPECT_EQ(DressUpTovel::side2, 2);
+        EXPECT_EQ(Wardrobe::side2, 2);
         EXPECT_TRUE(lit(nth("SideItems2Glows", c.n)));
         EXPECT_FALSE(lit(nth("SideItemsGlows", c.n))) << "side item 1 of the same number stays unlit";
     }
@@ -133,13 +121,13 @@ TEST_F(WardrobeSlots, TheSideItemRemoveButtonTakesOffTheOneAppliedLast) {
 
     tap("DeleteSideItemsFoRCheck");
     EXPECT_FALSE(shown("SideItemdef2"));
-    EXPECT_FALSE(s.SideItem2Check);
+    EXPECT_FALSE(s.wardrobe().SideItem2Check);
     EXPECT_TRUE(shown("SideItemdef"));
-    EXPECT_TRUE(s.SideItemCheck);
+    EXPECT_TRUE(s.wardrobe().SideItemCheck);
 
-    s.DeleteSideItems();
+    s.wardrobe().DeleteSideItems();
     EXPECT_FALSE(shown("SideItemdef"));
-    EXPECT_FALSE(s.SideItemCheck);
+    EXPECT_FALSE(s.wardrobe().SideItemCheck);
 }
 
 TEST_F(WardrobeSlots, RemovingTheSkinToneGoesBackToToneOneButKeepsItsNumber) {
@@ -151,7 +139,7 @@ TEST_F(WardrobeSlots, RemovingTheSkinToneGoesBackToToneOneButKeepsItsNumber) {
     EXPECT_EQ(picture("RightArm"), resource("ArmRight/ch4"));
     EXPECT_EQ(picture("RighArmHalf"), resource("RightArmsHalf/4"));
     EXPECT_EQ(picture("LeftArm"), resource("ArmLeft/ch4"));
-    EXPECT_EQ(picture("Chest"), s.ChestAssing[3]);
+    EXPECT_EQ(picture("Chest"), s.wardrobe().ChestAssing[3]);
     EXPECT_EQ(record().skinNo, 4);
 
     image("RightHand").sprite = resource("rightHands/4"); // as a tone's hand would leave it
@@ -161,15 +149,15 @@ TEST_F(WardrobeSlots, RemovingTheSkinToneGoesBackToToneOneButKeepsItsNumber) {
     EXPECT_EQ(picture("RighArmHalf"), resource("RightArmsHalf/1"));
     EXPECT_EQ(picture("LeftArm"), resource("ArmLeft/ch1"));
     EXPECT_EQ(picture("RightHand"), resource("rightHands/1"));
-    EXPECT_EQ(picture("Chest"), s.ChestAssing[0]);
-    EXPECT_FALSE(s.SkinCheck);
+    EXPECT_EQ(picture("Chest"), s.wardrobe().ChestAssing[0]);
+    EXPECT_FALSE(s.wardrobe().SkinCheck);
     EXPECT_EQ(record().skinNo, 4);
 }
 
 TEST_F(WardrobeSlots, ANewBackgroundWipesInAndRemovingItLeavesBg4AndTheNumber) {
     DressUpTovel& s = dressUp();
     choose(8, nth("BgBtn", 3));
-    const engine::Sprite chosen = s.BgAssing[2];
+    const engine::Sprite chosen = s.wardrobe().BgAssing[2];
     EXPECT_EQ(picture("Bg2"), chosen);
     EXPECT_TRUE(shown("ChangeParticleEffect"));
     EXPECT_TRUE(shown(nth("BgTicks", 3)));
@@ -181,44 +169,44 @@ TEST_F(WardrobeSlots, ANewBackgroundWipesInAndRemovingItLeavesBg4AndTheNumber) {
     EXPECT_FALSE(shown("ChangeParticleEffect"));
 
     tap("DeleteBg");
-    for (const char* layer : {"Bg1", "Bg2", "Bg3", "BgMain"}) EXPECT_EQ(picture(layer), s.DefulatBg) << layer;
+    for (const char* layer : {"Bg1", "Bg2", "Bg3", "BgMain"}) EXPECT_EQ(picture(layer), s.wardrobe().DefulatBg) << layer;
     EXPECT_EQ(picture("Bg4"), chosen);
     EXPECT_EQ(record().BgNo, 3);
-    EXPECT_FALSE(s.BgCheck);
+    EXPECT_FALSE(s.wardrobe().BgCheck);
     EXPECT_FALSE(shown(nth("BgTicks", 3)));
 }
 
 struct PaintedRemove {
     const char* remove;
-    bool D::*worn;
+    bool Wardrobe::*worn;
     int G::*number;
-    std::vector<engine::Ref<engine::GameObject>> D::*colours;
+    std::vector<engine::Ref<engine::GameObject>> Painting::*colours;
     bool toolsPutAway;
 };
 
 TEST_F(WardrobeSlots, RemovingPaintedMakeUpForgetsTheColourAndFreesItsButtons) {
     const PaintedRemove cases[] = {
-        {"DeleteBlushPaint", &D::BlushCheck, &G::blushNo, &D::blushBtn, true},
-        {"DeleteEyeBrow", &D::eyeBrowCheck, &G::eyeBrowNo, &D::eyeBrowBtn, false},
-        {"DeleteEyelashes", &D::eyeLashesCheck, &G::eyelashesNo, &D::eyelayshesBtn, true},
-        {"DeleteEyeShad", &D::EyeShadecheck, &G::EyeShadeNo, &D::eyeShadsBtn, true},
-        {"DeleteEyeLiner", &D::EyeLinerCheck, &G::eyeLinerNo, &D::eyeLinersBtn, true},
-        {"DeleteLipsPaint", &D::LipsCheck, &G::lipsNo, &D::lipsticBtn, true},
+        {"DeleteBlushPaint", &Wardrobe::BlushCheck, &G::blushNo, &Painting::blushBtn, true},
+        {"DeleteEyeBrow", &Wardrobe::eyeBrowCheck, &G::eyeBrowNo, &Painting::eyeBrowBtn, false},
+        {"DeleteEyelashes", &Wardrobe::eyeLashesCheck, &G::eyelashesNo, &Painting::eyelayshesBtn, true},
+        {"DeleteEyeShad", &Wardrobe::EyeShadecheck, &G::EyeShadeNo, &Painting::eyeShadsBtn, true},
+        {"DeleteEyeLiner", &Wardrobe::EyeLinerCheck, &G::eyeLinerNo, &Painting::eyeLinersBtn, true},
+        {"DeleteLipsPaint", &Wardrobe::LipsCheck, &G::lipsNo, &Painting::lipsticBtn, true},
     };
     DressUpTovel& s = dressUp(StudioScene::Paint);
     for (const PaintedRemove& c : cases) {
         SCOPED_TRACE(c.remove);
         // As choosing colour 2 and painting leave it.
-        s.*c.worn = true;
+        s.wardrobe().*c.worn = true;
         record().*c.number = 1;
-        for (auto& button : s.*c.colours) button->getComponent<engine::Image>()->raycastTarget = false;
+        for (auto& button : s.painting().*c.colours) button->getComponent<engine::Image>()->raycastTarget = false;
         object("DrwingObj").setActive(true);
 
         s.call(c.remove);
 
-        EXPECT_FALSE(s.*c.worn);
+        EXPECT_FALSE(s.wardrobe().*c.worn);
         EXPECT_EQ(record().*c.number, -1);
-        for (auto& button : s.*c.colours) EXPECT_TRUE(button->getComponent<engine::Image>()->raycastTarget);
+        for (auto& button : s.painting().*c.colours) EXPECT_TRUE(button->getComponent<engine::Image>()->raycastTarget);
         EXPECT_EQ(shown("DrwingObj"), !c.toolsPutAway);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
+#include "support/HeadlessRig.h"
 
 namespace testing_support {
 
@@ -18,8 +19,8 @@ struct ScriptOutcome {
     std::string output;
 };
 
-// Plays a driver script against a fresh game in a data folder of this test's own; `before` may
-// prepare the game first.
+// Plays a driver script against a fresh game, every static as at launch, in a data folder of this
+// test's own; `before` may prepare the game first.
 inline ScriptOutcome playScript(const std::string& script, const std::function<void(Game&)>& before = {}) {
     auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     auto dir = std::filesystem::temp_directory_path() /
@@ -27,6 +28,7 @@ inline ScriptOutcome playScript(const std::string& script, const std::function<v
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     ScriptOutcome outcome;
+    resetProcessState();
     {
         GameOptions options;
         options.dataDir = dir;
@@ -38,6 +40,7 @@ inline ScriptOutcome playScript(const std::string& script, const std::function<v
         outcome.code = ScriptDriver(game).run(in, out);
         outcome.output = out.str();
     }
+    resetProcessState();
     std::filesystem::remove_all(dir);
     return outcome;
 }

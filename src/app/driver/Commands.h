@@ -12,6 +12,7 @@ std::vector<Command> storeCommands();   // pref-set, expect-pref*
 std::vector<Command> inspectCommands(); // expect-*, print, dump, screenshot
 std::vector<Command> deviceCommands();  // network, files, urls, toasts
 std::vector<Command> adCommands();      // ads, ping, expect-banner, expect-ads, expect-event
+std::vector<Command> permissionCommands(); // permission, expect-quit
 
 // Shared by print: one stored value, or "(absent)".
 void printStored(Context& ctx, const std::string& key);

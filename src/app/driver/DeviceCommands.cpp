@@ -25,13 +25,6 @@ void expectOpenedUrl(Context& ctx, const Args& a) {
     if (!anyContains(ctx.game.engine().device().openedUrls, a[0])) throw Failure("no opened URL contains " + inQuotes(a[0]));
 }
 
-std::filesystem::path underDataFolder(Context& ctx, const std::string& relative) {
-    std::filesystem::path path(relative);
-    if (path.is_absolute() || path.lexically_normal().string().starts_with(".."))
-        throw Malformed("expected a path inside the data folder, got " + inQuotes(relative));
-    return ctx.game.dataDir() / path;
-}
-
 void expectFile(Context& ctx, const Args& a) {
     auto path = underDataFolder(ctx, a[0]);
     auto bytes = platform::readFile(path);

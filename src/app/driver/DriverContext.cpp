@@ -1,6 +1,8 @@
 #include "app/driver/DriverContext.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "app/Game.h"
 #include "core/GameManager.h"
@@ -15,13 +17,20 @@ void runSeconds(Context& ctx, double seconds) { runFrames(ctx, static_cast<int>(
 
 float parseFloat(std::string_view text) {
     float value;
-    if (!engine::FieldCodec<float>::read(text, value)) throw Malformed("not a number: " + inQuotes(text));
+    if (!engine::FieldCodec<float>::read(text, value) || !std::isfinite(value)) throw Malformed("not a number: " + inQuotes(text));
     return value;
 }
 
 int parseInt(std::string_view text) {
     int value;
     if (!engine::FieldCodec<int>::read(text, value)) throw Malformed("not a whole number: " + inQuotes(text));
+    return value;
+}
+
+double parseAmount(std::string_view text, double most) {
+    const double value = parseFloat(text);
+    if (value < 0 || value > most)
+        throw Malformed("expected a number from 0 to " + engine::FieldCodec<double>::write(most) + ", got " + inQuotes(text));
     return value;
 }
 
@@ -68,5 +77,19 @@ FieldAccess findField(Context& ctx, std::string_view qualifiedName) {
 }
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::filesystem::path underDataFolder(Context& ctx, const std::string& relative) {
+    std::filesystem::path path(relative);
+    auto inside = path.lexically_normal();
+    if (relative.empty() || path.is_absolute() || inside.empty() || *inside.begin() == "..")
+        throw Malformed("expected a path inside the data folder, got " + inQuotes(relative));
+    // A link inside the folder must not lead out of it either.
+    std::error_code ec;
+    const auto folder = std::filesystem::weakly_canonical(ctx.game.dataDir(), ec);
+    const auto target = std::filesystem::weakly_canonical(ctx.game.dataDir() / inside, ec);
+    auto [end, rest] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+    if (ec || end != folder.end()) throw Malformed("expected a path inside the data folder, got " + inQuotes(relative));
+    return ctx.game.dataDir() / inside;
+}
 
 } // namespace driver

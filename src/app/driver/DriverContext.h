@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,8 @@ void runSeconds(Context& ctx, double seconds);
 
 float parseFloat(std::string_view text);
 int parseInt(std::string_view text);
+// A finite number from 0 to `most` (a duration, a count): what would hang the run is refused.
+double parseAmount(std::string_view text, double most);
 bool parseBool(std::string_view text);
 
 // An object by name or path; a name that matches nothing is a malformed line.
@@ -62,5 +65,8 @@ struct FieldAccess {
 FieldAccess findField(Context& ctx, std::string_view qualifiedName);
 
 std::string inQuotes(std::string_view text);
+
+// A relative path inside the data folder; anything reaching outside it is a malformed line.
+std::filesystem::path underDataFolder(Context& ctx, const std::string& relative);
 
 } // namespace driver

@@ -19,15 +19,18 @@ void load(Context& ctx, const Args& a) {
     settleScene(ctx);
 }
 
-void advance(Context& ctx, const Args& a) {
-    float seconds = parseFloat(a[0]);
-    if (seconds < 0) throw Malformed("cannot advance by a negative time");
-    runSeconds(ctx, seconds);
-}
+// A script plays at most an hour of game time a command: more is a typing slip that would hang.
+constexpr double kLongestAdvance = 3600;
+constexpr int kLongestFrames = 3600 * 60;
+// The wall clock moves at most a century a command.
+constexpr double kLongestClockHours = 100 * 365.25 * 24;
+
+void advance(Context& ctx, const Args& a) { runSeconds(ctx, parseAmount(a[0], kLongestAdvance)); }
 
 void frames(Context& ctx, const Args& a) {
     int count = parseInt(a[0]);
-    if (count < 0) throw Malformed("cannot run a negative number of frames");
+    if (count < 0 || count > kLongestFrames)
+        throw Malformed("expected a number of frames from 0 to " + std::to_string(kLongestFrames) + ", got " + inQuotes(a[0]));
     runFrames(ctx, count);
 }
 
@@ -39,7 +42,10 @@ void clock(Context& ctx, const Args& a) {
         if (!ticks) throw Malformed("expected clock set YYYY-MM-DDTHH:MM:SS");
         ctx.game.clock().set(*ticks);
     } else if (a[0] == "advance" && a.size() > 1) {
-        ctx.game.clock().advanceHours(parseFloat(a[1]));
+        // The clock may also be put back, as a player can.
+        const bool back = a[1].starts_with('-');
+        const double hours = parseAmount(back ? std::string_view(a[1]).substr(1) : a[1], kLongestClockHours);
+        ctx.game.clock().advanceHours(back ? -hours : hours);
     } else {
         throw Malformed("expected clock set DATE or clock advance HOURS");
     }

@@ -10,22 +10,24 @@ engine::Vec2 centreOf(const engine::GameObject& object) { return object.position
 void tap(Context& ctx, const Args& a) {
     auto& object = findObject(ctx, a[0]);
     if (!object.activeInHierarchy()) throw Failure("cannot tap " + inQuotes(a[0]) + ": it is not shown");
+    // The press may replace the scene, and the object with it: only its place is kept.
+    const engine::Vec2 at = centreOf(object);
     auto& input = ctx.game.engine().input();
-    input.pressPointer(centreOf(object));
+    input.pressPointer(at);
     runFrames(ctx, 1);
-    input.releasePointer(centreOf(object));
+    input.releasePointer(at);
     runFrames(ctx, 1);
 }
 
 void drag(Context& ctx, const Args& a) {
     auto& object = findObject(ctx, a[0]);
     engine::Vec2 to{parseFloat(a[1]), parseFloat(a[2])};
-    float seconds = parseFloat(a[3]);
+    const double seconds = parseAmount(a[3], 60);
     auto& input = ctx.game.engine().input();
     engine::Vec2 from = centreOf(object);
     input.pressPointer(from);
     runFrames(ctx, 1);
-    int steps = std::max(1, static_cast<int>(seconds * 60.f + 0.5f));
+    int steps = std::max(1, static_cast<int>(seconds * 60 + 0.5));
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / steps;
         input.movePointer(from + (to - from) * t);

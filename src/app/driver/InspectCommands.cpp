@@ -136,10 +136,9 @@ void dump(Context& ctx, const Args& a) {
     ctx.out << tree.dump(2) << "\n";
 }
 
-// A relative file name lands in the data folder, beside what expect-file looks at.
+// Screenshots land in the data folder, beside what expect-file looks at, and nowhere else.
 void screenshot(Context& ctx, const Args& a) {
-    std::filesystem::path file(a[0]);
-    if (file.is_relative()) file = ctx.game.dataDir() / file;
+    const std::filesystem::path file = underDataFolder(ctx, a[0]);
     std::string error;
     if (!ctx.game.screenshot(file, &error)) throw Failure("screenshot " + inQuotes(a[0]) + " failed: " + error);
     ctx.out << "screenshot: " << std::filesystem::absolute(file).string() << "\n";

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/RankLadder.h"
 #include "core/Shown.h"
+#include "core/StoredNumbers.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
@@ -93,36 +94,41 @@ engine::Routine FreeRating::rating() {
     // score whatever it was.
     auto& prefs = studio_.engine().prefs();
     const int best = prefs.getInt(kRatedLooks) == 1 ? StyleScore : std::max(StyleScore, prefs.getInt(kBestScore));
-    prefs.setInt(kBestScore, best);
+    prefs.batch([&] {
+        prefs.setInt(kBestScore, best);
+        StyleScoreAddSave();
+    });
 
     studio_.TaskPlay();
     ParticlesPlay();
     AppreciationPlay();
     if (auto& celebration = studio_.part<Round>()->CelebrationSound; !styled && celebration) celebration->play();
     studio_.engine().scheduler().invoke(studio_, "CongratesPanelOn", kOutcomeDelay);
-    StyleScoreAddSave();
     record.Scoring = Score1;
 }
 
 void FreeRating::CongratesPanelOn() {
     setShown(studio_.ChestPanle, true);
     auto& prefs = studio_.engine().prefs();
-    prefs.setInt("LevelPlayed", prefs.getInt("LevelPlayed") + 1);
-    prefs.setInt("TotalFreeModeRatings", prefs.getInt("TotalFreeModeRatings") + StyleScore);
-    // The hub announces the competition while it is still locked.
-    prefs.setInt("PopUpTrue", prefs.getInt(kCompetitionUnlocked) != 1 ? 1 : 0);
-    if (SelectionHub::EventNo == 0) prefs.setInt(kCompetitionUnlocked, 1);
+    prefs.batch([&] {
+        stored::add(prefs, "LevelPlayed");
+        stored::add(prefs, "TotalFreeModeRatings", StyleScore);
+        // The hub announces the competition while it is still locked.
+        prefs.setInt("PopUpTrue", prefs.getInt(kCompetitionUnlocked) != 1 ? 1 : 0);
+        if (SelectionHub::EventNo == 0) prefs.setInt(kCompetitionUnlocked, 1);
+    });
 }
 
 void FreeRating::FailedPanelOn() {
     setShown(FailedPanel, true);
     auto& prefs = studio_.engine().prefs();
-    prefs.setInt("EarnedCoins", prefs.getInt("EarnedCoins") + Score1);
+    stored::add(prefs, "EarnedCoins", Score1);
 }
 
 void FreeRating::StyleScoreAddSave() {
     if (studio_.engine().activeScene()->name().find(kFreeStudios) == std::string::npos) return;
-    if (auto rank = rank_ladder::countRound(studio_.engine().prefs(), kRatedLooks); !rank.empty()) studio_.Tag = std::move(rank);
+    if (auto rank = rank_ladder::countRound(studio_.engine().prefs(), kRatedLooks); !rank.empty())
+        studio_.Tag = std::move(rank);
 }
 
 void FreeRating::ParticlesPlay() {

@@ -14,6 +14,7 @@
 #include "core/RankLadder.h"
 #include "core/SceneNames.h"
 #include "core/Shown.h"
+#include "core/StoredNumbers.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
@@ -158,7 +159,7 @@ void ResultsBoard::ScoringChecking() {
     GamePlay = false;
     if (!inCompetitionScene(studio_.engine())) return;
     auto& prefs = studio_.engine().prefs();
-    prefs.setInt("MultiLevelPlayed", prefs.getInt("MultiLevelPlayed") + 1);
+    stored::add(prefs, "MultiLevelPlayed");
     // Only her own look decides: a dress, shoes and some care for skin, face or hair.
     using wardrobe::Judged;
     Winner = std::ranges::all_of(std::array{Judged::Dress, Judged::Shoes, Judged::Grooming},
@@ -223,11 +224,13 @@ void ResultsBoard::ScoringAddingAfterSubmission() {
     write(OtherScore, OtherStyleScoreValue);
     winingtrue = Winner;
     if (round().CelebrationSound) round().CelebrationSound->play();
-    // Stored before the round counter goes up: the rule looks at the rounds scored before this one.
-    if (inCompetitionScene(studio_.engine())) storeScore(studio_.engine().prefs(), MyStyleScoreValue);
     growBar(MyBar, MyStyleScoreValue / 10.f);
     growBar(OtherBar, OtherStyleScoreValue / 10.f);
-    StyleScoreAddSaveOfMultiPlayer();
+    studio_.engine().prefs().batch([this] {
+        // Stored before the round counter goes up: the rule looks at the rounds scored before this one.
+        if (inCompetitionScene(studio_.engine())) storeScore(studio_.engine().prefs(), MyStyleScoreValue);
+        StyleScoreAddSaveOfMultiPlayer();
+    });
     studio_.engine().scheduler().invoke(studio_, "WinnnigImageTrue", kBannerDelay);
 }
 
@@ -285,7 +288,7 @@ void ResultsBoard::NextbtnClicked() {
     setShown(studio_.ChestPanle, true);
     if (winingtrue && !GameManager::instance().FreeMode) {
         auto& prefs = studio_.engine().prefs();
-        prefs.setInt("TotalWins", prefs.getInt("TotalWins") + 1);
+        stored::add(prefs, "TotalWins");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/SceneNames.h"
 #include "core/Shown.h"
+#include "core/StoredNumbers.h"
 #include "core/TwoDigits.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
@@ -122,7 +123,8 @@ void Round::checkRound() {
 void Round::Submitbtnclick() {
     studio_.SoundsPlay();
     if (minute >= 0 && second >= 1) {
-        for (auto* control : {&studio_.SemiFinalGrid, &studio_.MainGrid, &studio_.Scroller, &studio_.CoinsPanel}) setShown(*control, false);
+        auto& s = studio_;
+        for (auto* control : {&s.SemiFinalGrid, &s.MainGrid, &s.Scroller, &s.CoinsPanel}) setShown(*control, false);
         if (!studio_.dressedToSubmit()) {
             setShown(UndressedPanel, true);
             return;
@@ -190,7 +192,8 @@ void Round::waitForOpponent() {
     setShown(PanelForWait, true);
     showPicture(WaitOtherIcon, pictureAt(versus().Icon_ArrayRound, versus().valurofrr));
     showPicture(WaitOtherFlag, pictureAt(versus().CountryIcon_Array, versus().valurofrr));
-    if (auto* spin = versus().WaitLoading ? versus().WaitLoading->getComponent<engine::Animator>() : nullptr) spin->setEnabled(true);
+    const auto& loading = versus().WaitLoading;
+    if (auto* spin = loading ? loading->getComponent<engine::Animator>() : nullptr) spin->setEnabled(true);
     setShown(TimerObj, false);
     // Her clock goes on; the per-frame check starts the comparison when it reaches 0.
     const int cut = studio_.engine().random().range(kShortestCutWait, kLongestCutWait);
@@ -250,7 +253,8 @@ void Round::OkaybtnOfFailed() {
     setShown(studio_.SemiFinalGrid, false);
     studio_.MainSelectionButton(studio_.DressGridCheck ? 0 : 9);
     studio_.switchOffModelAnimation();
-    studio_.zoom(*studio_.character, studio_.DressGridCheck ? studio::kFinalLookFigure : studio::kFinalLookFace, kBackToStylingSeconds);
+    const studio::Shot look = studio_.DressGridCheck ? studio::kFinalLookFigure : studio::kFinalLookFace;
+    studio_.zoom(*studio_.character, look, kBackToStylingSeconds);
 }
 
 void Round::GetMoreTimes() {
@@ -337,8 +341,9 @@ void Round::CameraZoomingOfchar() {
                 show->play("FullCharShow");
             }
         } else {
-            studio_.character->localScale = {kUndressedPreviewScale, kUndressedPreviewScale, studio_.character->localScale.z};
-            if (auto* animator = studio_.character->getComponent<engine::Animator>()) animator->play("PreviewChaer");
+            auto& model = *studio_.character;
+            model.localScale = {kUndressedPreviewScale, kUndressedPreviewScale, model.localScale.z};
+            if (auto* animator = model.getComponent<engine::Animator>()) animator->play("PreviewChaer");
         }
     });
 }
@@ -356,7 +361,8 @@ void Round::SoundParticlePlayAfterEffect() {
 
 void Round::DoneMyChar() {
     studio_.SoundsPlay();
-    for (auto* control : {&studio_.SemiFinalGrid, &studio_.MainGrid, &studio_.Scroller, &studio_.CoinsPanel}) setShown(*control, false);
+    auto& s = studio_;
+    for (auto* control : {&s.SemiFinalGrid, &s.MainGrid, &s.Scroller, &s.CoinsPanel}) setShown(*control, false);
     GameManager::instance().Scoring = 0;
     studio_.FalseOtherMainScroller();
     studio_.hideFillBar();
@@ -366,15 +372,16 @@ void Round::ShowCharForMultiEvents() {
     studio_.switchOffModelAnimation();
     auto* holder = SubmittingPanel ? SubmittingPanel->child(2) : nullptr;
     if (!holder) return;
-    studio_.character->setParent(holder, false);
-    studio_.character->localScale = {kResultsScale, kResultsScale, studio_.character->localScale.z};
-    studio_.character->localPosition = kResultsPosition;
+    auto& model = *studio_.character;
+    model.setParent(holder, false);
+    model.localScale = {kResultsScale, kResultsScale, model.localScale.z};
+    model.localPosition = kResultsPosition;
 }
 
 void Round::showResultsPortraits() {
     showPicture(OtherIcon, pictureAt(versus().Icon_ArrayRound, versus().valurofrr));
     auto& prefs = studio_.engine().prefs();
-    const int picture = prefs.getInt("PicTrue") == 1 ? prefs.getInt("PicNo") - 1 : 0;
+    const int picture = prefs.getInt("PicTrue") == 1 ? stored::indexOf(prefs, "PicNo", versus().MyIcon_ArrayRound.size()) : 0;
     showPicture(MyIcon, pictureAt(versus().MyIcon_ArrayRound, picture));
     if (MyIcon) MyIcon->setEnabled(true);
 }

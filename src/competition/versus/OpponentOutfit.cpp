@@ -14,6 +14,7 @@
 #include "engine/Resources.h"
 #include "studio/DressUpTovel.h"
 #include "studio/wardrobe/Slots.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 using scene_objects::setShown;
 using engine::Image;
@@ -90,7 +91,7 @@ void VersusScreen::OtherCharacterGettingReady() {
         return resources.sprite(prefix + std::to_string(number));
     };
     auto dressFrom = [this, &random](const TablePart& row) {
-        const auto& table = studio_.*wardrobe::slotNamed(row.slot).pictures;
+        const auto& table = studio_.wardrobe().*wardrobe::slotNamed(row.slot).pictures;
         const int last = static_cast<int>(table.size()) - (row.lastSpared ? 2 : 1);
         wear(this->*row.part, entry(table, last >= 0 ? random.range(0, last) : -1));
         setShown(this->*row.part, true);
@@ -99,9 +100,9 @@ void VersusScreen::OtherCharacterGettingReady() {
     const int n = random.range(1, kLongDresses);
     wear(otherlongDress, resource("LongDress/", n));
     setShown(otherlongDress, true);
-    wear(otherLongDressBack, entry(studio_.longDressBackAssing, n - 1));
+    wear(otherLongDressBack, entry(studio_.wardrobe().longDressBackAssing, n - 1));
     setShown(otherLongDressBack, oneOf(n, {1, 3, 4, 5, 6, 8}));
-    wear(OtherlogDresArm, entry(studio_.LongDresArmPart, n - 1));
+    wear(OtherlogDresArm, entry(studio_.wardrobe().LongDresArmPart, n - 1));
     setShown(OtherlogDresArm, oneOf(n, {5, 6, 7, 8}));
     setShown(OtherLongDressDupata, n == 6);
     setShown(OtherShort, false);
@@ -112,7 +113,7 @@ void VersusScreen::OtherCharacterGettingReady() {
     wear(OtherSkinTone, resource("ch/", s));
     setShown(OtherSkinTone, true);
     for (const SkinPart& arm : kArms) wear(this->*arm.part, resource(arm.prefix, s));
-    wear(OtherSKinToneChest, entry(studio_.ChestAssing, s - 1));
+    wear(OtherSKinToneChest, entry(studio_.wardrobe().ChestAssing, s - 1));
 
     for (const TablePart& row : kMakeUp) dressFrom(row);
 

@@ -65,13 +65,16 @@ void VersusScreen::SimpleDescriptionOpen() {
     if (!popup) return;
     popup->setActive(true);
     if (popup->childCount() > 0)
-        studio_.engine().tweens().scale(*popup->child(0), kSimpleCardScale, kSimpleCardSeconds).ease(engine::Ease::OutBack).owner(studio_);
+        studio_.engine().tweens().scale(*popup->child(0), kSimpleCardScale, kSimpleCardSeconds)
+            .ease(engine::Ease::OutBack)
+            .owner(studio_);
 }
 
 void VersusScreen::SimpleDescriptionCross() {
     auto* popup = SimpleDescription.get();
     if (!popup || popup->childCount() == 0) return;
-    studio_.engine().tweens().scale(*popup->child(0), 0, kSimpleCardSeconds).ease(engine::Ease::OutBack).owner(studio_).onComplete([this] {
+    auto& tweens = studio_.engine().tweens();
+    tweens.scale(*popup->child(0), 0, kSimpleCardSeconds).ease(engine::Ease::OutBack).owner(studio_).onComplete([this] {
         setShown(SimpleDescription, false);
         if (auto* ads = AssignAdIds_CB::instance) ads->ShowBanner();
     });

@@ -18,10 +18,11 @@ EM_JS(int, fs_store_text, (int index, int part, char* out, int capacity), {
     return lengthBytesUTF8(text) + 1;
 });
 EM_JS(int, fs_store_persistent, (), { return fsStore.db !== null; });
-EM_JS(void, fs_store_put_int, (const char* key, int value), { fsStore.put(UTF8ToString(key), value); });
-EM_JS(void, fs_store_put_string, (const char* key, const char* value), {
-    fsStore.put(UTF8ToString(key), UTF8ToString(value));
+EM_JS(void, fs_store_stage_int, (const char* key, int value), { fsStore.stage(UTF8ToString(key), value); });
+EM_JS(void, fs_store_stage_string, (const char* key, const char* value), {
+    fsStore.stage(UTF8ToString(key), UTF8ToString(value));
 });
+EM_JS(int, fs_store_commit, (), { return fsStore.commit(); });
 EM_JS(int, fs_store_note, (char* out, int capacity), {
     if (capacity > 0) stringToUTF8(fsStore.note, out, capacity);
     return lengthBytesUTF8(fsStore.note) + 1;
@@ -49,9 +50,14 @@ WebPrefStore::WebPrefStore() {
 
 bool WebPrefStore::isPersistent() const { return fs_store_persistent(); }
 
-void WebPrefStore::persist(const std::string& key, const Value& value) {
-    if (auto* number = std::get_if<std::int32_t>(&value)) fs_store_put_int(key.c_str(), *number);
-    else fs_store_put_string(key.c_str(), std::get<std::string>(value).c_str());
+bool WebPrefStore::persist(const Entries& changes, std::string& problem) {
+    for (const auto& [key, value] : changes) {
+        if (auto* number = std::get_if<std::int32_t>(&value)) fs_store_stage_int(key.c_str(), *number);
+        else fs_store_stage_string(key.c_str(), std::get<std::string>(value).c_str());
+    }
+    if (fs_store_commit()) return true;
+    problem = "nothing can be saved to this browser's storage in this session";
+    return false;
 }
 
 } // namespace platform

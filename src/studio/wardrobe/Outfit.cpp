@@ -2,12 +2,15 @@
 // is previewed (`isLockedClicked`) an apply shows the item but records nothing; the exclusions
 // between slots act either way.
 #include <algorithm>
+#include <iterator>
 
 #include "core/GameManager.h"
 #include "core/Shown.h"
 #include "engine/Engine.h"
 #include "studio/DressUpTovel.h"
+#include "studio/painting/Painting.h"
 #include "studio/wardrobe/Slots.h"
+#include "studio/wardrobe/Wardrobe.h"
 #include "studio/wardrobe/WardrobeParts.h"
 
 using scene_objects::setShown;
@@ -17,12 +20,12 @@ namespace {
 
 bool previewing() { return GameManager::instance().isLockedClicked; }
 
-void give(DressUpTovel& s, const Rewards& rewards) {
+void give(Wardrobe& s, const Rewards& rewards) {
     for (Reward reward : rewards) {
         switch (reward) {
         case Reward::None: return;
-        case Reward::Click: s.SoundsPlay(); break;
-        case Reward::Task: s.TaskPlay(); break;
+        case Reward::Click: s.studio().SoundsPlay(); break;
+        case Reward::Task: s.studio().TaskPlay(); break;
         case Reward::Sparkles: s.DressParticles(); break;
         case Reward::Burst: s.playParticle(); break;
         case Reward::FaceBurst: playBurst(s.mask); break;
@@ -31,11 +34,11 @@ void give(DressUpTovel& s, const Rewards& rewards) {
     }
 }
 
-void countTap(DressUpTovel& s, const Slot& slot, Count when) {
+void countTap(Wardrobe& s, const Slot& slot, Count when) {
     if (slot.count == when) s.CallAdAfterThreeForSubGrids();
 }
 
-void apply(DressUpTovel& s, const Slot& slot, int n) {
+void apply(Wardrobe& s, const Slot& slot, int n) {
     if (slot.prepare) slot.prepare(s, n);
     s.highlightItem(s.*slot.glows, n);
     countTap(s, slot, Count::BeforeRecord);
@@ -52,22 +55,22 @@ void apply(DressUpTovel& s, const Slot& slot, int n) {
 }
 
 // Painted slots forget the colour but leave the paint on the face.
-void remove(DressUpTovel& s, const Slot& slot) {
+void remove(Wardrobe& s, const Slot& slot) {
     if (slot.takeOff) slot.takeOff(s);
     if (slot.paint) {
-        setTappable(s.*slot.paint->buttons, true);
+        setTappable(s.studio().painting().*slot.paint->buttons, true);
         GameManager::instance().*slot.number = -1;
     }
     s.*slot.worn = false;
     give(s, {slot.removeSound});
-    if (slot.hidesTools) s.HideTools();
+    if (slot.hidesTools) s.studio().HideTools();
     s.FalseOther(s.*slot.glows);
     s.VibrationFunctionality();
 }
 
 // A slot is put back only if it is worn and its number was recorded; the dresses, background,
 // skin and hair run their whole apply again.
-void restore(DressUpTovel& s, const Slot& slot) {
+void restore(Wardrobe& s, const Slot& slot) {
     const int number = GameManager::instance().*slot.number;
     switch (slot.restore) {
     case Restore::Reapply:
@@ -86,13 +89,13 @@ void restore(DressUpTovel& s, const Slot& slot) {
     case Restore::Repaint:
         if (number >= 0) {
             s.highlightItem(s.*slot.glows, number + 1);
-            setShown(s.DrwingObj, true);
-            setShown(s.*slot.paint->tool, true);
+            setShown(s.studio().painting().DrwingObj, true);
+            setShown(s.studio().painting().*slot.paint->tool, true);
         }
         break;
     case Restore::SideItems: {
-        const Slot& last = slotNamed(DressUpTovel::side2 == 2 ? "SideItem2" : "SideItem");
-        if (DressUpTovel::side2 != 0 && s.*last.worn) apply(s, last, GameManager::instance().*last.number);
+        const Slot& last = slotNamed(Wardrobe::side2 == 2 ? "SideItem2" : "SideItem");
+        if (Wardrobe::side2 != 0 && s.*last.worn) apply(s, last, GameManager::instance().*last.number);
         else s.DeleteSideItemsFoRCheck();
         break;
     }
@@ -101,31 +104,31 @@ void restore(DressUpTovel& s, const Slot& slot) {
 
 } // namespace
 
-engine::HandlerTable slotHandlers() {
+engine::HandlerTable slotHandlers(Wardrobe& wardrobe) {
     engine::HandlerTable table;
     for (const Slot& slot : slots()) {
         // Painted slots are applied by their paint kit; the side items share a remove of their own.
         if (!slot.paint)
-            table.push_back({std::string(slot.apply), engine::ArgKind::Int, [&slot](void* self, const engine::HandlerArg& n) {
-                                 apply(*static_cast<DressUpTovel*>(self), slot, std::holds_alternative<int>(n) ? std::get<int>(n) : 0);
+            table.push_back({std::string(slot.apply), engine::ArgKind::Int, [&](void*, const engine::HandlerArg& n) {
+                                 apply(wardrobe, slot, std::holds_alternative<int>(n) ? std::get<int>(n) : 0);
                              }});
         if (!slot.remove.empty() && slot.restore != Restore::SideItems)
-            table.push_back({std::string(slot.remove), engine::ArgKind::None, [&slot](void* self, const engine::HandlerArg&) {
-                                 remove(*static_cast<DressUpTovel*>(self), slot);
-                             }});
+            table.push_back({std::string(slot.remove), engine::ArgKind::None,
+                             [&](void*, const engine::HandlerArg&) { remove(wardrobe, slot); }});
     }
     return table;
 }
 
-engine::FieldTable slotFields() {
+engine::FieldTable slotFields(Wardrobe& wardrobe) {
     engine::FieldTable table;
     for (const Slot& slot : slots())
-        if (!engine::findField(&table, slot.wornName)) table.push_back(engine::field(std::string(slot.wornName), slot.worn));
+        if (!engine::findField(&table, slot.wornName))
+            table.push_back(studio_part::field(wardrobe, std::string(slot.wornName), slot.worn));
     return table;
 }
 
-void takeAllOff(DressUpTovel& studio) {
-    for (const Slot& slot : slots()) studio.*slot.worn = false;
+void takeAllOff(Wardrobe& wardrobe) {
+    for (const Slot& slot : slots()) wardrobe.*slot.worn = false;
 }
 
 void forgetNumbers(GameManager& record) {
@@ -135,13 +138,13 @@ void forgetNumbers(GameManager& record) {
 
 } // namespace wardrobe
 
-void DressUpTovel::CloseGridBtn() {
+void Wardrobe::CloseGridBtn() {
     auto& record = GameManager::instance();
     if (auto* slot = wardrobe::offeredSlot(*this, record.SelectedState)) wardrobe::restore(*this, *slot);
     record.isLockedClicked = false;
 }
 
-void DressUpTovel::DeleteSideItemsFoRCheck() {
+void Wardrobe::DeleteSideItemsFoRCheck() {
     if (side2 == 1) {
         setShown(SideItemdef, false);
         SideItemCheck = false;
@@ -149,30 +152,30 @@ void DressUpTovel::DeleteSideItemsFoRCheck() {
         setShown(SideItemdef2, false);
         SideItem2Check = false;
     }
-    SoundsPlay();
+    studio_.SoundsPlay();
     FalseOther(SideItemsGlows);
     FalseOther(SideItems2Glows);
     VibrationFunctionality();
 }
 
-void DressUpTovel::DeleteSideItems() {
+void Wardrobe::DeleteSideItems() {
     setShown(SideItemdef, false);
     setShown(SideItemdef2, false);
     SideItemCheck = false;
     SideItem2Check = false;
-    SoundsPlay();
+    studio_.SoundsPlay();
     FalseOther(SideItemsGlows);
     FalseOther(SideItems2Glows);
     VibrationFunctionality();
 }
 
-void DressUpTovel::LongDressRayCasts() { wardrobe::setTappable(longDressBtns, true); }
+void Wardrobe::LongDressRayCasts() { wardrobe::setTappable(longDressBtns, true); }
 
-void DressUpTovel::ShortDressRayCasts() { wardrobe::setTappable(shortdresbtn, true); }
+void Wardrobe::ShortDressRayCasts() { wardrobe::setTappable(shortdresbtn, true); }
 
 // Highlights, sounds, sparkles and the buzz every choice ends with.
 
-void DressUpTovel::FalseOther(std::vector<engine::Ref<engine::GameObject>>& glows) {
+void Wardrobe::FalseOther(std::vector<engine::Ref<engine::GameObject>>& glows) {
     for (auto& glow : glows) {
         auto* picture = glow.get();
         if (!picture) continue;
@@ -181,7 +184,7 @@ void DressUpTovel::FalseOther(std::vector<engine::Ref<engine::GameObject>>& glow
     }
 }
 
-void DressUpTovel::highlightItem(std::vector<engine::Ref<engine::GameObject>>& glows, int n) {
+void Wardrobe::highlightItem(std::vector<engine::Ref<engine::GameObject>>& glows, int n) {
     FalseOther(glows);
     if (n < 1 || n > static_cast<int>(glows.size())) return;
     auto* picture = glows[n - 1].get();
@@ -190,24 +193,40 @@ void DressUpTovel::highlightItem(std::vector<engine::Ref<engine::GameObject>>& g
     if (auto* button = picture->parent(); button && button->childCount() > 0) button->child(0)->setActive(false);
 }
 
-void DressUpTovel::VibrationFunctionality() { engine().device().vibrate(); }
+void Wardrobe::VibrationFunctionality() { studio_.engine().device().vibrate(); }
 
-void DressUpTovel::TaskPlay() {
-    int count = std::min(static_cast<int>(TaskArray.size()), 5);
-    if (count == 0) return;
-    if (auto* task = TaskArray[engine().random().range(0, count - 1)].get()) task->play();
-}
-
-void DressUpTovel::DressParticles() {
-    int k = engine().random().range(0, 9);
+void Wardrobe::DressParticles() {
+    int k = studio_.engine().random().range(0, 9);
     if (k <= 2) wardrobe::playBurst(dressUpParticle1);
     else if (k >= 4 && k <= 6) wardrobe::playBurst(dressUpParticle2);
     else wardrobe::playBurst(DressParticle3);
 }
 
-void DressUpTovel::playParticle() { wardrobe::playBurst(bag); }
+void Wardrobe::playParticle() { wardrobe::playBurst(bag); }
 
-void DressUpTovel::showparticleOnClick(std::string) { DressParticles(); }
+void Wardrobe::showparticleOnClick(std::string) { DressParticles(); }
 
-// The item-strip interstitial rhythm comes with the ad placement.
-void DressUpTovel::CallAdAfterThreeForSubGrids() {}
+void Wardrobe::start() {
+    side2 = 0;
+    wardrobe::takeAllOff(*this);
+}
+
+void Wardrobe::publish(engine::HandlerTable& handlers, engine::FieldTable& fields) {
+    using studio_part::handler;
+    using studio_part::field;
+    using W = Wardrobe;
+    W& w = *this;
+    handlers.insert(handlers.end(), {
+        handler(w, "CloseGridBtn", &W::CloseGridBtn),
+        handler(w, "DeleteSideItemsFoRCheck", &W::DeleteSideItemsFoRCheck),
+        handler(w, "DeleteSideItems", &W::DeleteSideItems),
+        handler(w, "VibrationFunctionality", &W::VibrationFunctionality), handler(w, "DressParticles", &W::DressParticles),
+        handler(w, "playParticle", &W::playParticle), handler(w, "showparticleOnClick", &W::showparticleOnClick),
+        handler(w, "LongDressRayCasts", &W::LongDressRayCasts), handler(w, "ShortDressRayCasts", &W::ShortDressRayCasts),
+        handler(w, "CallAdAfterThreeForSubGrids", &W::CallAdAfterThreeForSubGrids),
+    });
+    std::ranges::move(wardrobe::slotHandlers(w), std::back_inserter(handlers));
+    fields.insert(fields.end(),
+                  {engine::field("side2", &W::side2), field(w, "SuitNo", &W::SuitNo), field(w, "suitNO1", &W::suitNO1)});
+    std::ranges::move(wardrobe::slotFields(w), std::back_inserter(fields));
+}

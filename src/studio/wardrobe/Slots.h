@@ -10,6 +10,7 @@
 #include "engine/Texture.h"
 #include "studio/DressUpTovel.h"
 #include "studio/PaintTools.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 // The outfit slots of the studio, one row each: what the category bar offers, what an item tap
 // puts on the model and records, what the strip's remove button takes off, how a locked item's
@@ -45,51 +46,56 @@ enum class Judged { No, Dress, Shoes, Grooming };
 struct Slot {
     std::string_view name;
     int category;
-    Offered offered;
-    std::string_view apply, remove; // handler names; a painted slot's apply is the paint kit's
-    bool DressUpTovel::*worn;
+    Offered offered = Offered::Always;
+    std::string_view apply{}, remove{}; // handler names; a painted slot's apply is the paint kit's
+    bool Wardrobe::*worn;
     std::string_view wornName; // the check flag's field name
     int GameManager::*number;
     int base; // the stored value is n - base for item n
-    Glows DressUpTovel::*glows;
-    Pictures DressUpTovel::*pictures; // one per item button; null where pictures come by path
-    Judged judged;
+    Glows Wardrobe::*glows;
+    Pictures Wardrobe::*pictures = nullptr; // one per item button; null where pictures come by path
+    Judged judged = Judged::No;
 
     // Apply: `prepare` (the slot's own moves, exclusions included), highlight, `wear` (item n on
     // the model), then outside a preview the record block: number, flag, `recorded`, `rewards`.
-    void (*prepare)(DressUpTovel&, int n);
-    void (*wear)(DressUpTovel&, int n);
-    Count count;
-    Rewards rewards;
-    void (*recorded)(DressUpTovel&, int n);
+    void (*prepare)(Wardrobe&, int n) = nullptr;
+    void (*wear)(Wardrobe&, int n) = nullptr;
+    Count count = Count::BeforeRecord;
+    Rewards rewards{};
+    void (*recorded)(Wardrobe&, int n) = nullptr;
 
     // Remove: `takeOff`, flag cleared, `removeSound`, highlights cleared, a buzz. A painted slot
     // also frees its colour buttons and forgets its number.
-    void (*takeOff)(DressUpTovel&);
-    Reward removeSound;
-    bool hidesTools;
-    const studio::PaintTool* paint; // painted slots: their tool, colour buttons and layer
+    void (*takeOff)(Wardrobe&) = nullptr;
+    Reward removeSound = Reward::Click;
+    bool hidesTools = false;
+    const studio::PaintTool* paint = nullptr; // painted slots: their tool, colour buttons and layer
 
     Restore restore;
-    void (*reshow)(DressUpTovel&, int n); // Reshow: item n again; null: `wear`
-    Rewards reshowRewards;
+    void (*reshow)(Wardrobe&, int n) = nullptr; // Reshow: item n again; null: `wear`
+    Rewards reshowRewards{};
 
-    bool keepsNumber; // the number outlives the round (earrings)
+    bool keepsNumber = false; // the number outlives the round (earrings)
+
+    // The scene's names for the strip's item buttons and their highlights (picked slots), and the
+    // buttons a tap locks for a moment.
+    std::string_view buttonName{}, glowName{};
+    Glows Wardrobe::*lockedButtons = nullptr;
 };
 
 std::span<const Slot> slots();
 const Slot& slotNamed(std::string_view name);
 // The slot of the category the player is in, as this scene offers it; null for none.
-const Slot* offeredSlot(const DressUpTovel& studio, int category);
+const Slot* offeredSlot(const Wardrobe& wardrobe, int category);
 
 // Whether the player wears anything the judges count as that.
 bool wears(const DressUpTovel& studio, Judged what);
 
-// What the rows give the controller: the slots' handlers and check flags on its tables, and the
-// round's fresh start.
-engine::HandlerTable slotHandlers();
-engine::FieldTable slotFields();
-void takeAllOff(DressUpTovel& studio); // every check flag false
+// What the rows give the wardrobe: the slots' handlers and check flags on the controller's tables,
+// and the round's fresh start.
+engine::HandlerTable slotHandlers(Wardrobe& wardrobe);
+engine::FieldTable slotFields(Wardrobe& wardrobe);
+void takeAllOff(Wardrobe& wardrobe); // every check flag false
 void forgetNumbers(GameManager& record); // every item number -1, but those a row keeps
 
 } // namespace wardrobe

@@ -1,4 +1,6 @@
-// The studio's painting operations: choosing a make-up colour brings up its tool over the face.
+// Choosing a make-up colour brings up its tool over the face.
+#include "studio/painting/Painting.h"
+
 #include <array>
 #include <string_view>
 
@@ -14,6 +16,7 @@
 #include "studio/DrawingSettings.h"
 #include "studio/DressUpTovel.h"
 #include "studio/PaintTools.h"
+#include "studio/wardrobe/Wardrobe.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -33,15 +36,15 @@ void setTappable(const Ref<GameObject>& button, bool tappable) {
 }
 
 // Only the chosen kind's layer listens for its tool; the lipstick paints through the lips mask.
-void makeCurrentLayer(DressUpTovel& studio, const PaintTool& chosen) {
+void makeCurrentLayer(Painting& paint, const PaintTool& chosen) {
     for (const PaintTool& tool : studio::kPaintTools)
-        if (auto* layer = (studio.*tool.layer).get())
+        if (auto* layer = (paint.*tool.layer).get())
             if (auto* trigger = layer->getComponent<engine::BoxCollider2D>()) trigger->setEnabled(&tool == &chosen);
-    DressUpTovel::isLips = chosen.kind == MakeUp::Lipstick;
+    Painting::isLips = chosen.kind == MakeUp::Lipstick;
 
-    auto* layer = (studio.*chosen.layer).get();
+    auto* layer = (paint.*chosen.layer).get();
     auto* drawable = layer ? layer->getComponent<Drawable>() : nullptr;
-    if (auto* settings = studio.drawingSetting.get(); settings && drawable) {
+    if (auto* settings = paint.drawingSetting.get(); settings && drawable) {
         if (settings->drawables.empty()) settings->drawables.emplace_back();
         settings->drawables[0] = drawable;
     }
@@ -49,29 +52,30 @@ void makeCurrentLayer(DressUpTovel& studio, const PaintTool& chosen) {
     Drawable::Pen_Width = chosen.penWidth;
 }
 
-void bringUpTool(DressUpTovel& studio, const PaintTool& chosen, int n) {
-    auto* tool = (studio.*chosen.tool).get();
-    auto* drawer = studio.DrwingObj.get();
+void bringUpTool(Painting& paint, const PaintTool& chosen, int n) {
+    auto* tool = (paint.*chosen.tool).get();
+    auto* drawer = paint.DrwingObj.get();
     if (tool) tool->setActive(true);
-    setShown(studio.FillBar, false);
+    setShown(paint.studio().FillBar, false);
     if (tool && drawer) tool->setParent(drawer);
-    setShown(studio.DrwingObj, true);
+    setShown(paint.DrwingObj, true);
     if (drawer && chosen.drawerPopSeconds > 0)
-        studio.engine().tweens().scale(*drawer, 1, chosen.drawerPopSeconds).ease(engine::Ease::OutBack).owner(studio);
+        paint.studio().engine().tweens().scale(*drawer, 1, chosen.drawerPopSeconds).ease(engine::Ease::OutBack).owner(
+            paint.studio());
     if (!tool) return;
     if (chosen.pictures) {
-        const auto& pictures = studio.*chosen.pictures;
+        const auto& pictures = paint.*chosen.pictures;
         if (n >= 1 && n <= static_cast<int>(pictures.size()))
             if (auto* image = tool->getComponent<engine::Image>()) image->sprite = pictures[n - 1];
     }
     tool->localPosition = chosen.resting;
 }
 
-void pointTheWay(DressUpTovel& studio, const PaintTool& chosen) {
-    Ref<GameObject> hand = studio.*chosen.hand;
+void pointTheWay(Painting& paint, const PaintTool& chosen) {
+    Ref<GameObject> hand = paint.*chosen.hand;
     // The eyelashes' hand stays up while it restarts.
     if (chosen.kind != MakeUp::Eyelashes) setShown(hand, false);
-    studio.engine().scheduler().after(studio, kHandReturnSeconds, [hand] {
+    paint.studio().engine().scheduler().after(paint.studio(), kHandReturnSeconds, [hand] {
         if (!hand) return;
         hand->setActive(true);
         if (auto* pointing = hand->getComponent<engine::Animator>()) pointing->restart();
@@ -79,83 +83,97 @@ void pointTheWay(DressUpTovel& studio, const PaintTool& chosen) {
 }
 
 // The chosen colour cannot be chosen again until another one of its kind is.
-void lockChosenButton(DressUpTovel& studio, const PaintTool& chosen, int n) {
-    const auto& buttons = studio.*chosen.buttons;
+void lockChosenButton(Painting& paint, const PaintTool& chosen, int n) {
+    const auto& buttons = paint.*chosen.buttons;
     for (const auto& button : buttons) setTappable(button, true);
     if (n >= 1 && n <= static_cast<int>(buttons.size())) setTappable(buttons[n - 1], false);
 }
 
-void chooseColour(DressUpTovel& studio, MakeUp kind, int n) {
+void chooseColour(Painting& paint, MakeUp kind, int n) {
     const PaintTool& chosen = studio::paintTool(kind);
     auto& record = GameManager::instance();
     switch (kind) {
     case MakeUp::Blush:
-        setShown(studio.BlushPaint, true);
+        setShown(paint.BlushPaint, true);
         break;
     case MakeUp::Lipstick:
-        setShown(studio.Lips, false);
-        setShown(studio.Lipspainted, true);
+        setShown(paint.studio().wardrobe().Lips, false);
+        setShown(paint.Lipspainted, true);
         break;
     case MakeUp::Eyebrow: // also while a locked colour is only previewed
-        setShown(studio.DrwingObj, true);
-        studio.TaskPlay();
+        setShown(paint.DrwingObj, true);
+        paint.studio().TaskPlay();
         break;
     default:
         break;
     }
-    makeCurrentLayer(studio, chosen);
-    bringUpTool(studio, chosen, n);
-    pointTheWay(studio, chosen);
-    studio.highlightItem(studio.*chosen.glows, n);
-    lockChosenButton(studio, chosen, n);
+    makeCurrentLayer(paint, chosen);
+    bringUpTool(paint, chosen, n);
+    pointTheWay(paint, chosen);
+    auto& wardrobe = paint.studio().wardrobe();
+    wardrobe.highlightItem(wardrobe.*chosen.glows, n);
+    lockChosenButton(paint, chosen, n);
     const bool lipstick = kind == MakeUp::Lipstick;
-    if (!lipstick) studio.CallAdAfterThreeForSubGrids();
+    if (!lipstick) wardrobe.CallAdAfterThreeForSubGrids();
     // A previewed locked colour records nothing; the check flag waits for the tool to touch the face.
     if (!record.isLockedClicked) {
         record.*chosen.number = n - 1;
-        if (kind == MakeUp::Blush || lipstick) studio.TaskPlay();
+        if (kind == MakeUp::Blush || lipstick) paint.studio().TaskPlay();
     }
-    if (!lipstick) studio.VibrationFunctionality();
+    if (!lipstick) wardrobe.VibrationFunctionality();
 }
 
 // What a tool starts while it is on the face, by the tool's name.
 struct FaceEffect {
     std::string_view tool;
-    Ref<GameObject> DressUpTovel::*effect;
+    Ref<GameObject> Painting::*effect;
 };
 constexpr std::array<FaceEffect, 4> kFaceEffects{{
-    {"blushToll", &DressUpTovel::lipsPaintSound},
-    {"eyeLashesTool", &DressUpTovel::lipsPaintSound},
-    {"eyeBowTool", &DressUpTovel::EyeBrowCuttingSound},
-    {"eyeShadTool", &DressUpTovel::EyeShadParticles},
+    {"blushToll", &Painting::lipsPaintSound},
+    {"eyeLashesTool", &Painting::lipsPaintSound},
+    {"eyeBowTool", &Painting::EyeBrowCuttingSound},
+    {"eyeShadTool", &Painting::EyeShadParticles},
 }};
 
 } // namespace
 
-void DressUpTovel::BlushOnPaint(int n) { chooseColour(*this, MakeUp::Blush, n); }
+void Painting::BlushOnPaint(int n) { chooseColour(*this, MakeUp::Blush, n); }
 
-void DressUpTovel::LipsPaintFunt(int n) { chooseColour(*this, MakeUp::Lipstick, n); }
+void Painting::LipsPaintFunt(int n) { chooseColour(*this, MakeUp::Lipstick, n); }
 
-void DressUpTovel::EyebowFun(int n) { chooseColour(*this, MakeUp::Eyebrow, n); }
+void Painting::EyebowFun(int n) { chooseColour(*this, MakeUp::Eyebrow, n); }
 
-void DressUpTovel::Eyelashesfun(int n) { chooseColour(*this, MakeUp::Eyelashes, n); }
+void Painting::Eyelashesfun(int n) { chooseColour(*this, MakeUp::Eyelashes, n); }
 
-void DressUpTovel::EyeShadWithPaintfun(int n) { chooseColour(*this, MakeUp::EyeShadow, n); }
+void Painting::EyeShadWithPaintfun(int n) { chooseColour(*this, MakeUp::EyeShadow, n); }
 
-void DressUpTovel::Eyelinersfun(int n) { chooseColour(*this, MakeUp::Eyeliner, n); }
+void Painting::Eyelinersfun(int n) { chooseColour(*this, MakeUp::Eyeliner, n); }
 
-void DressUpTovel::HandTools() {
+void Painting::HandTools() {
     for (const PaintTool& tool : studio::kPaintTools) setShown(this->*tool.hand, false);
 }
 
-void DressUpTovel::PlayParticles(engine::BoxCollider2D& collider) {
+void Painting::PlayParticles(engine::BoxCollider2D& collider) {
     const std::string& name = collider.gameObject().name();
     for (const FaceEffect& effect : kFaceEffects)
         if (effect.tool == name) setShown(this->*effect.effect, true);
 }
 
-void DressUpTovel::StopParticles() {
+void Painting::StopParticles() {
     for (auto* effect : {&lipsPaintSound, &EyeBrowCuttingSound, &EyeBrowPaintParticle, &EyeShadParticles,
                          &BlushPaintParticles})
         setShown(*effect, false);
+}
+
+void Painting::publish(engine::HandlerTable& handlers, engine::FieldTable& fields) {
+    using studio_part::handler;
+    using P = Painting;
+    P& p = *this;
+    handlers.insert(handlers.end(), {
+        handler(p, "BlushOnPaint", &P::BlushOnPaint), handler(p, "LipsPaintFunt", &P::LipsPaintFunt),
+        handler(p, "EyebowFun", &P::EyebowFun), handler(p, "Eyelashesfun", &P::Eyelashesfun),
+        handler(p, "EyeShadWithPaintfun", &P::EyeShadWithPaintfun), handler(p, "Eyelinersfun", &P::Eyelinersfun),
+        handler(p, "HandTools", &P::HandTools), handler(p, "StopParticles", &P::StopParticles),
+    });
+    fields.push_back(studio_part::field(p, "pointer", &P::pointer));
 }

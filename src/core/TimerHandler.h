@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+
+// The day clock: stores the device's local time under a key and tells how many whole 24-hour
+// periods have passed since. One lives for the whole run; a second one removes its own object.
+class TimerHandler final : public engine::Behaviour<TimerHandler> {
+public:
+    static constexpr std::string_view kTypeName = "TimerHandler";
+
+    static inline TimerHandler* instance = nullptr;
+
+    void awake() override;
+    void onDestroy() override;
+
+    // Milliseconds since 1 January of year 1 on the local clock, in decimal.
+    std::string getCurrentMiliSeconds() const;
+    std::string getSavedMilliSeconds(std::string_view key) const;
+    void saveCurrentMilliSeconds(std::string_view key);
+    int GetCurrentDay(std::string_view key) const;
+    static int prepareTime(std::int64_t milliseconds);
+};

@@ -1,0 +1,90 @@
+#include "scenes/EventLocks.h"
+
+#include <memory>
+#include <string>
+
+#include "core/EventLevels.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "menus/SelectionSceneTovel.h"
+#include "progression/DestroyableRewardedAdCaller_CB.h"
+#include "progression/LevelLockTovel.h"
+#include "progression/LockStage.h"
+#include "progression/UnlockPanelOpen.h"
+#include "scenes/LockTable.h"
+#include "scenes/MenuWidgets.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using menu_art::color;
+namespace palette = menu_art::palette;
+
+// The event whose lock was tapped last.
+struct Offer {
+    engine::Ref<LevelLockTovel> coins;
+    engine::Ref<DestroyableRewardedAdCaller_CB> video;
+};
+
+GameObject& offerPanel(GameObject& canvas, const std::shared_ptr<Offer>& offer) {
+    auto& panel = menu_ui::image(canvas, "EventUnlockPanel", {0, 0, 0}, {1080, 1920}, color(palette::Ink, 0.6f)).gameObject();
+    auto& card = menu_ui::card(panel, "Card", {0, 0, 0}, {860, 760}, Color::white(), 60).gameObject();
+    menu_ui::image(card, "LockIcon", {0, 250, 0}, {130, 130}, color(palette::Plum), "ui/lock");
+    menu_ui::label(card, "Heading", {0, 120, 0}, "Open this event", 64, color(palette::Plum), true);
+    auto& purse = menu_ui::label(card, "NeedMoreCoins", {0, 40, 0}, "Not enough coins yet.", 44, color(palette::Rose), true);
+    purse.gameObject().setActive(false);
+    menu_ui::button(card, "BuyBtn", {0, -70, 0}, {520, 120}, color(palette::Rose), "Unlock").addListener([offer] {
+        if (auto* lock = offer->coins.get()) lock->OnClick_Lock1();
+    });
+    menu_ui::button(card, "VideoBtn", {0, -210, 0}, {520, 120}, color(palette::Plum), "Watch a video").addListener([offer] {
+        if (auto* lock = offer->video.get()) lock->CallRewardedVideo();
+    });
+    menu_ui::button(card, "CloseBtn", {0, -330, 0}, {300, 90}, color(palette::Petal), "Not now", color(palette::Plum))
+        .addListener([&panel] { panel.setActive(false); });
+    panel.setActive(false);
+    return panel;
+}
+
+} // namespace
+
+void addEventLocks(GameObject& canvas, SelectionSceneTovel& list) {
+    auto offer = std::make_shared<Offer>();
+    auto& panel = offerPanel(canvas, offer);
+    auto& card = *panel.find("Card");
+    // The list holds still while the offer is up.
+    auto& pause = panel.addComponent<UnlockPanelOpen>();
+    auto& stage = canvas.addComponent<LockStage>();
+    stage.showCoinOffer = [&panel, &card, &pause](LevelLockTovel& lock) {
+        card.find("BuyBtn/Label")->getComponent<engine::Text>()->text = "Unlock for " + std::to_string(lock.CoinToUnlock) + " coins";
+        card.find("NeedMoreCoins")->setActive(false);
+        panel.setActive(true);
+        pause.TimeStop();
+    };
+    stage.needMoreCoins = [&card] { card.find("NeedMoreCoins")->setActive(true); };
+    stage.offerClosed = [&panel, &list] {
+        panel.setActive(false);
+        list.UnlockItemsPurchased();
+    };
+
+    // The locks lie apart from the event buttons: an event is not previewed, only opened.
+    auto& holder = canvas.addChild("EventLocks");
+    for (int j = 0; j < event_levels::kEventsPerList; ++j) {
+        const int price = lock_table::kEventPrices[j];
+        if (price == 0 || j >= static_cast<int>(list.Lockimages.size())) continue;
+        const std::string key(event_levels::kChallenge[j].levelKey);
+        auto& coins = holder.addChild(key).addComponent<LevelLockTovel>();
+        coins.CoinToUnlock = price;
+        auto& video = holder.addChild(key).addComponent<DestroyableRewardedAdCaller_CB>();
+        video.rewardedVideoType = RewardedVideoType::PremanentUnlock;
+
+        auto* tap = list.Lockimages[j]->getComponent<engine::Button>();
+        tap->clearListeners();
+        tap->addListener(list, "UnlockItemsPurchased");
+        tap->addListener([offer, c = engine::Ref<LevelLockTovel>(&coins), v = engine::Ref<DestroyableRewardedAdCaller_CB>(&video)] {
+            offer->coins = c;
+            offer->video = v;
+            if (auto* lock = c.get()) lock->OnClick_Lock();
+        });
+    }
+}

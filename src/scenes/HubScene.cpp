@@ -1,0 +1,366 @@
+#include "scenes/HubScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/ClickSound.h"
+#include "core/DailyRewardHandler.h"
+#include "core/GameManager.h"
+#include "core/RankLadder.h"
+#include "core/SceneNames.h"
+#include "core/TimerHandler.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
+#include "menus/MainSelectionTovel.h"
+#include "menus/PopupHandler_CB.h"
+#include "menus/ProfilePanelTovel.h"
+#include "menus/SettingPanelTovel.h"
+#include "progression/GiftBoxScript1Tovel.h"
+#include "progression/PictureSelectionTovel.h"
+#include "progression/popupopen.h"
+#include "scenes/ChestArt.h"
+#include "scenes/MenuPanels.h"
+#include "scenes/MenuWidgets.h"
+#include "services/RewardVideoAdCaller_CB.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+using menu_art::color;
+namespace palette = menu_art::palette;
+using menu_panels::popUp;
+
+constexpr int kDailyCoins = 200;
+constexpr int kStars = 5;
+
+std::vector<engine::Sprite> avatars(engine::Resources& resources) {
+    std::vector<engine::Sprite> photos;
+    for (int n = 1; n <= menu_art::kAvatarCount; ++n) photos.push_back(resources.sprite("avatar/" + std::to_string(n)));
+    return photos;
+}
+
+// On a popup's card; closing hides the whole popup.
+void closeButton(GameObject& card, Vec3 at, const char* caption) {
+    menu_ui::button(card, "CloseBtn", at, {340, 110}, color(palette::Rose), caption).addListener([&card] {
+        card.parent()->setActive(false);
+    });
+}
+
+void opens(engine::Button& button, GameObject& panel) {
+    button.addListener([&panel] { panel.setActive(true); });
+}
+
+engine::Image& avatarFrame(GameObject& parent, std::string name, Vec3 at, float size) {
+    auto& halo = menu_ui::image(parent, name + "Frame", at, {size, size}, Color::white(), "ui/circle").gameObject();
+    auto& photo = menu_ui::image(halo, std::move(name), {0, 0, 0}, {size * 0.92f, size * 0.92f}, Color::white(), "avatar/1");
+    photo.raycastTarget = false;
+    return photo;
+}
+
+// The top bar: the profile card (photo, level, experience) and the coins swap sides as it lands.
+void upBar(GameObject& canvas, MainSelectionTovel& hub, GameObject& profilePanel) {
+    auto& bar = canvas.addChild("UpBar");
+    bar.localPosition = {0, 1000, 0};
+    hub.UpBar = &bar;
+
+    auto& profile = menu_ui::button(bar, "profileObj", {-376, 0, 0}, {320, 200}, Color::white(), {}, Color::white(), 50);
+    opens(profile, profilePanel);
+    auto& card = profile.gameObject();
+    hub.ProfilePhotoOnBar = &menu_ui::image(card, "ProfilePhotoOnBar", {-90, 18, 0}, {120, 120}, Color::white(), "avatar/1");
+    hub.ProfilePhotoOnBar->raycastTarget = false;
+    auto& badge = menu_ui::image(card, "LevelBadge", {70, 30, 0}, {100, 100}, color(palette::Gold), "ui/star").gameObject();
+    hub.LevelNoText = &menu_ui::label(badge, "LevelNoText", {0, -4, 0}, "1", 40, Color::white(), true, 90);
+    menu_ui::card(card, "XpTrack", {20, -62, 0}, {250, 30}, color(palette::Petal), 15);
+    auto& xp = menu_ui::card(card, "fillbar", {20, -62, 0}, {250, 30}, color(palette::Rose), 15);
+    xp.fillMethod = engine::FillMethod::Horizontal;
+    xp.raycastTarget = false;
+    hub.fillbar = &xp;
+    hub.profileObj = &card;
+
+    auto& coins = bar.addChild("CoinsBar");
+    coins.localPosition = {376, 20, 0};
+    hub.CoinsAre = &menu_ui::coinCounter(coins, {0, 0, 0});
+    hub.CoinsBar = &coins;
+}
+
+GameObject& modeButton(GameObject& canvas, const char* name, Vec3 at, std::uint32_t colour, const char* title, const char* line,
+                       const char* icon, MainSelectionTovel& hub, int mode) {
+    auto& button = menu_ui::button(canvas, name, at, {760, 300}, color(colour), {}, Color::white(), 70);
+    auto& card = button.gameObject();
+    menu_ui::image(card, "Disc", {-250, 0, 0}, {220, 220}, Color{1, 1, 1, 0.3f}, "ui/circle");
+    const bool tall = std::string_view(icon) == "ui/figure";
+    menu_ui::image(card, "Icon", {-250, 0, 0}, tall ? engine::Vec2{86, 190} : engine::Vec2{130, 130}, Color::white(), icon);
+    menu_ui::label(card, "Title", {100, 40, 0}, title, 66, Color::white(), true, 480);
+    menu_ui::label(card, "Line", {100, -45, 0}, line, 40, Color{1, 1, 1, 0.85f}, false, 480);
+    button.interactable = false; // until the entrance has brought it in
+    if (mode > 0) button.addListener(hub, "SceneSelection", mode);
+    return card;
+}
+
+void modeButtons(GameObject& canvas, MainSelectionTovel& hub) {
+    hub.SimpleModeBtn = &modeButton(canvas, "SimpleModeBtn", {-1064, 92, 0}, palette::Rose, "Free Style", "Style any look you like",
+                                    "ui/figure", hub, 1);
+    auto& multi = modeButton(canvas, "MultiBtn", {1044, -264, 0}, palette::Plum, "Competition", "Beat a rival on the runway",
+                             "ui/star", hub, 2);
+    auto& lock = menu_ui::card(multi, "MultiLockbtn", {0, 0, 0}, {760, 300}, color(palette::Ink), 70).gameObject();
+    menu_ui::image(lock, "LockIcon", {-250, 0, 0}, {130, 130}, Color::white(), "ui/lock");
+    menu_ui::label(lock, "Hint", {100, 0, 0}, "Finish a free style look to open", 42, Color::white(), true, 460);
+    hub.MultiBtn = &multi;
+    hub.MultiLockbtn = &lock;
+
+    // Launch variant 1 plays at once from here.
+    auto& start = menu_ui::button(canvas, "StartBtn", {0, -1400, 0}, {560, 170}, color(palette::Rose), "Start");
+    start.addListener(hub, "SetEventNo", 0);
+    start.gameObject().addComponent<engine::Animator>().addState({"Wobble", 1.2f, true, {}, [](GameObject& o, float s) {
+        o.localRotation = 4 * std::sin(s / 1.2f * 6.2831853f);
+    }});
+    hub.StartBtn = &start.gameObject();
+
+    auto& sparkle = canvas.addChild("LevelSelectionParitcle");
+    sparkle.localPosition = {0, -78, 0};
+    auto& burst = sparkle.addComponent<engine::ParticleSystem>();
+    burst.playOnAwake = false;
+    burst.loop = false;
+    burst.color = color(palette::Gold);
+    hub.LevelSelectionParitcle = &sparkle;
+}
+
+struct Link {
+    engine::Ref<GameObject> MainSelectionTovel::*field;
+    const char* name;
+    const char* handler;
+    const char* icon;
+    const char* caption;
+    float x;
+};
+const Link kLinks[] = {
+    {&MainSelectionTovel::SoundBtn, "SoundBtn", "soundsclick", "bag/On", "Sound", -330},
+    {&MainSelectionTovel::RateUs, "RateUs", "YesRateApp", "ui/star", "Rate us", -110},
+    {&MainSelectionTovel::MoreGame, "MoreGame", "MoreGames", "ui/heart", "More games", 110},
+    {&MainSelectionTovel::PrivacyPolicyBtn, "PrivacyPolicyBtn", "PrivacyPolicy", "ui/lock", "Privacy", 330},
+};
+
+void links(GameObject& canvas, MainSelectionTovel& hub) {
+    for (const auto& link : kLinks) {
+        auto& button = menu_ui::iconButton(canvas, link.name, {link.x, -680, 0}, 130, Color::white(), link.icon, color(palette::Plum));
+        button.addListener(hub, link.handler);
+        menu_ui::label(button.gameObject(), "Caption", {0, -95, 0}, link.caption, 34, color(palette::Ink), true, 210);
+        hub.*link.field = &button.gameObject();
+    }
+    auto& sound = *hub.SoundBtn;
+    sound.find("Icon")->setName("sound");
+    sound.addComponent<SettingPanelTovel>();
+}
+
+// Stats as label and value rows; the value objects carry the panel's field names.
+void statRow(GameObject& card, float y, const char* caption, const char* field, engine::Ref<engine::Text>& text) {
+    menu_ui::label(card, std::string(field) + "Caption", {-150, y, 0}, caption, 42, color(palette::Ink), false, 500).align =
+        engine::TextAlign::Left;
+    text = &menu_ui::label(card, field, {300, y, 0}, "0", 46, color(palette::Plum), true, 220);
+}
+
+GameObject& profilePanel(GameObject& canvas, engine::Resources& resources) {
+    auto& panel = popUp(canvas, "ProfilePanel", {940, 1500});
+    auto& profile = panel.addComponent<ProfilePanelTovel>();
+    auto& card = *panel.find("Card");
+    menu_ui::label(card, "Heading", {0, 650, 0}, "My profile", 72, color(palette::Plum), true);
+    profile.MyPic = &avatarFrame(card, "MyPic", {-250, 440, 0}, 260);
+    profile.TagImage = &menu_ui::image(card, "TagImage", {130, 470, 0}, {150, 150}, Color::white(), "rank/1");
+    profile.Tagtxt = &menu_ui::label(card, "Tagtxt", {200, 360, 0}, "Immature", 50, color(palette::Plum), true, 420);
+    menu_ui::label(card, "RankCaption", {290, 470, 0}, "Rank", 36, color(palette::Ink), false, 160);
+    profile.Levelcount = &menu_ui::label(card, "Levelcount", {290, 420, 0}, "0", 50, color(palette::Rose), true, 160);
+    menu_ui::image(card, "Coin", {-300, 255, 0}, {60, 60}, Color::white(), "ui/coin");
+    profile.Totalcoins = &menu_ui::label(card, "Totalcoins", {-200, 257, 0}, "0", 44, color(palette::Plum), true, 140);
+
+    struct Row {
+        const char* caption;
+        const char* field;
+        engine::Ref<engine::Text> ProfilePanelTovel::*text;
+    };
+    const Row rows[] = {
+        {"Coins", "Totalcoins2", &ProfilePanelTovel::Totalcoins2},
+        {"Earned in free style", "TotalEarnedCoins", &ProfilePanelTovel::TotalEarnedCoins},
+        {"Earned in competitions", "TotalCoinsMulti", &ProfilePanelTovel::TotalCoinsMulti},
+        {"Free style looks", "TotalLevel", &ProfilePanelTovel::TotalLevel},
+        {"Average rating", "TotalRating", &ProfilePanelTovel::TotalRating},
+        {"Average score", "TotalScore", &ProfilePanelTovel::TotalScore},
+        {"Competitions", "TotalMultiLevelPlayed", &ProfilePanelTovel::TotalMultiLevelPlayed},
+        {"Wins", "TotalWins", &ProfilePanelTovel::TotalWins},
+        {"Rounds judged", "TotalMultiOutOf", &ProfilePanelTovel::TotalMultiOutOf},
+    };
+    float y = 170;
+    for (const auto& row : rows) {
+        statRow(card, y, row.caption, row.field, profile.*row.text);
+        y -= 80;
+    }
+    profile.Photos = avatars(resources);
+    for (std::size_t rank = 1; rank <= std::size(rank_ladder::kRanks); ++rank)
+        profile.TagsImages.push_back(resources.sprite("rank/" + std::to_string(rank)));
+    closeButton(card, {220, -660, 0}, "Close");
+    return panel;
+}
+
+GameObject& picturePicker(GameObject& canvas, MainSelectionTovel& hub) {
+    auto& panel = popUp(canvas, "PictureSelectionPanel", {940, 1500});
+    panel.addComponent<popupopen>();
+    auto& picker = panel.addComponent<PictureSelectionTovel>();
+    auto& card = *panel.find("Card");
+    menu_ui::label(card, "Heading", {0, 650, 0}, "Choose your picture", 64, color(palette::Plum), true);
+    picker.MyPic = &avatarFrame(card, "MyPic", {0, 440, 0}, 280);
+    constexpr int kColumns = 4;
+    for (int i = 0; i < menu_art::kAvatarCount; ++i) {
+        const Vec3 at{(i % kColumns - 1.5f) * 200, 170 - (i / kColumns) * 200.f, 0};
+        auto& button = menu_ui::iconButton(card, "Picture[" + std::to_string(i) + "]", at, 180, color(palette::Petal), {});
+        button.gameObject().find("Icon")->getComponent<engine::Image>()->sprite = hub.Photos[i];
+        button.gameObject().find("Icon")->localScale = {1.6f, 1.6f, 1};
+        button.interactable = false;
+        button.addListener(picker, "SelectPic", i + 1);
+        auto& tick = menu_ui::image(button.gameObject(), "Ticks[" + std::to_string(i) + "]", {60, 60, 0}, {64, 64}, color(palette::Rose), "ui/heart");
+        tick.raycastTarget = false;
+        tick.gameObject().setActive(false);
+        picker.Ticks.push_back(&tick.gameObject());
+        auto& lock = menu_ui::image(button.gameObject(), "locks[" + std::to_string(i) + "]", {0, 0, 0}, {180, 180}, color(palette::Ink, 0.6f), "ui/circle");
+        menu_ui::image(lock.gameObject(), "LockIcon", {0, 0, 0}, {80, 80}, Color::white(), "ui/lock").raycastTarget = false;
+        picker.locks.push_back(&lock.gameObject());
+    }
+    picker.Photos = hub.Photos;
+    picker.ProfilePhotoOnBar = hub.ProfilePhotoOnBar;
+    closeButton(card, {0, -650, 0}, "Done");
+    return panel;
+}
+
+void ratePrompt(GameObject& canvas, engine::Component& hubObject) {
+    auto& prompt = hubObject.gameObject().addComponent<PopupHandler_CB>();
+    auto& panel = popUp(canvas, "RateUsCheckObj", {880, 720});
+    auto& card = *panel.find("Card");
+    menu_ui::label(card, "Heading", {0, 250, 0}, "Enjoying the game?", 66, color(palette::Plum), true);
+    menu_ui::label(card, "Body", {0, 160, 0}, "Tap a star to rate us", 44, color(palette::Ink));
+    for (int i = 0; i < kStars; ++i) {
+        auto& star = menu_ui::iconButton(card, "StarButtons[" + std::to_string(i) + "]", {(i - 2) * 150.f, 10, 0}, 130,
+                                         color(palette::Petal), "ui/star", Color::white());
+        star.addListener(prompt, "RateStar", i);
+        auto& light = menu_ui::image(star.gameObject(), "StarLights[" + std::to_string(i) + "]", {0, 0, 0}, {80, 80}, color(palette::Gold), "ui/star");
+        light.raycastTarget = false;
+        light.gameObject().setActive(false);
+        prompt.StarButtons.push_back(&star);
+        prompt.StarLights.push_back(&light.gameObject());
+    }
+    auto& thanks = menu_ui::label(card, "ThankYouText", {0, -120, 0}, "Thank you!", 54, color(palette::Rose), true);
+    thanks.gameObject().setActive(false);
+    prompt.ThankYouText = &thanks.gameObject();
+    closeButton(card, {0, -260, 0}, "Later");
+    prompt.RatePopup = &panel;
+}
+
+void permissionPrompt(GameObject& canvas, MainSelectionTovel& hub, engine::Button& opener) {
+    auto& panel = popUp(canvas, "PermissionPanel", {880, 640});
+    auto& card = *panel.find("Card");
+    menu_ui::label(card, "Heading", {0, 200, 0}, "Save your looks", 66, color(palette::Plum), true);
+    menu_ui::label(card, "Body", {0, 70, 0}, "Allow the game to save photos of your looks to the gallery?", 44,
+                   color(palette::Ink), false, 760);
+    auto& allow = menu_ui::button(card, "AllowBtn", {190, -170, 0}, {320, 120}, color(palette::Rose), "Allow");
+    allow.addListener(hub, "GetPermission");
+    auto& deny = menu_ui::button(card, "DenyBtn", {-190, -170, 0}, {320, 120}, color(palette::Petal), "Not now", color(palette::Plum));
+    deny.addListener(hub, "CancelPermission");
+    for (auto* answer : {&allow, &deny}) answer->addListener([&panel] { panel.setActive(false); });
+    opens(opener, panel);
+}
+
+// The daily gift: the welcome chest with a fixed reward and a video that pays it again.
+GameObject& dailyGift(GameObject& canvas) {
+    auto& panel = menu_ui::image(canvas, "giftPanle", {0, 0, 0}, {1080, 1920}, color(palette::Ink, 0.88f)).gameObject();
+    auto& box = panel.addComponent<GiftBoxScript1Tovel>();
+    box.AddCoinsAsReward = kDailyCoins;
+    auto& title = menu_ui::label(panel, "WellComeText", {0, 640, 0}, "Your daily gift!", 84, Color::white(), true);
+    title.gameObject().localScale = {0, 0, 1};
+    box.WellComeText = &title.gameObject();
+    auto chest = [&panel](const char* name, Vec3 at, engine::Vec2 size, std::string_view art) -> GameObject& {
+        auto& picture = menu_ui::image(panel, name, at, size, Color::white(), art);
+        picture.raycastTarget = false;
+        picture.gameObject().setActive(false);
+        return picture.gameObject();
+    };
+    box.shine = &chest("shine", {0, 150, 0}, {720, 720}, chest_art::kShine);
+    box.shine1 = &chest("shine1", {0, 150, 0}, {900, 900}, chest_art::kShine);
+    box.CloseBox = &chest("CloseBox", {0, 150, 0}, {520, 440}, chest_art::kClosed);
+    box.OpenBox = &chest("OpenBox", {0, 150, 0}, {520, 440}, chest_art::kOpen);
+    auto& coins = menu_ui::card(panel, "CoinsPanle", {0, -170, 0}, {320, 130}, Color::white(), 65).gameObject();
+    coins.localScale = {0, 0, 1};
+    menu_ui::image(coins, "Coin", {-95, 0, 0}, {90, 90}, Color::white(), "ui/coin");
+    box.PanleCoinsText = &menu_ui::label(coins, "PanleCoinsText", {40, 2, 0}, "0", 60, color(palette::Plum), true, 180);
+    box.CoinsPanle = &coins;
+    box.CoinBarCoinText = &menu_ui::coinCounter(panel, {0, 820, 0});
+
+    auto& twice = menu_ui::button(panel, "DoubleRewardBtn", {0, -400, 0}, {560, 130}, color(palette::Rose), "Double it with a video");
+    auto& video = twice.gameObject().addComponent<RewardVideoAdCaller_CB>();
+    twice.addListener(video, "CallRewardedVideo");
+    video.OnWatchVideoSuccess.addListener(box, "DoubleRewardFun");
+    twice.gameObject().setActive(false);
+    box.DoubleRewardBtn = &twice.gameObject();
+    // The gift is paid once it is counted; closing leaves the player on the hub.
+    auto& cross = menu_ui::button(panel, "Cross", {0, -570, 0}, {360, 120}, Color::white(), "Collect", color(palette::Plum));
+    cross.gameObject().localScale = {0, 0, 1};
+    cross.addListener([&panel] { panel.setActive(false); });
+    box.Cross = &cross.gameObject();
+    panel.setActive(false);
+    return panel;
+}
+
+} // namespace
+
+void buildHubScene(engine::Scene& scene) {
+    auto& engine = scene.engine();
+    auto& resources = engine.resources();
+    auto& canvas = menu_ui::screen(scene, "Canvas", color(palette::Blush));
+    auto& hub = canvas.addComponent<MainSelectionTovel>();
+    hub.Photos = avatars(resources);
+    hub.soundIcons = {resources.sprite("bag/Off"), resources.sprite("bag/On")};
+
+    menu_ui::label(canvas, "Title", {0, 760, 0}, "Choose your style", 84, color(palette::Plum), true);
+    auto& home = menu_ui::iconButton(canvas, "HomeBtn", {-440, 860, 0}, 110, Color::white(), "ui/home", color(palette::Plum));
+    home.addListener(hub, "Home");
+
+    auto& profile = profilePanel(canvas, resources);
+    upBar(canvas, hub, profile);
+    auto& pictureHalo = menu_ui::iconButton(canvas, "MyPicBtn", {0, 450, 0}, 200, Color::white(), "ui/figure", color(palette::Petal));
+    auto& picture = menu_ui::image(pictureHalo.gameObject(), "MyPic", {0, 0, 0}, {184, 184}, Color::white(), "avatar/1");
+    picture.raycastTarget = false;
+    picture.gameObject().setActive(false);
+    hub.MyPic = &picture;
+    modeButtons(canvas, hub);
+
+    auto& events = menu_ui::button(canvas, "EventsBtn", {0, 640, 0}, {420, 96}, Color::white(), "Event list", color(palette::Plum));
+    events.addListener([&hub] {
+        playClickSound(hub.engine(), hub.SoundsArray);
+        hub.engine().scenes().load(scene_names::FreeModeList);
+    });
+    links(canvas, hub);
+
+    auto& picker = picturePicker(canvas, hub);
+    opens(pictureHalo, picker);
+    auto& change = menu_ui::button(*profile.find("Card"), "ChangePicBtn", {-220, -660, 0}, {340, 110}, color(palette::Petal),
+                                   "Change picture", color(palette::Plum));
+    opens(change, picker);
+    auto& gallery = menu_ui::button(*profile.find("Card"), "GalleryBtn", {0, -560, 0}, {360, 84}, color(palette::Petal),
+                                    "Gallery access", color(palette::Plum));
+    permissionPrompt(canvas, hub, gallery);
+    ratePrompt(canvas, hub);
+
+    hub.SoundsArray = menu_ui::clickSounds(canvas);
+    auto& swish = canvas.addChild("SwapeSound").addComponent<engine::AudioSource>();
+    swish.clip = "sfx/swish";
+    swish.playOnAwake = false;
+    hub.SwapeSound = &swish;
+
+    // The panels lie over everything built before them.
+    for (const char* panel : {"ProfilePanel", "PictureSelectionPanel", "PermissionPanel", "RateUsCheckObj"})
+        canvas.find(panel)->setSiblingIndex(canvas.childCount() - 1);
+    auto& gift = dailyGift(canvas);
+    scene.createObject("DailyReward").addComponent<DailyRewardHandler>().giftPanle = &gift;
+    // Last of the roots: a kept object leaves the scene's list while the scene wakes.
+    scene.createObject("TimerHandler").addComponent<TimerHandler>();
+}

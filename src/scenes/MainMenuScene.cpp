@@ -1,0 +1,85 @@
+#include "scenes/MainMenuScene.h"
+
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "menus/MainMenuTovel.h"
+#include "menus/MoodScript.h"
+#include "menus/SettingPanelTovel.h"
+#include "scenes/MenuPanels.h"
+#include "scenes/MenuWidgets.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using menu_art::color;
+namespace palette = menu_art::palette;
+
+using menu_panels::popUp;
+
+constexpr menu_panels::Link kLinks[] = {
+    {"PrivacyBtn", "PrivacyClick", "Privacy", -340},
+    {"RateBtn", "YesRateApp", "Rate us", 0},
+    {"MoreGamesBtn", "MoreGm", "More games", 340},
+};
+
+GameObject& privacyPanel(GameObject& canvas, MainMenuTovel& menu) {
+    auto& panel = popUp(canvas, "PrivacyPanel", {880, 820});
+    menu_ui::label(panel, "Heading", {0, 300, 0}, "Your privacy", 70, color(palette::Plum), true);
+    menu_ui::label(panel, "Body", {0, 80, 0},
+                   "Your looks and progress stay on this device. Ads and anonymous play statistics help keep the game free.",
+                   46, color(palette::Ink), false, 760);
+    menu_ui::button(panel, "ReadBtn", {0, -150, 0}, {420, 110}, color(palette::Petal), "Read the policy", color(palette::Plum))
+        .addListener(menu, "VisitSite");
+    menu_ui::button(panel, "AcceptBtn", {0, -290, 0}, {420, 120}, color(palette::Rose), "Accept").addListener(menu, "AcceptPrivacy");
+    return panel;
+}
+
+GameObject& exitDialog(GameObject& canvas, MainMenuTovel& menu) {
+    auto& dialog = popUp(canvas, "ExitDialog", {860, 760});
+    auto& relay = dialog.addComponent<MoodScript>();
+    menu_ui::label(dialog, "Heading", {0, 280, 0}, "Leaving already?", 70, color(palette::Plum), true);
+    auto& sad = menu_ui::image(dialog, "sad", {-150, 80, 0}, {200, 200}, color(palette::Sky), "ui/circle").gameObject();
+    menu_ui::label(sad, "Face", {0, 0, 0}, ":(", 90, Color::white(), true, 200);
+    auto& happy = menu_ui::image(dialog, "happy", {150, 80, 0}, {200, 200}, color(palette::Gold), "ui/circle").gameObject();
+    menu_ui::label(happy, "Face", {0, 0, 0}, ":)", 90, Color::white(), true, 200);
+    menu_ui::button(dialog, "YesBtn", {-190, -230, 0}, {320, 120}, color(palette::Petal), "Quit", color(palette::Plum))
+        .addListener(relay, "PanelOff");
+    menu_ui::button(dialog, "NoBtn", {190, -230, 0}, {320, 120}, color(palette::Rose), "Stay").addListener(relay, "NoExitBtn");
+    menu.sad = &sad;
+    menu.happy = &happy;
+    return dialog;
+}
+
+} // namespace
+
+void buildMainMenuScene(engine::Scene& scene) {
+    auto& canvas = menu_ui::screen(scene, "Canvas", color(palette::Blush));
+    auto& menu = canvas.addComponent<MainMenuTovel>();
+
+    menu_ui::image(canvas, "GlowLeft", {-400, 560, 0}, {520, 520}, color(palette::Petal), "ui/circle");
+    menu_ui::image(canvas, "GlowRight", {430, -80, 0}, {600, 600}, color(palette::Lilac, 0.6f), "ui/circle");
+    menu_ui::image(canvas, "Stage", {0, -190, 0}, {720, 150}, color(palette::Petal), "ui/circle");
+    menu_ui::image(canvas, "Figure", {0, 140, 0}, {300, 660}, Color::white(), "ui/figure");
+    menu_ui::label(canvas, "Title", {0, 720, 0}, "Fashion Studio", 120, color(palette::Plum), true);
+    menu_ui::label(canvas, "Subtitle", {0, 610, 0}, "Dress up, make up, shine", 50, color(palette::Ink));
+
+    auto& sound = menu_ui::iconButton(canvas, "SoundBtn", {440, 860, 0}, 120, Color::white(), "bag/On", color(palette::Plum));
+    sound.gameObject().find("Icon")->setName("sound");
+    sound.gameObject().addComponent<SettingPanelTovel>();
+    sound.addListener(menu, "SoundOnOff");
+
+    auto& play = menu_ui::button(canvas, "Playbtn", {0, -380, 0}, {620, 170}, color(palette::Rose), "Play");
+    play.addListener(menu, "Play");
+    menu.Playbtn = &play.gameObject();
+    menu_ui::card(canvas, "BarTrack", {0, -530, 0}, {620, 44}, Color::white(), 22);
+    auto& bar = menu_ui::card(canvas, "Bar", {0, -530, 0}, {600, 28}, color(palette::Rose), 14);
+    bar.fillMethod = engine::FillMethod::Horizontal;
+    bar.fillAmount = 0;
+    menu.Bar = &bar;
+
+    menu_panels::linkRow(canvas, menu, kLinks, -680);
+
+    menu.PopUps = {&privacyPanel(canvas, menu), &exitDialog(canvas, menu)};
+    menu.SoundsArray = menu_ui::clickSounds(canvas);
+}

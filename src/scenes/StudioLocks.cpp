@@ -1,0 +1,149 @@
+#include "scenes/StudioLocks.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/GameManager.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/Tween.h"
+#include "progression/DestroyableRewardedAdCaller_CB.h"
+#include "progression/LevelLockTovel.h"
+#include "progression/LockStage.h"
+#include "progression/PanelReward.h"
+#include "scenes/LockTable.h"
+#include "scenes/MenuWidgets.h"
+#include "scenes/StudioArt.h"
+#include "services/WatchRewardedVideoAd_CB.h"
+#include "studio/Checker.h"
+#include "studio/DressUpTovel.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+namespace palette = studio_art::palette;
+
+
+std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
+
+GameObject& overlay(GameObject& item, std::string name) {
+    auto& lock = menu_ui::card(item, std::move(name), {0, 0, 0}, item.size, Color{0.25f, 0.1f, 0.2f, 0.55f}, 24).gameObject();
+    const float icon = item.size.x * 0.3f;
+    menu_ui::image(lock, "LockIcon", {0, item.size.y * 0.18f, 0}, {icon, icon}, Color::white(), "ui/lock").raycastTarget = false;
+    return lock;
+}
+
+engine::Text& caption(GameObject& lock, std::string words) {
+    return menu_ui::label(lock, "Label", {0, -lock.size.y * 0.27f, 0}, std::move(words), lock.size.y * 0.2f, Color::white(), true,
+                          lock.size.x);
+}
+
+void coinLock(GameObject& item, std::string name, int price) {
+    auto& lock = overlay(item, std::move(name));
+    auto& component = lock.addComponent<LevelLockTovel>();
+    component.CoinToUnlock = price;
+    component.CoinsText = &caption(lock, std::to_string(price));
+    lock.addComponent<engine::Button>().addListener(component, "OnClick_Lock");
+}
+
+void videoLock(GameObject& item, std::string name, int videos, GameObject& offer) {
+    auto& lock = overlay(item, std::move(name));
+    auto& component = lock.addComponent<DestroyableRewardedAdCaller_CB>();
+    component.rewardedVideoType = videos > 1 ? RewardedVideoType::VideoCountUnlock : RewardedVideoType::PremanentUnlock;
+    component.unLockOnVideoCount = videos;
+    component.showPopup = true;
+    component.confirmationPopup = &offer;
+    if (videos > 1) component.textToShowCount = &caption(lock, "0/" + std::to_string(videos));
+    else caption(lock, "Video");
+    lock.addComponent<engine::Button>().addListener(component, "CallRewardedVideo");
+}
+
+engine::Button& panelButton(GameObject& panel, std::string name, engine::Vec3 at, std::string words) {
+    return menu_ui::button(panel, std::move(name), at, {300, 100}, palette::kPink, std::move(words));
+}
+
+// The video offer asks for the video and can be closed like the coin offer.
+void videoOfferControls(GameObject& offer) {
+    panelButton(offer, "WatchBtn", {0, -150, 0}, "Watch").addListener([] {
+        if (auto* service = WatchRewardedVideoAd_CB::instance) service->CallRewardedAd();
+    });
+    menu_ui::button(offer, "crossbtn", {360, 210, 0}, {90, 90}, palette::kBerry, "X").addListener([] {
+        if (auto* panel = Checker::instance) panel->crossbtn();
+    });
+}
+
+GameObject& needMoreCoins(GameObject& canvas) {
+    auto& panel = menu_ui::card(canvas, "NeedMoreCoinsPanel", {0, 120, 0}, {760, 420}, palette::kCream, 48).gameObject();
+    menu_ui::label(panel, "Label", {0, 60, 0}, "Not enough coins yet.\nFinish looks to earn more!", 48, palette::kPlum, true, 680);
+    panelButton(panel, "CloseNoticeBtn", {0, -120, 0}, "OK").addListener([&panel] { panel.setActive(false); });
+    panel.setActive(false);
+    return panel;
+}
+
+// A short "unlocked" notice after a purchase or a watched video.
+GameObject& unlockedNotice(GameObject& canvas) {
+    auto& notice = menu_ui::card(canvas, "PanelReward", {0, 600, 0}, {520, 130}, palette::kPink, 65).gameObject();
+    menu_ui::label(notice, "Label", {0, 4, 0}, "Unlocked!", 60, Color::white(), true, 480);
+    notice.addComponent<PanelReward>();
+    notice.setActive(false);
+    return notice;
+}
+
+void setStage(DressUpTovel& studio, GameObject& shortPurse, GameObject& notice) {
+    auto& stage = studio.gameObject().addComponent<LockStage>();
+    engine::Ref<DressUpTovel> self(&studio);
+    auto submitTo = [self](float scale) {
+        if (auto* s = self.get())
+            if (auto* submit = s->submitBtn.get()) s->engine().tweens().scale(*submit, scale, 0.5f).owner(*s);
+    };
+    stage.offerOpened = [self, submitTo] {
+        submitTo(0);
+        if (auto* s = self.get(); s && GameManager::instance().FreeMode) s->HideTools();
+    };
+    stage.showCoinOffer = [self](LevelLockTovel& lock) {
+        auto* s = self.get();
+        auto* panel = s ? s->ItemsUnlockPanleOnCoins.get() : nullptr;
+        if (!panel) return;
+        if (auto* words = panel->find("Label"))
+            words->getComponent<engine::Text>()->text = "Unlock for " + std::to_string(lock.CoinToUnlock) + " coins";
+        panel->setActive(true);
+        if (auto* checker = Checker::instance) checker->lock_script = checker->templock = &lock;
+    };
+    stage.needMoreCoins = [purse = engine::Ref<GameObject>(&shortPurse)] {
+        if (auto* p = purse.get()) p->setActive(true);
+    };
+    stage.offerClosed = [self, submitTo, shown = engine::Ref<GameObject>(&notice)] {
+        submitTo(1);
+        if (auto* n = shown.get()) n->setActive(true);
+        if (auto* s = self.get())
+            for (auto* panel : {s->ItemsUnlockPanleOnCoins.get(), s->ItemsUnlockPanleOnVedioBtn.get()})
+                if (panel) panel->setActive(false);
+    };
+}
+
+// The offers sit above the model, so the previewed item shows below them.
+void raiseOffer(GameObject& offer) {
+    offer.localPosition = {0, 600, 0};
+    offer.localScale = {0.75f, 0.75f, 1};
+}
+
+} // namespace
+
+void addStudioLocks(engine::Scene& scene, DressUpTovel& studio) {
+    raiseOffer(*studio.ItemsUnlockPanleOnCoins);
+    raiseOffer(*studio.ItemsUnlockPanleOnVedioBtn);
+    auto& videoOffer = *studio.ItemsUnlockPanleOnVedioBtn;
+    videoOfferControls(videoOffer);
+    auto& canvas = *videoOffer.parent();
+    setStage(studio, needMoreCoins(canvas), unlockedNotice(canvas));
+    for (const auto& run : lock_table::kItemLocks)
+        for (int n = run.first; n < run.first + run.count; ++n) {
+            auto* item = scene.find(indexed(run.button, n - 1));
+            if (!item) continue;
+            const std::string name = std::string(run.key) + std::to_string(n);
+            if (run.price > 0) coinLock(*item, name, run.price + run.step * (n - run.first));
+            else videoLock(*item, name, run.videos, videoOffer);
+        }
+}

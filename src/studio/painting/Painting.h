@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Texture.h"
+#include "studio/StudioPart.h"
+
+class DressUpTovel;
+class DrawingSettings;
+namespace engine {
+class BoxCollider2D;
+}
+
+// Face painting: the drag tools, the face layers they paint, the colour buttons and what choosing
+// a colour brings up (the six tools' table is studio/PaintTools.h).
+class Painting final : public StudioPart {
+public:
+    explicit Painting(DressUpTovel& studio) : studio_(studio) {}
+    DressUpTovel& studio() const { return studio_; }
+
+    bool pointer = false; // some drag tool has painted; held tools tilt from then on
+
+    // Make-up drag tools and the layer they wait on.
+    engine::Ref<engine::GameObject> LipstickTool;
+    engine::Ref<engine::GameObject> BlushTool;
+    engine::Ref<engine::GameObject> EyelashesTool;
+    engine::Ref<engine::GameObject> EyeBrowTool;
+    engine::Ref<engine::GameObject> EyeShadTool;
+    engine::Ref<engine::GameObject> eyeLinerTool;
+    engine::Ref<engine::GameObject> DrwingObj;
+
+    // Colour buttons of the painted make-up; a chosen colour is untappable until another is.
+    std::vector<engine::Ref<engine::GameObject>> eyeLinersBtn;
+    std::vector<engine::Ref<engine::GameObject>> eyeShadsBtn;
+    std::vector<engine::Ref<engine::GameObject>> eyelayshesBtn;
+    std::vector<engine::Ref<engine::GameObject>> eyeBrowBtn;
+    std::vector<engine::Ref<engine::GameObject>> blushBtn;
+    std::vector<engine::Ref<engine::GameObject>> lipsticBtn;
+
+    engine::Ref<engine::GameObject> DressUpObj; // holds the tool while the finger is down
+    engine::Ref<DrawingSettings> drawingSetting;
+    static inline bool isLips = false; // the lips layer is the one being painted: paint only on the lips
+    engine::Ref<engine::GameObject> BlushPaint, Lipspainted, EyeBrowPaint, EyeLashesPaint, EyeShadePaint,
+        EyeLinerpanit; // face layers
+    // Tool picture per colour button; the eyelashes' tool keeps its own.
+    std::vector<engine::Sprite> BlushToolImages, LipstickToolImages, eyebrowToolImages, eyeShadToolImages,
+        EyeLinerToolImages;
+    engine::Ref<engine::GameObject> BlushsHint, lipsDotedHint, eyeBrowHint, eyeLashsHint; // shown while held
+    engine::Ref<engine::GameObject> BlushToolTeturial, LipstickTeturial, EyeBrowTeturial, eyelashesTeturial,
+        eyeShadeTeturial, eyeLinerTeturial; // tutorial hands
+    // Shown while a tool is on the face, each playing its sound or effect.
+    engine::Ref<engine::GameObject> lipsPaintSound, EyeBrowCuttingSound, EyeBrowPaintParticle, EyeShadParticles,
+        BlushPaintParticles;
+
+    void publish(engine::HandlerTable& handlers, engine::FieldTable& fields) override;
+    void start() override { pointer = false; }
+
+    // A colour button of a make-up kind brings up its tool.
+    void BlushOnPaint(int n);
+    void LipsPaintFunt(int n);
+    void EyebowFun(int n);
+    void Eyelashesfun(int n);
+    void EyeShadWithPaintfun(int n);
+    void Eyelinersfun(int n);
+    void HandTools();
+    void PlayParticles(engine::BoxCollider2D& collider);
+    void StopParticles();
+
+private:
+    DressUpTovel& studio_;
+};

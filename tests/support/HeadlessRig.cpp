@@ -1,0 +1,117 @@
+#include "support/HeadlessRig.h"
+
+#include <functional>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/SelectionHub.h"
+#include "engine/Graphic.h"
+#include "engine/Log.h"
+#include "engine/Published.h"
+#include "photo/GeneralScript.h"
+#include "progression/CoinsGenerator.h"
+#include "progression/CoinsGeneratorCustom.h"
+#include "progression/GetImage_Id.h"
+#include "scenes/Scenes.h"
+#include "services/AdServices.h"
+#include "studio/Drawable.h"
+#include "studio/DressUpTovel.h"
+#include "studio/painting/Painting.h"
+#include "studio/wardrobe/Wardrobe.h"
+
+namespace testing_support {
+
+namespace {
+
+// Remembers the value as it is now, before any test has run, to put it back later.
+template <class T>
+std::function<void()> keepLaunchValue(T& value) {
+    return [&value, launch = value] { value = launch; };
+}
+
+const std::vector<std::function<void()>>& launchValues() {
+    static const std::vector<std::function<void()>> all = {
+        keepLaunchValue(GameManager::instance()),
+        keepLaunchValue(SelectionHub::EventNo),
+        keepLaunchValue(CoinsGenerator::isCoins),
+        keepLaunchValue(CoinsGenerator::isCoins1),
+        keepLaunchValue(CoinsGenerator::isDiamonds),
+        keepLaunchValue(CoinsGenerator::isDiamonds1),
+        keepLaunchValue(CoinsGenerator::IsDiamondsHavetoMove),
+        keepLaunchValue(CoinsGeneratorCustom::coinsMoving),
+        keepLaunchValue(GetImage_Id::CurrentId),
+        keepLaunchValue(Drawable::Pen_Colour),
+        keepLaunchValue(Drawable::Pen_Width),
+        keepLaunchValue(Drawable::isColor),
+        keepLaunchValue(DressUpTovel::ForLoop),
+        keepLaunchValue(Wardrobe::side2),
+        keepLaunchValue(Painting::isLips),
+    };
+    return all;
+}
+
+// Taken while the program starts, before the first test changes anything.
+const bool launchValuesTaken = (launchValues(), true);
+
+} // namespace
+
+void resetProcessState() {
+    engine::clearPublished();
+    for (auto& restore : launchValues()) restore();
+}
+
+HeadlessRig::HeadlessRig() : logStart_(engine::log().lines().size()) { resetProcessState(); }
+
+HeadlessRig::~HeadlessRig() { resetProcessState(); }
+
+void HeadlessRig::registerGameScenes() { registerScenes(engine.scenes()); }
+
+void HeadlessRig::installServices() {
+    GeneralScript::install(engine);
+    services::installAdServices(engine);
+}
+
+void HeadlessRig::frames(int count, float dt) {
+    for (int i = 0; i < count; ++i) engine.tick(dt);
+}
+
+void HeadlessRig::advance(double seconds) {
+    constexpr double kFrame = 1.0 / 60.0;
+    frames(static_cast<int>(seconds / kFrame + 0.5));
+}
+
+void HeadlessRig::tap(std::string_view name) {
+    auto& target = object(name);
+    ASSERT_TRUE(target.activeInHierarchy()) << name << " is not shown";
+    tapAt(target.position().xy());
+}
+
+void HeadlessRig::tapAt(engine::Vec2 at) {
+    engine.input().pressPointer(at);
+    frames(1);
+    engine.input().releasePointer(at);
+    frames(1);
+}
+
+engine::GameObject& HeadlessRig::object(std::string_view name) {
+    if (auto* found = engine.find(name)) return *found;
+    ADD_FAILURE() << "no object " << name;
+    // A stand-in, so the test goes on to report what else it sees.
+    auto& kept = engine.persistentScene();
+    auto* standIn = kept.find("(missing)");
+    return standIn ? *standIn : kept.createObject("(missing)");
+}
+
+std::string HeadlessRig::text(std::string_view name) {
+    auto* label = object(name).getComponentInChildren<engine::Text>(true);
+    return label ? label->text : "(no text)";
+}
+
+bool HeadlessRig::logged(std::string_view text) const {
+    const auto& lines = engine::log().lines();
+    for (std::size_t i = logStart_; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace testing_support
