@@ -67,6 +67,9 @@ try {
   await page.waitForTimeout(1000);
   expect('the long dress on the model', (await shown('LongDress')) !== '');
   await page.screenshot({ path: `${shots}/web-studio.png` });
+  const sound = await page.evaluate(() => ({ state: Module.fsAudio.context.state, clips: Module.fsAudio.clips.size }));
+  expect(`sound after the first touch (${sound.state}, ${sound.clips} clips)`, sound.state === 'running' && sound.clips > 0);
+  expect('the first tab saves', await page.locator('#note').isHidden());
 
   await tap('OkBtn');
   await page.waitForTimeout(3500);

@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "app/web/WebGame.h"
+#include "platform/web/WebAudio.h"
 #include "platform/web/WebCanvas.h"
 
 namespace {
@@ -39,6 +40,7 @@ GameOptions webOptions() {
     GameOptions options;
     // The page's file system lives as long as the tab: the log and captures, not the progress.
     options.dataDir = "/data";
+    options.makeAudio = [](const std::filesystem::path& assets) { return std::make_unique<platform::WebAudio>(assets); };
     return options;
 }
 
