@@ -16,15 +16,16 @@ constexpr platform::Size kCanvas{1080, 1920};
 // A tab in the background gets no frames; coming back must not arrive as one huge step.
 constexpr double kLongestFrame = 0.1;
 
-struct WebGame {
-    explicit WebGame(GameOptions options) : game(std::move(options)) {}
+// The game with what the page shows it through; it lives as long as the page.
+struct PageGame {
+    explicit PageGame(GameOptions options) : game(std::move(options)) {}
     Game game;
     platform::WebCanvas page{kCanvas};
     engine::Texture canvas{kCanvas.width, kCanvas.height};
     double lastMs = emscripten_get_now();
 };
 
-WebGame* running = nullptr;
+PageGame* running = nullptr;
 
 void frame() {
     double now = emscripten_get_now();
@@ -50,7 +51,7 @@ Game* webGame() { return running ? &running->game : nullptr; }
 
 int main() {
     std::filesystem::create_directories("/data");
-    running = new WebGame(webOptions());
+    running = new PageGame(webOptions());
     running->game.boot();
     emscripten_set_main_loop(frame, 0, false);
     return 0;
