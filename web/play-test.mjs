@@ -75,7 +75,7 @@ try {
   await page.waitForTimeout(3500);
   await tap('DoneBtn');
   await waitForShown('RatingComments');
-  await page.waitForTimeout(1000);
+  await page.waitForTimeout(500);
   await page.screenshot({ path: `${shots}/web-rating.png` });
   await waitForShown('ChestPanle');
   await page.waitForTimeout(3500);
