@@ -11,8 +11,8 @@
 #include "photo/GeneralScript.h"
 #include "platform/CurlWebRequests.h"
 #include "platform/DataFolder.h"
+#include "platform/PlayerStore.h"
 #include "platform/Screenshot.h"
-#include "platform/SqlitePrefStore.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
@@ -52,7 +52,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     log.addSink([](std::string_view line) { std::cerr << line << "\n"; });
     addLogFile(log, options_.dataDir / "fashion-studio.log");
 
-    prefs_ = platform::SqlitePrefStore::open(options_.dataDir / "prefs.db");
+    prefs_ = platform::openPlayerStore(options_.dataDir);
     prefs_->onSaveFailure([this] { device_->showToast(kCannotSave); });
     if (options_.makeAudio) audio_ = options_.makeAudio(assetFolder());
     else audio_ = std::make_unique<platform::HeadlessAudio>([this] { return engine_ ? engine_->time().unscaledTime : 0.0; });
