@@ -10,6 +10,9 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_
 # The store is IndexedDB and the page has one thread; these stand in for the desktop's links.
 add_library(PkgConfig::SQLITE INTERFACE IMPORTED)
 add_library(Threads::Threads INTERFACE IMPORTED)
+# Web requests go through the browser's fetch and pictures are encoded with stb (see src/platform/web/).
+add_library(PkgConfig::CURL INTERFACE IMPORTED)
+add_library(PkgConfig::PNG INTERFACE IMPORTED)
 
 # The ad layer and routines catch failures; emscripten leaves catching off unless asked. Routines
 # hand over to each other by tail calls (every current browser has them).

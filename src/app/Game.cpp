@@ -9,7 +9,11 @@
 #include "engine/Log.h"
 #include "app/CrossPromoSettingsFile.h"
 #include "photo/GeneralScript.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/FetchWebRequests.h"
+#else
 #include "platform/CurlWebRequests.h"
+#endif
 #include "platform/DataFolder.h"
 #include "platform/PlayerStore.h"
 #include "platform/Screenshot.h"
@@ -69,7 +73,11 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     GeneralScript::install(*engine_);
     services::installAdServices(*engine_);
     wirePlatformServices(*engine_, options_.dataDir, options_.opensFiles);
+#ifdef __EMSCRIPTEN__
+    web_ = std::make_unique<platform::FetchWebRequests>();
+#else
     web_ = std::make_unique<platform::CurlWebRequests>();
+#endif
     services::installCrossPromotion(*engine_, {.web = web_.get(), .dataFolder = options_.dataDir,
                                                .configFileUrl = readCrossPromoUrl(options_.dataDir)});
 }
