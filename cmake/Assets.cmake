@@ -12,7 +12,7 @@ find_program(FS_SOX sox REQUIRED)
 find_program(FS_ABC2MIDI abc2midi REQUIRED)
 find_program(FS_FLUIDSYNTH fluidsynth REQUIRED)
 find_program(FS_OGGENC oggenc REQUIRED)
-find_file(FS_SOUNDFONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)
+find_file(FS_SOUNDFONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 set(FS_ASSET_SOURCE ${CMAKE_SOURCE_DIR}/assets)
 set(FS_ASSET_WORK ${CMAKE_BINARY_DIR}/asset-work)
@@ -91,7 +91,9 @@ endforeach()
 add_custom_target(fs_assets ALL DEPENDS ${asset_outputs})
 # Whatever runs the game finds its pictures and sounds built.
 add_dependencies(fashion-studio fs_assets)
-add_dependencies(fs_tests fs_assets)
+if(TARGET fs_tests)
+  add_dependencies(fs_tests fs_assets)
+endif()
 
 add_test(NAME assets.svg-substitution
   COMMAND ${CMAKE_COMMAND} -DRENDER_SVG=${render_svg} -DRSVG=${FS_RSVG_CONVERT} -DWORK=${FS_ASSET_WORK}/check

@@ -9,10 +9,14 @@
 #include "engine/Log.h"
 #include "app/CrossPromoSettingsFile.h"
 #include "photo/GeneralScript.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/FetchWebRequests.h"
+#else
 #include "platform/CurlWebRequests.h"
+#endif
 #include "platform/DataFolder.h"
+#include "platform/PlayerStore.h"
 #include "platform/Screenshot.h"
-#include "platform/SqlitePrefStore.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
@@ -52,7 +56,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     log.addSink([](std::string_view line) { std::cerr << line << "\n"; });
     addLogFile(log, options_.dataDir / "fashion-studio.log");
 
-    prefs_ = platform::SqlitePrefStore::open(options_.dataDir / "prefs.db");
+    prefs_ = platform::openPlayerStore(options_.dataDir);
     prefs_->onSaveFailure([this] { device_->showToast(kCannotSave); });
     if (options_.makeAudio) audio_ = options_.makeAudio(assetFolder());
     else audio_ = std::make_unique<platform::HeadlessAudio>([this] { return engine_ ? engine_->time().unscaledTime : 0.0; });
@@ -69,7 +73,11 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     GeneralScript::install(*engine_);
     services::installAdServices(*engine_);
     wirePlatformServices(*engine_, options_.dataDir, options_.opensFiles);
+#ifdef __EMSCRIPTEN__
+    web_ = std::make_unique<platform::FetchWebRequests>();
+#else
     web_ = std::make_unique<platform::CurlWebRequests>();
+#endif
     services::installCrossPromotion(*engine_, {.web = web_.get(), .dataFolder = options_.dataDir,
                                                .configFileUrl = readCrossPromoUrl(options_.dataDir)});
 }

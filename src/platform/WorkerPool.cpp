@@ -8,8 +8,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kMostHelpers = 7;
-
 // Parts are claimed one at a time by whoever is free; the last to finish wakes the caller.
 struct Batch {
     const std::function<void(int)>* work;
@@ -47,7 +45,13 @@ WorkerPool::~WorkerPool() {
 }
 
 WorkerPool& WorkerPool::shared() {
+#ifdef __EMSCRIPTEN__
+    // The page is built without threads: everything runs on the caller.
+    static WorkerPool pool(0);
+#else
+    constexpr int kMostHelpers = 7;
     static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostHelpers));
+#endif
     return pool;
 }
 
@@ -68,6 +72,7 @@ void WorkerPool::forEachPart(int parts, const std::function<void(int)>& work) {
 }
 
 void WorkerPool::post(std::function<void()> job) {
+    if (threads_.empty()) return job(); // nobody else would ever run it
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));

@@ -25,7 +25,7 @@ public:
     int helpers() const { return static_cast<int>(threads_.size()); }
     // Runs work(0) .. work(parts - 1) on the caller and free helpers; returns when all are done.
     void forEachPart(int parts, const std::function<void(int part)>& work);
-    // Runs the job on a helper, some time later.
+    // Runs the job on a helper, some time later; on the caller, at once, in a pool without helpers.
     void post(std::function<void()> job);
 
 private:

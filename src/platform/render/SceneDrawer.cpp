@@ -94,7 +94,7 @@ class Hasher {
 public:
     void add(std::uint64_t word) { hash_ = (std::rotl(hash_, 23) ^ word) * 0x9e3779b97f4a7c15ull; }
     void add(float value) { add(std::uint64_t{std::bit_cast<std::uint32_t>(value)}); }
-    void add(const void* pointer) { add(reinterpret_cast<std::uintptr_t>(pointer)); }
+    void add(const void* pointer) { add(std::uint64_t{reinterpret_cast<std::uintptr_t>(pointer)}); }
     void add(engine::Vec2 v) { add(std::uint64_t{std::bit_cast<std::uint32_t>(v.x)} << 32 | std::bit_cast<std::uint32_t>(v.y)); }
     void add(engine::Color c) { add(engine::Vec2{c.r, c.g}), add(engine::Vec2{c.b, c.a}); }
     void add(const Affine& m) { add(engine::Vec2{m.a, m.b}), add(engine::Vec2{m.c, m.d}), add(engine::Vec2{m.tx, m.ty}); }
