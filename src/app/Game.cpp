@@ -16,6 +16,7 @@
 #endif
 #include "platform/DataFolder.h"
 #include "platform/PlayerStore.h"
+#include "platform/PngFiles.h"
 #include "platform/Screenshot.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "scenes/Scenes.h"
@@ -84,6 +85,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
 
 Game::~Game() {
     engine_.reset();
+    platform::waitForPictureWorkers(); // a photo being written is finished, never left half a file
     prefs_->onSaveFailure({});  // the store's last save comes after the device is gone
     engine::log().clearSinks();
 }

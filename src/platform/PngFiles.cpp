@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "platform/DataFolder.h"
 #include "platform/Gallery.h"
@@ -14,20 +15,23 @@ std::mutex busyLock;
 std::condition_variable allDone;
 int busy = 0;
 
-// Runs the work on a thread of its own, counted until it ends.
+// Runs the work on a thread of its own, counted until its answer is there: a wait for the
+// workers then always finds the answer ready.
 template <class Work>
 std::future<bool> onWorker(Work work) {
     {
         std::lock_guard lock(busyLock);
         ++busy;
     }
-    return std::async(std::launch::async, [work = std::move(work)]() mutable {
-        bool ok = work();
+    std::promise<bool> answer;
+    auto future = answer.get_future();
+    std::thread([work = std::move(work), answer = std::move(answer)]() mutable {
+        answer.set_value(work());
         std::lock_guard lock(busyLock);
         --busy;
         allDone.notify_all();
-        return ok;
-    });
+    }).detach();
+    return future;
 }
 
 } // namespace
