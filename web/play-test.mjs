@@ -61,7 +61,8 @@ try {
   await waitForShown('TapToContinueObject');
   await tap('LoadingScreen');
   await waitForScene('Zevevurirorar Erodidoza');
-  await page.waitForTimeout(4000);
+  // The description card closes itself, then the dress strip slides in.
+  await page.waitForTimeout(6000);
 
   await tap('longDressBtns[6]');
   await page.waitForTimeout(1000);
@@ -77,6 +78,12 @@ try {
   await waitForShown('RatingComments');
   await page.waitForTimeout(500);
   await page.screenshot({ path: `${shots}/web-rating.png` });
+  // The congratulations panel comes with its interstitial; its Continue opens the chest.
+  await waitForShown('CongoPanel');
+  await page.waitForTimeout(3500);
+  await tap('MediatedInterstitial/AdClose');
+  await page.waitForTimeout(1000);
+  await tap('Continue');
   await waitForShown('ChestPanle');
   await page.waitForTimeout(3500);
   await tap('MediatedInterstitial/AdClose');
