@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "scenes/StripSlots.h"
-#include "scenes/StudioArt.h"
+#include "scenes/StudioWidgets.h"
 #include "scenes/WardrobeScene.h"
 #include "studio/DressUpTovel.h"
 #include "studio/PelmorContentRandomze.h"
@@ -21,8 +21,8 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-namespace palette = studio_art::palette;
-namespace shape = studio_art::shape;
+namespace palette = studio_widgets::palette;
+namespace shape = studio_widgets::shape;
 
 struct Category {
     std::string_view label; // empty: no category has this number
@@ -76,12 +76,12 @@ std::string indexed(std::string_view name, int index) { return std::string(name)
 
 GameObject& tab(GameObject& parent, DressUpTovel& studio, int number, engine::Vec3 position) {
     const Category& category = kCategories[number];
-    auto& button = studio_art::button(parent, indexed("MainGridGlows", number), position, {kTabSize, kTabSize},
-                                      Color::white(), studio_art::kTab);
+    auto& button = studio_widgets::button(parent, indexed("MainGridGlows", number), position, {kTabSize, kTabSize},
+                                      Color::white(), studio_widgets::kTab);
     // First child: the mark the studio paints black or white.
-    studio_art::picture(button, "Mark", {0, 16, 0}, {54, 54}, Color::black(),
+    studio_widgets::picture(button, "Mark", {0, 16, 0}, {54, 54}, Color::black(),
                         category.icon.empty() ? shape::kRounded : category.icon);
-    studio_art::label(button, "Label", {0, -40, 0}, std::string(category.label), 20, palette::kPlum);
+    studio_widgets::label(button, "Label", {0, -40, 0}, std::string(category.label), 20, palette::kPlum);
     button.getComponent<engine::Button>()->addListener(studio, "MainSelectionButton", number);
     studio.MainGridGlows[number] = &button;
     return button;
@@ -155,8 +155,8 @@ void buildCategoryBar(GameObject& mainGrid, DressUpTovel& studio) {
         if (kCategories[number].label.empty()) tab(unused, studio, number, {});
 
     auto& resources = mainGrid.engine().resources();
-    studio.SelectedMainGridBtns = resources.sprite(studio_art::kTabSelected);
-    studio.UnSelectedMainGridBtns = resources.sprite(studio_art::kTab);
+    studio.SelectedMainGridBtns = resources.sprite(studio_widgets::kTabSelected);
+    studio.UnSelectedMainGridBtns = resources.sprite(studio_widgets::kTab);
 }
 
 void buildItemStrips(GameObject& scroller, DressUpTovel& studio) {
@@ -172,9 +172,9 @@ void buildItemStrips(GameObject& scroller, DressUpTovel& studio) {
         if (wardrobeFillsStrip(number, *scroller.scene())) continue;
         auto* colours = colourButtons(studio, number);
         for (int i = 0; i < kItems; ++i) {
-            auto& item = studio_art::button(stripContent(strip), indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0}, {170, 170},
+            auto& item = studio_widgets::button(stripContent(strip), indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0}, {170, 170},
                                             palette::kCream);
-            studio_art::picture(item, "Swatch", {0, 0, 0}, {104, 104}, kSwatches[i], category.icon);
+            studio_widgets::picture(item, "Swatch", {0, 0, 0}, {104, 104}, kSwatches[i], category.icon);
             if (colours) colours->push_back(&item);
         }
     }

@@ -23,7 +23,7 @@
 #include "scenes/MenuArt.h"
 #include "scenes/CelebrationEffects.h"
 #include "scenes/ui/Kit.h"
-#include "scenes/StudioArt.h"
+#include "scenes/StudioWidgets.h"
 #include "services/RewardVideoAdCaller_CB.h"
 #include "studio/DressUpTovel.h"
 
@@ -33,7 +33,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-namespace palette = studio_art::palette;
+namespace palette = studio_widgets::palette;
 
 constexpr Vec3 kChestAt{0, 170, 0};
 constexpr Vec3 kPanelStart{0, 120, 0}; // over the chest; the box pops it from here
@@ -47,11 +47,7 @@ constexpr std::array<int, 6> kMultipliers = {2, 3, 4, 5, 3, 2};
 constexpr float kSweepSeconds = 2.4f; // there and back
 constexpr float kSweepReach = 330;
 
-engine::Image& image(GameObject& parent, std::string name, Vec3 at, Vec2 size, Color color, std::string_view sprite = {}) {
-    auto& picture = ui::image(parent, std::move(name), at, size, color, sprite);
-    picture.raycastTarget = false;
-    return picture;
-}
+using ui::picture;
 
 engine::Text& text(GameObject& parent, std::string name, Vec3 at, std::string words, float size, Color color,
                    float width = 760) {
@@ -76,7 +72,7 @@ void pulse(GameObject& object) {
 }
 
 GameObject& burst(GameObject& parent, std::string name, Vec3 at) {
-    return studio_art::burst(parent, std::move(name), at, {80, 1.1f, 360, 16, palette::kGold, {0, -420}}, 0.6f);
+    return studio_widgets::burst(parent, std::move(name), at, {80, 1.1f, 360, 16, palette::kGold, {0, -420}}, 0.6f);
 }
 
 // A rewarded-video button: its success list pays, as the ad service reports a finished video.
@@ -87,19 +83,19 @@ RewardVideoAdCaller_CB& videoButton(engine::Button& button) {
 }
 
 void buildChest(GameObject& panel, GiftBoxScriptTovel& box) {
-    auto& shine = image(panel, "shine", kChestAt, {720, 720}, Color{1, 1, 1, 0.8f}, chest_art::kShine).gameObject();
+    auto& shine = picture(panel, "shine", kChestAt, {720, 720}, Color{1, 1, 1, 0.8f}, chest_art::kShine).gameObject();
     loop(shine, "Turn", 9, [](GameObject& o, float s) { o.localRotation = -40 * s; });
     box.shine = &shine;
-    auto& brighter = image(panel, "shine1", kChestAt, {980, 980}, Color::white(), chest_art::kShine).gameObject();
+    auto& brighter = picture(panel, "shine1", kChestAt, {980, 980}, Color::white(), chest_art::kShine).gameObject();
     loop(brighter, "Turn", 6, [](GameObject& o, float s) { o.localRotation = 60 * s; });
     box.shine1 = &hidden(brighter);
 
-    box.CloseBox = &hidden(image(panel, "CloseBox", kChestAt, {520, 440}, Color::white(), chest_art::kClosed).gameObject());
-    box.OpenBox = &hidden(image(panel, "OpenBox", kChestAt, {520, 440}, Color::white(), chest_art::kOpen).gameObject());
+    box.CloseBox = &hidden(picture(panel, "CloseBox", kChestAt, {520, 440}, Color::white(), chest_art::kClosed).gameObject());
+    box.OpenBox = &hidden(picture(panel, "OpenBox", kChestAt, {520, 440}, Color::white(), chest_art::kOpen).gameObject());
 
     auto& coins = ui::card(panel, "CoinsPanle", kPanelStart, {300, 130}, palette::kCream, 65).gameObject();
     coins.localScale = {0, 0, 1};
-    image(coins, "Coin", {-90, 0, 0}, {90, 90}, Color::white(), coin_art::kCoin);
+    picture(coins, "Coin", {-90, 0, 0}, {90, 90}, Color::white(), coin_art::kCoin);
     box.PanleCoinsText = &text(coins, "PanleCoinsText", {40, 2, 0}, "0", 60, palette::kPlum, 180);
     box.CoinsPanle = &coins;
 }
@@ -107,11 +103,11 @@ void buildChest(GameObject& panel, GiftBoxScriptTovel& box) {
 void buildBars(GameObject& panel, GiftBoxScriptTovel& box) {
     auto& bar = panel.addChild("Bar");
     bar.localPosition = {-kSlideFrom, 840, 0};
-    auto& frame = image(bar, "Avatar", {-400, 0, 0}, {150, 150}, Color::white(), "ui/circle");
-    box.profileImge = &image(frame.gameObject(), "profileImge", {0, 0, 0}, {128, 128}, Color::white(), "avatar/1");
+    auto& frame = picture(bar, "Avatar", {-400, 0, 0}, {150, 150}, Color::white(), "ui/circle");
+    box.profileImge = &picture(frame.gameObject(), "profileImge", {0, 0, 0}, {128, 128}, Color::white(), "avatar/1");
     for (int i = 1; i <= menu_art::kAvatarCount; ++i)
         box.profilePics.push_back(panel.engine().resources().sprite("avatar/" + std::to_string(i)));
-    auto& star = image(bar, "Level", {-270, 0, 0}, {96, 96}, palette::kGold, "ui/star").gameObject();
+    auto& star = picture(bar, "Level", {-270, 0, 0}, {96, 96}, palette::kGold, "ui/star").gameObject();
     box.LevelNo = &text(star, "LevelNo", {0, -2, 0}, "1", 40, palette::kPlum, 90);
     auto& track = ui::card(bar, "Track", {90, 0, 0}, {560, 52}, palette::kCream, 26).gameObject();
     auto& fill = ui::card(track, "fillbar", {0, 0, 0}, {540, 36}, palette::kPink, 18);
@@ -129,7 +125,7 @@ void buildBars(GameObject& panel, GiftBoxScriptTovel& box) {
     coinBar.localPosition = {kSlideFrom, kCoinBarHome.y, 0};
     auto& total = ui::card(coinBar, "TotalCoinsBar", {0, 0, 0}, {340, 104}, palette::kCream, 52).gameObject();
     total.localScale = {0.85f, 0.85f, 1};
-    image(total, "Coin", {-115, 0, 0}, {84, 84}, Color::white(), coin_art::kCoin);
+    picture(total, "Coin", {-115, 0, 0}, {84, 84}, Color::white(), coin_art::kCoin);
     box.CoinBarCoinText = &text(total, "CoinBarCoinText", {35, 2, 0}, "00", 54, palette::kPlum, 220);
     box.TotalCoinsBar = &total;
     box.CoinBar = &coinBar;
@@ -146,7 +142,7 @@ void buildBanner(GameObject& panel, GiftBoxScriptTovel& box) {
 void buildFountain(GameObject& panel, GiftBoxScriptTovel& box, int group, int coins) {
     const std::string suffix = group == 0 ? "" : "1";
     auto& layer = panel.addChild("CoinsGenraterCanvace" + suffix);
-    auto& coin = image(layer, "Coin", kPanelStart, {80, 80}, Color::white(), coin_art::kCoin).gameObject();
+    auto& coin = picture(layer, "Coin", kPanelStart, {80, 80}, Color::white(), coin_art::kCoin).gameObject();
     coin.localScale = {0, 0, 1};
     coin.addComponent<MoveCoins>().target = box.CoinBar;
     auto& generator = panel.addChild("CoinsGenrateOb" + suffix).addComponent<CoinsGenerator>();
@@ -163,8 +159,8 @@ void buildMultiplierBar(GameObject& panel, GiftBoxScriptTovel& box) {
     const Color zoneColors[] = {palette::kRose, palette::kLilac};
     for (std::size_t i = 0; i < kMultipliers.size(); ++i) {
         const float x = (static_cast<float>(i) - (kMultipliers.size() - 1) / 2.f) * kZoneWidth;
-        auto& zone = image(bar, "Zone[" + std::to_string(i) + "]", {x, 0, 0}, {kZoneWidth - 6, 100}, zoneColors[i % 2],
-                           studio_art::shape::kRounded).gameObject();
+        auto& zone = picture(bar, "Zone[" + std::to_string(i) + "]", {x, 0, 0}, {kZoneWidth - 6, 100}, zoneColors[i % 2],
+                           studio_widgets::shape::kRounded).gameObject();
         zone.tag = std::string(GetImage_Id::kZoneTag);
         auto& area = zone.addComponent<engine::BoxCollider2D>();
         area.size = zone.size;
@@ -172,7 +168,7 @@ void buildMultiplierBar(GameObject& panel, GiftBoxScriptTovel& box) {
         zone.addComponent<Picter_Id>().Update_Id = kMultipliers[i];
         text(zone, "Label", {0, 2, 0}, "x" + std::to_string(kMultipliers[i]), 44, palette::kPlum, kZoneWidth);
     }
-    auto& needle = image(bar, "GetImage_Id", {0, 30, 0}, {44, 150}, Color::white(), chest_art::kPointer).gameObject();
+    auto& needle = picture(bar, "GetImage_Id", {0, 30, 0}, {44, 150}, Color::white(), chest_art::kPointer).gameObject();
     auto& tip = needle.addComponent<engine::BoxCollider2D>();
     tip.size = {8, 150};
     tip.isTrigger = true;
@@ -191,7 +187,7 @@ void setSweep(GameObject& bar, float speed) {
 void buildOffer(GameObject& panel, GiftBoxScriptTovel& box) {
     auto& claim = ui::button(panel, "DoubleRewardBtn", {0, -470, 0}, {620, 140}, palette::kPink);
     auto& claimObject = claim.gameObject();
-    image(claimObject, "Video", {-240, 0, 0}, {84, 84}, Color::white(), chest_art::kVideo);
+    picture(claimObject, "Video", {-240, 0, 0}, {84, 84}, Color::white(), chest_art::kVideo);
     box.RewardedValue = &text(claimObject, "RewardedValue", {40, 2, 0}, "Claim +", 50, Color::white(), 460);
     // The sweep holds while the video plays, so it pays the multiplier the player stopped on.
     auto bar = engine::Ref<GameObject>(box.DoubleRewardBar);
@@ -207,9 +203,9 @@ void buildOffer(GameObject& panel, GiftBoxScriptTovel& box) {
     box.DoubleRewardBtn = &hidden(claimObject);
 
     auto& resources = panel.engine().resources();
-    auto& noThanks = studio_art::button(panel, "NothanksBtn", {0, -650, 0}, {360, 110}, Color::white(), chest_art::kNoThanks);
+    auto& noThanks = studio_widgets::button(panel, "NothanksBtn", {0, -650, 0}, {360, 110}, Color::white(), chest_art::kNoThanks);
     noThanks.getComponent<engine::Image>()->sprite = resources.sprite(chest_art::kNoThanks);
-    image(noThanks, "Face", {0, 0, 0}, {360, 110}, Color::white(), chest_art::kNoThanks);
+    picture(noThanks, "Face", {0, 0, 0}, {360, 110}, Color::white(), chest_art::kNoThanks);
     auto& caption = text(noThanks, "Label", {0, 2, 0}, "No thanks", 42, palette::kPlum, 320);
     noThanks.getComponent<engine::Button>()->addListener(box, "Continue");
     // The picture the box swaps in carries no words, so the caption follows it.
@@ -228,15 +224,15 @@ void buildAvatarOffer(GameObject& panel, GiftBoxScriptTovel& box) {
     auto& layer = ui::image(panel, "UnlockAvatarPanel", {0, 0, 0}, {1080, 1920}, dim).gameObject();
     auto& card = ui::card(layer, "Card", {0, 60, 0}, {820, 940}, palette::kCream, 56).gameObject();
     text(card, "Title", {0, 370, 0}, "New avatar!", 68, palette::kBerry);
-    auto& frame = image(card, "Frame", {0, 130, 0}, {330, 330}, palette::kRose, "ui/circle");
-    box.AvatarIConOnUnlockPanel = &image(frame.gameObject(), "AvatarIConOnUnlockPanel", {0, 0, 0}, {300, 300}, Color::white());
+    auto& frame = picture(card, "Frame", {0, 130, 0}, {330, 330}, palette::kRose, "ui/circle");
+    box.AvatarIConOnUnlockPanel = &picture(frame.gameObject(), "AvatarIConOnUnlockPanel", {0, 0, 0}, {300, 300}, Color::white());
     box.WatchVideoAdText = &text(card, "WatchVideoAdText", {0, -110, 0}, "Watch a video to unlock this avatar", 40,
                                  palette::kPlum).gameObject();
     box.CongratulationText = &hidden(
         text(card, "CongratulationText", {0, -110, 0}, "Congratulations! The avatar is yours", 40, palette::kPlum).gameObject());
 
     auto& unlock = ui::button(card, "NewAvatarWatchVideoBtn", {0, -270, 0}, {440, 130}, palette::kBerry, "Unlock");
-    image(unlock.gameObject(), "Video", {-160, 0, 0}, {76, 76}, Color::white(), chest_art::kVideo);
+    picture(unlock.gameObject(), "Video", {-160, 0, 0}, {76, 76}, Color::white(), chest_art::kVideo);
     videoButton(unlock).OnWatchVideoSuccess.addListener(box, "ClaimAvatarFunction");
     box.NewAvatarWatchVideoBtn = &unlock.gameObject();
 

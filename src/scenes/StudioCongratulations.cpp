@@ -4,13 +4,13 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "scenes/ui/Kit.h"
-#include "scenes/StudioArt.h"
+#include "scenes/StudioWidgets.h"
 #include "studio/DressUpTovel.h"
 
 namespace {
 using engine::Color;
 using engine::GameObject;
-namespace palette = studio_art::palette;
+namespace palette = studio_widgets::palette;
 } // namespace
 
 void buildStudioCongratulations(DressUpTovel& studio) {

@@ -20,7 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "scenes/MenuArt.h"
-#include "scenes/StudioArt.h"
+#include "scenes/StudioWidgets.h"
 #include "scenes/StudioOpponent.h"
 #include "studio/DressUpTovel.h"
 #include "studio/decorations/HideShowObjects.h"
@@ -31,10 +31,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-using studio_art::label;
-using studio_art::picture;
-namespace palette = studio_art::palette;
-namespace shape = studio_art::shape;
+using studio_widgets::label;
+using studio_widgets::picture;
+namespace palette = studio_widgets::palette;
+namespace shape = studio_widgets::shape;
 
 constexpr int kOpponents = 8;
 // The emblem grows, then shrinks away as the versus screen closes.
@@ -61,7 +61,7 @@ std::string roundedShape(Vec2 size, int radius) {
 
 GameObject& textButton(GameObject& parent, std::string name, Vec3 position, Vec2 size, Color color, std::string text,
                        float fontSize = 44) {
-    auto& object = studio_art::button(parent, std::move(name), position, size, color, roundedShape(size, 40));
+    auto& object = studio_widgets::button(parent, std::move(name), position, size, color, roundedShape(size, 40));
     label(object, "Label", {0, 0, 0}, std::move(text), fontSize, Color::white()).bold = true;
     return object;
 }

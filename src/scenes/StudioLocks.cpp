@@ -14,7 +14,7 @@
 #include "progression/PanelReward.h"
 #include "scenes/LockTable.h"
 #include "scenes/ui/Kit.h"
-#include "scenes/StudioArt.h"
+#include "scenes/StudioWidgets.h"
 #include "services/WatchRewardedVideoAd_CB.h"
 #include "studio/Checker.h"
 #include "studio/DressUpTovel.h"
@@ -23,7 +23,7 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-namespace palette = studio_art::palette;
+namespace palette = studio_widgets::palette;
 
 
 std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }

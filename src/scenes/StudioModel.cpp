@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Resources.h"
-#include "scenes/WardrobeArt.h"
+#include "scenes/WardrobePictures.h"
 #include "scenes/WardrobeFigure.h"
 #include "studio/Framing.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-using wardrobe_art::Frame;
+using wardrobe_pictures::Frame;
 
 constexpr float kZoomSeconds = 0.5f;
 
@@ -34,10 +34,10 @@ GameObject& part(GameObject& parent, std::string name, const Frame& frame, std::
 }
 
 // A limb picture hangs from its upper joint: turned so that its top end lies on `limb.from`.
-GameObject& limb(GameObject& parent, std::string name, const wardrobe_art::Limb& limb, std::string_view picture) {
+GameObject& limb(GameObject& parent, std::string name, const wardrobe_pictures::Limb& limb, std::string_view picture) {
     const Vec2 along = limb.from - limb.to;
     const float degrees = std::atan2(-along.x, along.y) * 180.f / 3.14159265f;
-    return part(parent, std::move(name), wardrobe_art::frameOf(limb), picture, degrees);
+    return part(parent, std::move(name), wardrobe_pictures::frameOf(limb), picture, degrees);
 }
 
 engine::AnimationState zoomState(std::string name, studio::Shot from, studio::Shot to) {
@@ -54,7 +54,7 @@ engine::AnimationState zoomState(std::string name, studio::Shot from, studio::Sh
 // The art puts her parts where the framings of studio/Framing.h look: feet about (-86, -340),
 // right hand (84, 233), left hand (-113, 244), neck (5, 400), face centred on (5, 485).
 GameObject& buildStudioModel(GameObject& backdrop) {
-    using namespace wardrobe_art;
+    using namespace wardrobe_pictures;
     auto& model = backdrop.addChild("character");
     model.localPosition = studio::kFullFigure.position;
     model.localScale = {studio::kFullFigure.scale, studio::kFullFigure.scale, 1};

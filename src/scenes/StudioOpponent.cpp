@@ -7,17 +7,17 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "scenes/StudioArt.h"
-#include "scenes/WardrobeArt.h"
+#include "scenes/StudioWidgets.h"
+#include "scenes/WardrobePictures.h"
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using studio_art::picture;
-namespace palette = studio_art::palette;
-namespace shape = studio_art::shape;
+using studio_widgets::picture;
+namespace palette = studio_widgets::palette;
+namespace shape = studio_widgets::shape;
 
 // The opponent's round portrait beside the coins: her flag, a spinner while she styles, then a tick.
 void buildBadge(GameObject& canvas, VersusScreen& versus) {
@@ -40,7 +40,7 @@ void buildBadge(GameObject& canvas, VersusScreen& versus) {
 // The opponent figure stands like the player's model, each part in the rectangle the wardrobe draws
 // its pictures for; flat placeholder shapes show until she is dressed. Parts back to front.
 void buildFigure(GameObject& canvas, VersusScreen& versus) {
-    using namespace wardrobe_art;
+    using namespace wardrobe_pictures;
     auto& figure = canvas.addChild("OtherCharacter");
     figure.localPosition = {250, -160, 0};
     figure.localScale = {0.55f, 0.55f, 1};

@@ -14,8 +14,8 @@
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
-#include "scenes/PaintArt.h"
-#include "scenes/StudioArt.h"
+#include "scenes/PaintShades.h"
+#include "scenes/StudioWidgets.h"
 #include "scenes/StudioCategories.h"
 #include "studio/DragTovel.h"
 #include "studio/Drawable.h"
@@ -63,14 +63,14 @@ bool paintsHere(MakeUp kind, StudioScene scene) {
 struct HintPart {
     engine::Ref<GameObject> Painting::*field;
     const char* name;
-    const paint_art::Hint& art;
+    const paint_shades::Hint& art;
 };
 
 const HintPart kHints[] = {
-    {&Painting::BlushsHint, "BlushsHint", paint_art::kBlushHint},
-    {&Painting::lipsDotedHint, "lipsDotedHint", paint_art::kLipsHint},
-    {&Painting::eyeBrowHint, "eyeBrowHint", paint_art::kBrowsHint},
-    {&Painting::eyeLashsHint, "eyeLashsHint", paint_art::kLidsHint},
+    {&Painting::BlushsHint, "BlushsHint", paint_shades::kBlushHint},
+    {&Painting::lipsDotedHint, "lipsDotedHint", paint_shades::kLipsHint},
+    {&Painting::eyeBrowHint, "eyeBrowHint", paint_shades::kBrowsHint},
+    {&Painting::eyeLashsHint, "eyeLashsHint", paint_shades::kLidsHint},
 };
 
 // Only the tip touches the face: the tool's collider is a small box at its position.
@@ -91,19 +91,19 @@ engine::Image& pictureOf(GameObject& object, engine::Sprite sprite) {
 void buildLayer(GameObject& head, DressUpTovel& studio, const PaintTool& tool, const KitPart& part) {
     auto& resources = head.engine().resources();
     auto& layer = head.addChild(part.layer);
-    layer.size = paint_art::kFaceSize;
+    layer.size = paint_shades::kFaceSize;
     auto& drawable = layer.addComponent<Drawable>();
     drawable.defaultImage =
-        resources.sprite(part.kind == MakeUp::Lipstick ? paint_art::kLipsLayer : paint_art::kBareLayer);
+        resources.sprite(part.kind == MakeUp::Lipstick ? paint_shades::kLipsLayer : paint_shades::kBareLayer);
     // Its own pixels to paint on, sized by the layer rather than the picture so that a face whose
     // picture failed to load still paints; the default picture is shared and stays clean.
-    auto canvas = std::make_shared<engine::Texture>(static_cast<int>(paint_art::kFaceSize.x) * paint_art::kLayerPixelsPerUnit,
-                                                    static_cast<int>(paint_art::kFaceSize.y) * paint_art::kLayerPixelsPerUnit);
+    auto canvas = std::make_shared<engine::Texture>(static_cast<int>(paint_shades::kFaceSize.x) * paint_shades::kLayerPixelsPerUnit,
+                                                    static_cast<int>(paint_shades::kFaceSize.y) * paint_shades::kLayerPixelsPerUnit);
     canvas->name = part.layer;
     pictureOf(layer, canvas);
     auto& trigger = layer.addComponent<engine::BoxCollider2D>();
     trigger.isTrigger = true;
-    trigger.size = paint_art::kFaceSize;
+    trigger.size = paint_shades::kFaceSize;
     trigger.setEnabled(false); // until a colour of this kind is chosen
     layer.setActive(part.layerShown);
     studio.painting().*tool.layer = &layer;
@@ -115,7 +115,7 @@ void buildFace(GameObject& head, DressUpTovel& studio) {
     auto& face = head.addChild("FaceArea");
     auto& area = face.addComponent<engine::BoxCollider2D>();
     area.isTrigger = true;
-    area.size = paint_art::kFaceSize;
+    area.size = paint_shades::kFaceSize;
     face.addComponent<RunParticleAndSoundOnPaintingTovel>();
 
     auto& resources = head.engine().resources();
@@ -129,7 +129,7 @@ void buildFace(GameObject& head, DressUpTovel& studio) {
     }
 
     auto& glitter =
-        studio_art::sparkle(head, "EyeShadParticles", {0, 10, 0}, {18, 0.8f, 40, 5, Color{1, 0.95f, 0.8f, 0.9f}, {0, -20}});
+        studio_widgets::sparkle(head, "EyeShadParticles", {0, 10, 0}, {18, 0.8f, 40, 5, Color{1, 0.95f, 0.8f, 0.9f}, {0, -20}});
     glitter.setActive(false);
     studio.painting().EyeShadParticles = &glitter;
 }
@@ -163,11 +163,11 @@ void equipTools(GameObject& drawer, DressUpTovel& studio) {
         const PaintTool& kit = studio::paintTool(part.kind);
         GameObject& tool = *(studio.painting().*kit.tool);
         tool.tag = "LipsticTool";
-        tool.size = paint_art::kToolSize;
+        tool.size = paint_shades::kToolSize;
         if (kit.pictures)
-            for (int n = 1; n <= paint_art::kShadesPerKind; ++n)
-                (studio.painting().*kit.pictures).push_back(resources.sprite(paint_art::toolPicture(part.kind, n)));
-        auto& image = pictureOf(tool, resources.sprite(paint_art::toolPicture(part.kind, 1)));
+            for (int n = 1; n <= paint_shades::kShadesPerKind; ++n)
+                (studio.painting().*kit.pictures).push_back(resources.sprite(paint_shades::toolPicture(part.kind, n)));
+        auto& image = pictureOf(tool, resources.sprite(paint_shades::toolPicture(part.kind, 1)));
         image.color = Color::white();
         image.raycastTarget = true;
         tool.addComponent<engine::BoxCollider2D>().size = kTipSize;
@@ -178,10 +178,10 @@ void equipTools(GameObject& drawer, DressUpTovel& studio) {
 
         // The fingertip sits just under the tool's tip.
         auto& hand = drawer.addChild(part.hand);
-        const Vec3 start = kit.resting + Vec3{10, -paint_art::kHandSize.y / 2 - 8, 0};
+        const Vec3 start = kit.resting + Vec3{10, -paint_shades::kHandSize.y / 2 - 8, 0};
         hand.localPosition = start;
-        hand.size = paint_art::kHandSize;
-        pictureOf(hand, resources.sprite(paint_art::kHand));
+        hand.size = paint_shades::kHandSize;
+        pictureOf(hand, resources.sprite(paint_shades::kHand));
         hand.addComponent<engine::Animator>().addState(pointing(start));
         hand.setActive(false);
         studio.painting().*kit.hand = &hand;
@@ -197,8 +197,8 @@ void wireColours(DressUpTovel& studio, DrawingSettings& settings, const KitPart&
     if (buttons.empty())
         for (int i = 0; i < content.childCount(); ++i) buttons.push_back(content.child(i));
     auto& resources = content.engine().resources();
-    const auto& shades = paint_art::shades(part.kind);
-    const int count = std::min(static_cast<int>(buttons.size()), paint_art::kShadesPerKind);
+    const auto& shades = paint_shades::shades(part.kind);
+    const int count = std::min(static_cast<int>(buttons.size()), paint_shades::kShadesPerKind);
     for (int i = 0; i < count; ++i) {
         GameObject& button = *buttons[i];
         const Color shade = shades[i];
@@ -207,8 +207,8 @@ void wireColours(DressUpTovel& studio, DrawingSettings& settings, const KitPart&
         plain.getComponent<engine::Image>()->color = swatch;
 
         auto& glow = button.addChild(std::string(part.glow) + "[" + std::to_string(i) + "]");
-        glow.size = paint_art::kGlowSize;
-        pictureOf(glow, resources.sprite(paint_art::kGlow));
+        glow.size = paint_shades::kGlowSize;
+        pictureOf(glow, resources.sprite(paint_shades::kGlow));
         auto& inner = glow.addChild("Shade");
         inner.size = plain.size;
         pictureOf(inner, plain.getComponent<engine::Image>()->sprite).color = swatch;

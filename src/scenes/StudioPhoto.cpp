@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "photo/TakeImgTovel.h"
 #include "scenes/ui/Kit.h"
-#include "scenes/StudioArt.h"
+#include "scenes/StudioWidgets.h"
 #include "studio/DressUpTovel.h"
 #include "studio/StudioPhotos.h"
 
@@ -17,11 +17,11 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using studio_art::button;
-using studio_art::label;
-using studio_art::picture;
-namespace palette = studio_art::palette;
-namespace shape = studio_art::shape;
+using studio_widgets::button;
+using studio_widgets::label;
+using studio_widgets::picture;
+namespace palette = studio_widgets::palette;
+namespace shape = studio_widgets::shape;
 
 constexpr std::string_view kCamera = "studio/camera";
 

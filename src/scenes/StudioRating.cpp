@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "scenes/ui/Kit.h"
-#include "scenes/StudioArt.h"
+#include "scenes/StudioWidgets.h"
 #include "studio/DressUpTovel.h"
 #include "studio/decorations/IconsObj.h"
 #include "studio/Framing.h"
@@ -28,8 +28,8 @@ using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
 using scene_objects::setShown;
-namespace palette = studio_art::palette;
-namespace shape = studio_art::shape;
+namespace palette = studio_widgets::palette;
+namespace shape = studio_widgets::shape;
 
 constexpr float kPresentationSeconds = 1.2f;
 constexpr float kPi = 3.1415927f;
@@ -55,23 +55,23 @@ void addPresentation(GameObject& model) {
 }
 
 GameObject& bubble(GameObject& strip, std::string name, float x, std::string text) {
-    auto& card = studio_art::picture(strip, std::move(name), {x, 0, 0}, {300, 96}, palette::kCream, shape::kRounded);
-    studio_art::label(card, "Text", {0, 0, 0}, std::move(text), 36, palette::kPlum).bold = true;
+    auto& card = studio_widgets::picture(strip, std::move(name), {x, 0, 0}, {300, 96}, palette::kCream, shape::kRounded);
+    studio_widgets::label(card, "Text", {0, 0, 0}, std::move(text), 36, palette::kPlum).bold = true;
     return card;
 }
 
 // An emoji carries its heart as its first child; the trigger zone takes the heart away.
 GameObject& emoji(GameObject& strip, std::string name, float x) {
-    auto& face = studio_art::picture(strip, std::move(name), {x, 0, 0}, {96, 96}, palette::kGold, shape::kEllipse);
+    auto& face = studio_widgets::picture(strip, std::move(name), {x, 0, 0}, {96, 96}, palette::kGold, shape::kEllipse);
     face.tag = "emoji";
     face.addComponent<engine::BoxCollider2D>().size = {96, 96};
     ui::image(face, "Heart", {34, 44, 0}, {50, 46}, palette::kPink, "ui/heart").raycastTarget = false;
     for (float side : {-1.f, 1.f})
-        studio_art::picture(face, side < 0 ? "LeftEye" : "RightEye", {17 * side, 12, 0}, {14, 20}, palette::kPlum,
+        studio_widgets::picture(face, side < 0 ? "LeftEye" : "RightEye", {17 * side, 12, 0}, {14, 20}, palette::kPlum,
                             shape::kEllipse);
     // A crescent: the face's own colour covers the top of the mouth.
-    auto& smile = studio_art::picture(face, "Smile", {0, -18, 0}, {48, 28}, palette::kBerry, shape::kEllipse);
-    studio_art::picture(smile, "Cover", {0, 8, 0}, {54, 22}, palette::kGold, shape::kEllipse);
+    auto& smile = studio_widgets::picture(face, "Smile", {0, -18, 0}, {48, 28}, palette::kBerry, shape::kEllipse);
+    studio_widgets::picture(smile, "Cover", {0, 8, 0}, {54, 22}, palette::kGold, shape::kEllipse);
     return face;
 }
 
@@ -141,11 +141,11 @@ void buildFailure(GameObject& canvas, DressUpTovel& studio, GameObject& comments
     ui::label(card, "Title", {0, 220, 0}, "Almost there!", 64, palette::kBerry, true, 740);
     ui::label(card, "Text", {0, 110, 0}, "Put on a long or a short dress before your look is rated.", 40,
                    palette::kPlum, false, 700);
-    auto& face = studio_art::picture(card, "Emoji", {0, -40, 0}, {130, 130}, palette::kGold, shape::kEllipse);
+    auto& face = studio_widgets::picture(card, "Emoji", {0, -40, 0}, {130, 130}, palette::kGold, shape::kEllipse);
     for (float side : {-1.f, 1.f})
-        studio_art::picture(face, side < 0 ? "LeftEye" : "RightEye", {24 * side, 16, 0}, {18, 26}, palette::kPlum,
+        studio_widgets::picture(face, side < 0 ? "LeftEye" : "RightEye", {24 * side, 16, 0}, {18, 26}, palette::kPlum,
                             shape::kEllipse);
-    studio_art::picture(face, "Mouth", {0, -30, 0}, {44, 12}, palette::kBerry, shape::kRounded);
+    studio_widgets::picture(face, "Mouth", {0, -30, 0}, {44, 12}, palette::kBerry, shape::kRounded);
 
     auto& back = ui::button(card, "BackToStylingBtn", {0, -220, 0}, {380, 110}, palette::kBerry, "Back to styling");
     back.addListener([panel = Ref<GameObject>(&layer), strip = Ref<GameObject>(&comments)] {
@@ -161,7 +161,7 @@ void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
     const Vec3 places[] = {{-300, 250, 0}, {300, 350, 0}, {0, 520, 0}};
     const Color colors[] = {palette::kGold, palette::kPink, palette::kMint};
     for (int i = 0; i < 3; ++i)
-        studio.part<FreeRating>()->TaskParticles.push_back(&studio_art::burst(canvas, indexed("TaskParticles", i), places[i],
+        studio.part<FreeRating>()->TaskParticles.push_back(&studio_widgets::burst(canvas, indexed("TaskParticles", i), places[i],
                                                           {60, 1.2f, 260, 16, colors[i], {0, -200}}, 0.8f));
 }
 

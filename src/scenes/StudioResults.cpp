@@ -19,7 +19,7 @@
 #include "engine/ParticleSystem.h"
 #include "scenes/CelebrationEffects.h"
 #include "scenes/ui/Kit.h"
-#include "scenes/StudioArt.h"
+#include "scenes/StudioWidgets.h"
 #include "studio/DressUpTovel.h"
 #include "studio/decorations/GreenBtnActivate.h"
 #include "studio/decorations/ScreenTouchParticles.h"
@@ -29,8 +29,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
-namespace palette = studio_art::palette;
-namespace shape = studio_art::shape;
+namespace palette = studio_widgets::palette;
+namespace shape = studio_widgets::shape;
 using D = DressUpTovel;
 
 constexpr float kPi = 3.1415927f;

@@ -17,7 +17,7 @@
 #include "menus/MainSelectionTovel.h"
 #include "scenes/MenuArt.h"
 #include "scenes/ui/Kit.h"
-#include "scenes/StudioArt.h"
+#include "scenes/StudioWidgets.h"
 #include "scenes/StudioRating.h"
 #include "scenes/StudioResults.h"
 #include "services/RewardVideoAdCaller_CB.h"
@@ -30,7 +30,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-namespace palette = studio_art::palette;
+namespace palette = studio_widgets::palette;
 
 constexpr float kPopSeconds = 0.3f;
 constexpr float kPreviewSeconds = 1.2f;
@@ -98,7 +98,7 @@ void buildFinishing(GameObject& canvas, DressUpTovel& studio) {
     addModelStates(*studio.character);
 
     studio.part<Round>()->confettiParticle =
-        &studio_art::burst(canvas, "confettiParticle", {0, 780, 0}, {90, 2.4f, 420, 18, palette::kGold, {0, -520}}, 1.2f);
+        &studio_widgets::burst(canvas, "confettiParticle", {0, 780, 0}, {90, 2.4f, 420, 18, palette::kGold, {0, -520}}, 1.2f);
 
     auto& sounds = canvas.addChild("RoundSounds");
     studio.part<Round>()->ConfettiSound = &sound(sounds, "ConfettiSound", "sounds/confetti");
@@ -119,14 +119,14 @@ void buildWaiting(GameObject& canvas, DressUpTovel& studio) {
     studio.part<Round>()->WaitOtherIcon = &ui::image(card, "WaitOtherIcon", {-120, -40, 0}, {170, 170}, Color::white());
     studio.part<Round>()->WaitOtherFlag = &ui::image(card, "WaitOtherFlag", {-50, -110, 0}, {72, 48}, Color::white());
 
-    auto& spinner = studio_art::picture(card, "WaitLoading", {120, -40, 0}, {90, 90}, palette::kBerry,
-                                        studio_art::shape::kDiamond);
+    auto& spinner = studio_widgets::picture(card, "WaitLoading", {120, -40, 0}, {90, 90}, palette::kBerry,
+                                        studio_widgets::shape::kDiamond);
     auto& turn = spinner.addComponent<engine::Animator>();
     turn.addState({"Spin", 1, true, {}, [](GameObject& o, float s) { o.localRotation = -360 * s; }});
     turn.setEnabled(false);
     studio.part<VersusScreen>()->WaitLoading = &spinner;
-    auto& tick = studio_art::picture(card, "WaitTick", {120, -40, 0}, {110, 110}, palette::kMint,
-                                     studio_art::shape::kEllipse);
+    auto& tick = studio_widgets::picture(card, "WaitTick", {120, -40, 0}, {110, 110}, palette::kMint,
+                                     studio_widgets::shape::kEllipse);
     ui::label(tick, "Label", {0, 2, 0}, "Ready", 30, Color::white(), true, 110);
     tick.setActive(false);
     studio.part<VersusScreen>()->WaitTick = &tick;

@@ -14,7 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Scheduler.h"
 #include "progression/AddCoinsAsReward.h"
-#include "scenes/StudioArt.h"
+#include "scenes/StudioWidgets.h"
 #include "scenes/StudioCategories.h"
 #include "scenes/StudioChest.h"
 #include "scenes/StudioCongratulations.h"
@@ -33,11 +33,11 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using studio_art::button;
-using studio_art::label;
-using studio_art::picture;
-namespace palette = studio_art::palette;
-namespace shape = studio_art::shape;
+using studio_widgets::button;
+using studio_widgets::label;
+using studio_widgets::picture;
+namespace palette = studio_widgets::palette;
+namespace shape = studio_widgets::shape;
 
 struct Variant {
     StudioScene studio;
@@ -88,11 +88,11 @@ GameObject& popup(GameObject& canvas, std::string name, std::string text) {
 // The backdrop `Bg3` with the model and her sparkle; `Bg1` behind repeats the backdrop exactly as
 // the wide framing shows it, so `Bg3` can drop its picture there without a visible change.
 void buildStage(GameObject& canvas, DressUpTovel& studio) {
-    auto& wall = picture(canvas, "Bg1", {0, 0, 0}, {880, 1560}, Color::white(), studio_art::kBackdrop);
+    auto& wall = picture(canvas, "Bg1", {0, 0, 0}, {880, 1560}, Color::white(), studio_widgets::kBackdrop);
     wall.localScale = {studio::kWideBackdrop.scale, studio::kWideBackdrop.scale, 1};
 
     auto& backdrop = picture(canvas, "Bg3", studio::kWideBackdrop.position, {880, 1560}, Color::white(),
-                             studio_art::kBackdrop);
+                             studio_widgets::kBackdrop);
     backdrop.localScale = wall.localScale;
     backdrop.getComponent<engine::Image>()->setEnabled(false);
     studio.Bg3 = &backdrop;
@@ -102,7 +102,7 @@ void buildStage(GameObject& canvas, DressUpTovel& studio) {
     studio.character = &model;
 
     studio.loop =
-        &studio_art::sparkle(backdrop, "loop", {2, 93, 0}, {14, 1.4f, 110, 14, Color{1, 0.93f, 0.7f, 0.9f}, {0, -30}});
+        &studio_widgets::sparkle(backdrop, "loop", {2, 93, 0}, {14, 1.4f, 110, 14, Color{1, 0.93f, 0.7f, 0.9f}, {0, -30}});
 }
 
 void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
@@ -147,12 +147,12 @@ void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) 
     buildCategoryBar(bar, studio);
 
     auto& resources = canvas.engine().resources();
-    studio.switching = {{resources.sprite(studio_art::kSwitchToDress), resources.sprite(studio_art::kSwitchToMakeUp)}};
-    auto& toggle = button(bar, "switchObj", {-440, 470, 0}, {150, 150}, Color::white(), studio_art::kSwitchToMakeUp);
+    studio.switching = {{resources.sprite(studio_widgets::kSwitchToDress), resources.sprite(studio_widgets::kSwitchToMakeUp)}};
+    auto& toggle = button(bar, "switchObj", {-440, 470, 0}, {150, 150}, Color::white(), studio_widgets::kSwitchToMakeUp);
     wire(toggle, studio, "SwitchMaingrid");
     studio.switchObj = &toggle;
     // Straight to the accessories of the make-up half, above the switch.
-    auto& accessories = button(bar, "AccessoriesBtn", {-440, 630, 0}, {130, 130}, Color::white(), studio_art::kTab);
+    auto& accessories = button(bar, "AccessoriesBtn", {-440, 630, 0}, {130, 130}, Color::white(), studio_widgets::kTab);
     picture(accessories, "Mark", {0, 0, 0}, {70, 70}, palette::kPlum, "studio/category/bag");
     wire(accessories, studio, "AccessoriesBtnClicked");
 

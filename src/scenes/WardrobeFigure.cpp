@@ -10,13 +10,13 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Resources.h"
-#include "scenes/WardrobeArt.h"
+#include "scenes/WardrobePictures.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
-using wardrobe_art::Frame;
+using wardrobe_pictures::Frame;
 
 // ---- The parts' short animations; each ends on the part's resting pose. ----
 
@@ -60,7 +60,7 @@ GameObject& after(GameObject& sibling, GameObject& part) {
 GameObject& find(GameObject& model, std::string_view name) { return *model.find(name); }
 
 void addGarments(GameObject& model, engine::Resources& art) {
-    using namespace wardrobe_art;
+    using namespace wardrobe_pictures;
     auto& back = layer(model, "longDressBack", kDressBackFrame);
     back.setSiblingIndex(0); // a train falls behind the whole figure
     back.addComponent<engine::Animator>().addState(pop("TrainSway", 0.6f, back, 0.94f));
@@ -98,7 +98,7 @@ void addGarments(GameObject& model, engine::Resources& art) {
 }
 
 void dressFace(GameObject& model, engine::Resources& art) {
-    using namespace wardrobe_art;
+    using namespace wardrobe_pictures;
     auto& head = find(model, "Head");
     layer(head, "Blush", kBlushFrame);
     for (auto [name, x] : {std::pair{"EyeLensePaint", kEyeX}, std::pair{"EyeLensePaint1", -kEyeX}})

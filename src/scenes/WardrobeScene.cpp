@@ -9,9 +9,9 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "scenes/StudioArt.h"
+#include "scenes/StudioWidgets.h"
 #include "scenes/StudioCategories.h"
-#include "scenes/WardrobeArt.h"
+#include "scenes/WardrobePictures.h"
 #include "studio/Checker.h"
 #include "studio/DressUpTovel.h"
 #include "studio/wardrobe/Slots.h"
@@ -25,8 +25,8 @@ using engine::Ref;
 using engine::Vec3;
 using W = Wardrobe;
 using Objects = std::vector<Ref<GameObject>>;
-namespace art = wardrobe_art;
-namespace palette = studio_art::palette;
+namespace art = wardrobe_pictures;
+namespace palette = studio_widgets::palette;
 
 constexpr std::string_view kCompetition = "Multi-Zevevurirorar Erodidoza Events";
 
@@ -99,14 +99,14 @@ Layout layoutFor(int slots) {
 GameObject& stripButton(GameObject& strip, std::string name, Vec3 position, float size) {
     auto& resources = strip.engine().resources();
     // The button's own picture only catches the tap; its first child is the plain look.
-    auto& button = studio_art::button(strip, std::move(name), position, {size, size}, Color{1, 1, 1, 0});
-    auto& plain = studio_art::picture(button, "Plain", {0, 0, 0}, {size, size}, Color::white());
+    auto& button = studio_widgets::button(strip, std::move(name), position, {size, size}, Color{1, 1, 1, 0});
+    auto& plain = studio_widgets::picture(button, "Plain", {0, 0, 0}, {size, size}, Color::white());
     plain.getComponent<engine::Image>()->sprite = resources.sprite(art::kItemFrame);
     return button;
 }
 
 void addIcon(GameObject& button, const engine::Sprite& icon, float size) {
-    auto& picture = studio_art::picture(button, "Icon", {0, 0, 0}, {size * 0.78f, size * 0.78f}, Color::white());
+    auto& picture = studio_widgets::picture(button, "Icon", {0, 0, 0}, {size * 0.78f, size * 0.78f}, Color::white());
     auto& image = *picture.getComponent<engine::Image>();
     image.sprite = icon;
     image.preserveAspect = true;
@@ -128,7 +128,7 @@ void fillStrip(GameObject& strip, DressUpTovel& studio, const std::vector<const 
         const wardrobe::Slot& row = slotOf(*offer);
         for (int n = 1; n <= offer->count; ++n) {
             auto& button = stripButton(strip, indexed(row.buttonName, n - 1), layout.slot(slot++), layout.size);
-            auto& glow = studio_art::picture(button, indexed(row.glowName, n - 1), {0, 0, 0}, {layout.size, layout.size},
+            auto& glow = studio_widgets::picture(button, indexed(row.glowName, n - 1), {0, 0, 0}, {layout.size, layout.size},
                                              Color::white());
             glow.getComponent<engine::Image>()->sprite = resources.sprite(art::kItemGlow);
             glow.setActive(false);
@@ -136,7 +136,7 @@ void fillStrip(GameObject& strip, DressUpTovel& studio, const std::vector<const 
             addIcon(button, resources.sprite(art::iconPath(std::string(offer->picture) + std::to_string(n))), layout.size);
             if (offer->ticks) {
                 float corner = layout.size * 0.34f;
-                auto& tick = studio_art::picture(button, indexed("BgTicks", n - 1), {corner, corner, 0},
+                auto& tick = studio_widgets::picture(button, indexed("BgTicks", n - 1), {corner, corner, 0},
                                                  {layout.size * 0.3f, layout.size * 0.3f}, Color::white());
                 tick.getComponent<engine::Image>()->sprite = resources.sprite(art::kTick);
                 tick.setActive(false);
@@ -192,7 +192,7 @@ void wireModel(DressUpTovel& studio) {
 
     auto& resources = model.engine().resources();
     for (const PictureTable& t : kTables) wardrobe.*t.field = art::table(resources, t.name, t.count);
-    wardrobe.DefulatBg = resources.sprite(studio_art::kBackdrop);
+    wardrobe.DefulatBg = resources.sprite(studio_widgets::kBackdrop);
     wardrobe.LensDefultImage = resources.sprite(art::kDefaultLens);
     wardrobe.DefaultLips = resources.sprite(art::kDefaultLips);
     wardrobe.DefaultEye = resources.sprite(art::kDefaultEye);
@@ -203,7 +203,7 @@ void wireModel(DressUpTovel& studio) {
 
 // A layer over the whole stage, as `Bg1` lies.
 GameObject& backdropLayer(GameObject& canvas, std::string name, const GameObject& like, const engine::Sprite& picture) {
-    auto& layer = studio_art::picture(canvas, std::move(name), like.localPosition, like.size, Color::white());
+    auto& layer = studio_widgets::picture(canvas, std::move(name), like.localPosition, like.size, Color::white());
     layer.localScale = like.localScale;
     layer.getComponent<engine::Image>()->sprite = picture;
     return layer;
@@ -221,7 +221,7 @@ void buildBackgrounds(GameObject& canvas, DressUpTovel& studio) {
     wipe.setSiblingIndex(wall.siblingIndex() + 1);
     wardrobe.Bg2 = &wipe;
 
-    auto& rise = studio_art::sparkle(canvas, "ChangeParticleEffect", {0, 0, 0},
+    auto& rise = studio_widgets::sparkle(canvas, "ChangeParticleEffect", {0, 0, 0},
                                      {60, 0.9f, 160, 18, Color{1, 0.97f, 0.85f, 0.9f}, {0, -120}});
     rise.setSiblingIndex(wipe.siblingIndex() + 1);
     rise.setActive(false);
@@ -237,7 +237,7 @@ void buildBackgrounds(GameObject& canvas, DressUpTovel& studio) {
 }
 
 GameObject& burst(GameObject& parent, std::string name, Vec3 position, float speed, float size, Color color) {
-    return studio_art::burst(parent, std::move(name), position, {90, 0.7f, speed, size, color, {0, -speed}}, 0.25f);
+    return studio_widgets::burst(parent, std::move(name), position, {90, 0.7f, speed, size, color, {0, -speed}}, 0.25f);
 }
 
 void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
@@ -299,8 +299,8 @@ void addCoinUnlockControls(GameObject& panel) {
     };
     for (const Control& c : {Control{"BuyBtn", "onclick", {0, -150, 0}, palette::kPink, "Unlock"},
                              Control{"crossbtn", "crossbtn", {360, 210, 0}, palette::kBerry, "X"}}) {
-        auto& button = studio_art::button(panel, c.name, c.position, {c.text[1] ? 260.f : 90.f, 90}, c.color);
-        studio_art::label(button, "Label", {0, 0, 0}, c.text, 40, Color::white()).bold = true;
+        auto& button = studio_widgets::button(panel, c.name, c.position, {c.text[1] ? 260.f : 90.f, 90}, c.color);
+        studio_widgets::label(button, "Label", {0, 0, 0}, c.text, 40, Color::white()).bold = true;
         button.getComponent<engine::Button>()->addListener(checker, c.handler);
     }
 }

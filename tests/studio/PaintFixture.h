@@ -6,7 +6,7 @@
 
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
-#include "scenes/PaintArt.h"
+#include "scenes/PaintShades.h"
 #include "studio/Drawable.h"
 #include "studio/DressUpTovel.h"
 #include "studio/PaintTools.h"

@@ -48,14 +48,14 @@ TEST_P(PaintToolKinds, ChoosingAColourBringsUpItsToolOverItsOwnLayer) {
     EXPECT_EQ(object(kind.tool).parent(), &object("DrwingObj"));
     EXPECT_EQ(object(kind.tool).localPosition, want.resting);
     const engine::Sprite picture = image(kind.tool).sprite;
-    EXPECT_EQ(picture, want.ownPicture ? engine.resources().sprite(paint_art::toolPicture(kind.kind, 3)) : before);
+    EXPECT_EQ(picture, want.ownPicture ? engine.resources().sprite(paint_shades::toolPicture(kind.kind, 3)) : before);
     EXPECT_TRUE(shown(kind.layer));
     for (const Kind& other : kKinds)
         EXPECT_EQ(object(other.layer).getComponent<engine::BoxCollider2D>()->enabled(), other.kind == kind.kind)
             << other.layer << " listens";
     EXPECT_EQ(Painting::isLips, want.isLips);
     EXPECT_EQ(Drawable::Pen_Width, want.penWidth);
-    EXPECT_EQ(Drawable::Pen_Colour, paint_art::shades(kind.kind)[2]);
+    EXPECT_EQ(Drawable::Pen_Colour, paint_shades::shades(kind.kind)[2]);
     EXPECT_EQ(record().*want.number, 2);
     EXPECT_FALSE(studio().wardrobe().*studio::paintTool(kind.kind).check) << "worn before the tool touched the face";
     EXPECT_TRUE(lit(indexed(kind.glows, 2)));
@@ -146,7 +146,7 @@ TEST_P(PaintToolKinds, EachToolPaintsItsOwnLayerWhereItTouches) {
     auto& pixels = layerPixels(kind.layer);
     const int x = static_cast<int>(std::lround(kind.onFace.x * 3 + pixels.width() / 2.f));
     const int y = static_cast<int>(std::lround(kind.onFace.y * 3 + pixels.height() / 2.f));
-    EXPECT_EQ(pixels.pixel(x, y), toPixel(paint_art::shades(kind.kind)[1]));
+    EXPECT_EQ(pixels.pixel(x, y), toPixel(paint_shades::shades(kind.kind)[1]));
     for (const Kind& other : kKinds) {
         if (other.kind == kind.kind || other.kind == MakeUp::Lipstick) continue;
         EXPECT_EQ(layerPixels(other.layer).pixel(x, y), engine::Rgba{}) << other.layer << " was painted";
@@ -252,12 +252,12 @@ TEST_F(PaintTools, EveryVisitToTheStudioStartsWithACleanFace) {
     openMakeUp();
     choose(kKinds[1], 1);
     paintAt("lipsticktoo", onHead({0, -42}));
-    ASSERT_NE(layerPixels("Lipspainted").pixels(), engine.resources().sprite(paint_art::kLipsLayer)->pixels());
+    ASSERT_NE(layerPixels("Lipspainted").pixels(), engine.resources().sprite(paint_shades::kLipsLayer)->pixels());
 
     openMakeUp();
     choose(kKinds[1], 1);
     frames(1);
-    EXPECT_EQ(layerPixels("Lipspainted").pixels(), engine.resources().sprite(paint_art::kLipsLayer)->pixels());
+    EXPECT_EQ(layerPixels("Lipspainted").pixels(), engine.resources().sprite(paint_shades::kLipsLayer)->pixels());
 }
 
 } // namespace

@@ -26,6 +26,13 @@ engine::Image& image(GameObject& parent, std::string name, engine::Vec3 position
     return picture;
 }
 
+engine::Image& picture(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
+                       std::string_view sprite) {
+    auto& flat = image(parent, std::move(name), position, size, color, sprite);
+    flat.raycastTarget = false;
+    return flat;
+}
+
 engine::Image& card(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color, int radius) {
     const std::string path = "ui/round/" + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
                              "/" + std::to_string(radius);

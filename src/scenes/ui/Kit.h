@@ -19,6 +19,9 @@ engine::GameObject& screen(engine::Scene& scene, std::string name, engine::Color
 // A picture over the element's rectangle; an empty path draws a flat colour.
 engine::Image& image(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
                      engine::Color color, std::string_view sprite = {});
+// The same picture, left out of hit tests so taps reach what lies beneath.
+engine::Image& picture(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
+                       engine::Color color, std::string_view sprite = {});
 // A rounded card or pill, its radius in canvas units.
 engine::Image& card(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
                     engine::Color color, int radius);

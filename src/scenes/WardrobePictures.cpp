@@ -1,10 +1,10 @@
-#include "scenes/WardrobeArt.h"
+#include "scenes/WardrobePictures.h"
 
 #include <string>
 
 #include "engine/Resources.h"
 
-namespace wardrobe_art {
+namespace wardrobe_pictures {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::vector<engine::Sprite> table(engine::Resources& resources, std::string_view
     return pictures;
 }
 
-} // namespace wardrobe_art
+} // namespace wardrobe_pictures

@@ -8,7 +8,7 @@
 
 // The studio's pictures (assets/art/studio/), the colours they are tinted with, and the helpers
 // the studio scenes build their objects with.
-namespace studio_art {
+namespace studio_widgets {
 
 namespace palette {
 inline const engine::Color kBlush = engine::Color::rgb(0xfbe3ec);
@@ -62,4 +62,4 @@ engine::GameObject& sparkle(engine::GameObject& parent, std::string name, engine
 engine::GameObject& burst(engine::GameObject& parent, std::string name, engine::Vec3 position, const Particles& look,
                           float seconds);
 
-} // namespace studio_art
+} // namespace studio_widgets

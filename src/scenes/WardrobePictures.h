@@ -13,7 +13,7 @@ class Resources;
 // Where the wardrobe's pictures sit on the model and how many each slot offers. The pictures are
 // files under assets/art/ by the resource paths the wardrobe loads ("LongDress/7", "ch/3",
 // "Hair/2", "wardrobe/Shoes/4", ...), each drawn in the model's units for its part's rectangle.
-namespace wardrobe_art {
+namespace wardrobe_pictures {
 
 // How many items the art offers per slot.
 inline constexpr int kLongDresses = 20;
@@ -111,4 +111,4 @@ inline constexpr std::string_view kItemGlow = "wardrobe/ItemGlow";
 inline constexpr std::string_view kTick = "wardrobe/Tick";
 inline constexpr std::string_view kRemove = "wardrobe/Remove";
 
-} // namespace wardrobe_art
+} // namespace wardrobe_pictures

@@ -1,13 +1,13 @@
-#include "scenes/StudioArt.h"
+#include "scenes/StudioWidgets.h"
 
 #include <algorithm>
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Resources.h"
+#include "scenes/ui/Kit.h"
 
-namespace studio_art {
+namespace studio_widgets {
 
 namespace {
 
@@ -43,13 +43,7 @@ engine::GameObject& burst(engine::GameObject& parent, std::string name, engine::
 
 engine::GameObject& picture(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
                             engine::Color color, std::string_view shapePath) {
-    auto& object = parent.addChild(std::move(name));
-    setUp(object, position, size);
-    auto& image = object.addComponent<engine::Image>();
-    image.color = color;
-    image.raycastTarget = false;
-    if (!shapePath.empty()) image.sprite = object.engine().resources().sprite(shapePath);
-    return object;
+    return ui::picture(parent, std::move(name), position, size, color, shapePath).gameObject();
 }
 
 engine::GameObject& button(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
@@ -71,4 +65,4 @@ engine::Text& label(engine::GameObject& parent, std::string name, engine::Vec3 p
     return label;
 }
 
-} // namespace studio_art
+} // namespace studio_widgets

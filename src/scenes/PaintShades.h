@@ -8,7 +8,7 @@
 
 // The make-up kit's pictures under "paint/" (files under assets/art/paint/): the tools, the face
 // layers' default looks, the hints, the tutorial hand and the colour highlight.
-namespace paint_art {
+namespace paint_shades {
 
 // Every face layer covers the whole head (in the head's own units) at this many pixels a unit.
 inline constexpr engine::Vec2 kFaceSize{130, 156};
@@ -47,4 +47,4 @@ inline constexpr Hint kBlushHint{"paint/hint/blush", {124, 30}, {0, -20, 0}};
 inline constexpr Hint kBrowsHint{"paint/hint/brows", {100, 16}, {0, 31, 0}};
 inline constexpr Hint kLidsHint{"paint/hint/lids", {100, 26}, {0, 10, 0}};
 
-} // namespace paint_art
+} // namespace paint_shades

@@ -1,6 +1,6 @@
-#include "scenes/PaintArt.h"
+#include "scenes/PaintShades.h"
 
-namespace paint_art {
+namespace paint_shades {
 
 namespace {
 
@@ -33,4 +33,4 @@ std::string toolPicture(MakeUp kind, int n) {
     return kind == MakeUp::Eyelashes ? path : path + "/" + std::to_string(n);
 }
 
-} // namespace paint_art
+} // namespace paint_shades
