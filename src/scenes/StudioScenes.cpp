@@ -120,15 +120,12 @@ void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
     studio.CoinsPanel = &coins;
     studio.CoinsAre = &count;
 
-    // A finished video pays 100 coins and gives the player a quiet 30 s without interstitials.
+    // A finished video pays 100 coins; the studio's ad rhythm then starts its quiet 30 s over.
     auto& more = labelledButton(coins, "CoinsVideoBtn", {-265, 0, 0}, {170, 100}, palette::kBerry, "+100");
     auto& video = more.addComponent<RewardVideoAdCaller_CB>();
     more.getComponent<engine::Button>()->addListener(video, "CallRewardedVideo");
     auto& reward = more.addComponent<AddCoinsAsReward>();
     reward.txt = &count;
-    reward.restartAdWaits.addListener([owner = engine::Ref<DressUpTovel>(studio)] {
-        if (owner) owner->engine().scheduler().after(*owner, 30.f, [&studio = *owner] { studio.FortySecondBool = true; });
-    });
     video.OnWatchVideoSuccess.addListener(reward, "AddCoinsReward");
 }
 
