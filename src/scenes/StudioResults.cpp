@@ -260,10 +260,11 @@ void buildBanners(GameObject& panel, ResultsBoard& board) {
     board.YouWinningImg = &ribbon("YouWinningImg", kPlayerX);
     board.OtherWinnerImg = &ribbon("OtherWinnerImg", kOpponentX);
     board.WinerTextMy = &caption("WinerTextMy", kPlayerX, "You win");
-    // Her win drops a card in under the caption; it goes with the caption.
+    // Her win drops a card in between the two portraits, clear of her look; it goes with the
+    // caption.
     auto& card = celebration::addAchievementPanel(*board.WinerTextMy, "Winner");
-    card.localScale = {0.55f, 0.55f, 1};
-    card.localPosition = {-PanelOnAchiv::kTo.x * card.localScale.x, -200, 0};
+    card.localScale = {0.4f, 0.4f, 1};
+    card.localPosition = {-kPlayerX - PanelOnAchiv::kTo.x * card.localScale.x, 360, 0};
     board.WinerTextOther = &caption("WinerTextOther", kOpponentX, "She wins");
 }
 
