@@ -115,10 +115,12 @@ void buildBars(GameObject& panel, GiftBoxScriptTovel& box) {
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0;
     box.fillbar = &fill;
-    auto& points = text(bar, "XPValueText", {110, -70, 0}, "0", 40, Color::white(), 110);
+    // "XP +" and the award read as one figure, and grow in together once the points are paid.
+    auto& points = text(bar, "XPValueText", {150, -70, 0}, "0", 40, Color::white(), 120);
+    points.align = engine::TextAlign::Left;
     points.gameObject().localScale = {0, 0, 1};
     box.XPValueText = &points;
-    text(bar, "XPLabel", {20, -70, 0}, "XP +", 40, Color::white(), 110);
+    text(points.gameObject(), "XPLabel", {-125, 0, 0}, "XP +", 40, Color::white(), 110).align = engine::TextAlign::Right;
     box.Bar = &bar;
 
     auto& coinBar = panel.addChild("CoinBar");
