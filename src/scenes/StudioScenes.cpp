@@ -153,10 +153,12 @@ void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) 
     picture(accessories, "Mark", {0, 0, 0}, {70, 70}, palette::kPlum, "studio/category/bag");
     wire(accessories, studio, "AccessoriesBtnClicked");
 
+    // At the screen's edges, clear of her in every framing: Start above the accessories button,
+    // Next below Preview.
     if (variant.paintOrderButtons) {
-        wire(labelledButton(bar, "PaintFirstBtn", {-200, 470, 0}, {190, 90}, palette::kBerry, "Start"), studio,
+        wire(labelledButton(bar, "PaintFirstBtn", {-440, 910, 0}, {170, 90}, palette::kBerry, "Start"), studio,
              "SwitchMaingridPainting");
-        wire(labelledButton(bar, "NextBtn", {200, 470, 0}, {190, 90}, palette::kBerry, "Next"), studio,
+        wire(labelledButton(bar, "NextBtn", {420, 470, 0}, {170, 90}, palette::kBerry, "Next"), studio,
              "NextBtnInPaintingFunc");
     }
     addEntrance(bar);
