@@ -13,17 +13,7 @@ namespace {
 const engine::Texture& studioScreen() {
     static const engine::Texture screen = [] {
         GameRig rig;
-        rig.play(R"(
-set GameManager.FreeMode true
-load "Zevevurirorar Erodidoza"
-advance 4.5
-call DressUpTovel LahngaChange 1
-call DressUpTovel ShoesChange 1
-call DressUpTovel EaringChange 1
-call DressUpTovel HairChange 2
-call DressUpTovel BgChange 2
-advance 3
-)");
+        rig.play(kDressedStudio);
         engine::Texture canvas(1080, 1920);
         platform::renderFrame(rig.game().engine(), canvas);
         return canvas;

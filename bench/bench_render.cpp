@@ -20,18 +20,6 @@
 
 namespace {
 
-constexpr const char* kDressedStudio = R"(
-set GameManager.FreeMode true
-load "Zevevurirorar Erodidoza"
-advance 4.5
-call DressUpTovel LahngaChange 1
-call DressUpTovel ShoesChange 1
-call DressUpTovel EaringChange 1
-call DressUpTovel HairChange 2
-call DressUpTovel BgChange 2
-advance 3
-)";
-
 constexpr const char* kRevealingBoard = R"(
 set GameManager.FreeMode false
 load "Multi-Zevevurirorar Erodidoza Events"
@@ -59,13 +47,14 @@ struct Shown {
         for (const auto& r : renderer.render(rig.game().engine())) area += r.area();
         return area;
     }
-    // From now on drawn within each frame as the window draws it, and known as the shown frame.
+    // From the next frame on drawn within each frame as the window draws it, as the shown frame.
     void drawLikeTheWindow() {
         engine::Engine& engine = rig.game().engine();
         engine.setDrawHook([this, &engine] {
             renderer.render(engine);
             rig.game().shownFrame().drawn(engine, canvas);
         });
+        frame();
     }
 
     GameRig rig;
@@ -119,7 +108,6 @@ BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_PhotoEndToEnd(benchmark::State& state) {
     Shown shown(kDressedStudio);
     shown.drawLikeTheWindow();
-    shown.frame();
     const auto file = shown.rig.game().dataDir() / "photo.png";
     for (auto _ : state) {
         engine::Texture photo(1080, 1920);
@@ -136,7 +124,6 @@ BENCHMARK(BM_PhotoEndToEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_PhotoFrames(benchmark::State& state) {
     Shown shown(kDressedStudio);
     shown.drawLikeTheWindow();
-    shown.frame();
     auto* photos = GeneralScript::_instance;
     if (!photos) return state.SkipWithError("no photos in this game");
     double longestAfter = 0;
