@@ -149,13 +149,20 @@ void buildScoreCard(GameObject& canvas, DressUpTovel& studio) {
     studio.part<FreeRating>()->ScoreCard = &card;
 }
 
+// The studio's info button belongs to styling: it goes while a look is rated, so nothing can be
+// opened over the rating. It is built after the rating, so it is found when the player taps.
+void showInfoButton(const Ref<GameObject>& canvas, bool shown) {
+    if (auto* found = canvas ? canvas->find("DescriptionBtn") : nullptr) found->setActive(shown);
+}
+
 // Done on the final-look card rates the look; the card goes at once, so a second tap cannot
 // rate the same look twice, and the comments start to scroll.
-void buildDone(DressUpTovel& studio, GameObject& comments) {
+void buildDone(GameObject& canvas, DressUpTovel& studio, GameObject& comments) {
     auto& done = ui::button(*studio.SemiFinalGrid, "DoneBtn", {0, -50, 0}, {260, 100}, palette::kPink, "Done");
-    done.addListener([finalLook = studio.SemiFinalGrid, layer = Ref<GameObject>(&comments)] {
+    done.addListener([finalLook = studio.SemiFinalGrid, layer = Ref<GameObject>(&comments), screen = Ref<GameObject>(&canvas)] {
         setShown(finalLook, false);
         setShown(layer, true);
+        showInfoButton(screen, false);
     });
     done.addListener(studio, "DoneBtn");
 }
@@ -175,9 +182,10 @@ void buildFailure(GameObject& canvas, DressUpTovel& studio, GameObject& comments
     studio_widgets::picture(face, "Mouth", {0, -30, 0}, {44, 12}, palette::kBerry, shape::kRounded);
 
     auto& back = ui::button(card, "BackToStylingBtn", {0, -220, 0}, {380, 110}, palette::kBerry, "Back to styling");
-    back.addListener([panel = Ref<GameObject>(&layer), strip = Ref<GameObject>(&comments)] {
+    back.addListener([panel = Ref<GameObject>(&layer), strip = Ref<GameObject>(&comments), screen = Ref<GameObject>(&canvas)] {
         setShown(panel, false);
         setShown(strip, false);
+        showInfoButton(screen, true);
     });
     back.addListener(studio, "BackBtnClicked");
     layer.setActive(false);
@@ -231,7 +239,7 @@ void buildStudioRating(GameObject& canvas, DressUpTovel& studio) {
     comments.setActive(false);
 
     buildBestScore(*studio.SemiFinalGrid);
-    buildDone(studio, comments);
+    buildDone(canvas, studio, comments);
     buildScoreCard(canvas, studio);
     buildSparkles(canvas, studio);
     buildFailure(canvas, studio, comments);
