@@ -96,12 +96,13 @@ std::string indexed(std::string_view name, int index) { return std::string(name)
 
 GameObject& tab(GameObject& parent, DressUpTovel& studio, int number, engine::Vec3 position) {
     const Category& category = kCategories[number];
-    auto& button = studio_widgets::button(parent, indexed("MainGridGlows", number), position, {kTabSize, kTabSize},
-                                      Color::white(), studio_widgets::kTab);
+    auto& button = ui::pictureButton(parent, indexed("MainGridGlows", number), position, {kTabSize, kTabSize}, Color::white(),
+                                     studio_widgets::kTab)
+                       .gameObject();
     // First child: the mark the studio paints black or white.
     studio_widgets::picture(button, "Mark", {0, 16, 0}, {54, 54}, Color::black(),
                         category.icon.empty() ? shape::kRounded : category.icon);
-    studio_widgets::label(button, "Label", {0, -40, 0}, std::string(category.label), 20, palette::kPlum);
+    ui::label(button, "Label", {0, -40, 0}, std::string(category.label), 20, palette::kPlum, false, ui::kParentWidth);
     button.getComponent<engine::Button>()->addListener(studio, "MainSelectionButton", number);
     studio.MainGridGlows[number] = &button;
     return button;
@@ -211,8 +212,9 @@ void buildItemStrips(GameObject& scroller, DressUpTovel& studio) {
         if (wardrobeFillsStrip(number, *scroller.scene())) continue;
         auto* colours = colourButtons(studio, number);
         for (int i = 0; i < kItems; ++i) {
-            auto& item = studio_widgets::button(stripContent(strip), indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0}, {170, 170},
-                                            palette::kCream);
+            auto& item = ui::pictureButton(stripContent(strip), indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0},
+                                           {170, 170}, palette::kCream, shape::kRounded)
+                             .gameObject();
             studio_widgets::picture(item, "Swatch", {0, 0, 0}, {104, 104}, kSwatches[i], category.icon);
             if (colours) colours->push_back(&item);
         }
