@@ -110,8 +110,7 @@ void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
 
     auto& coins = picture(canvas, "CoinsPanel", {350, 860, 0}, {330, 110}, palette::kCream, shape::kRounded);
     picture(coins, "Coin", {-110, 0, 0}, {70, 70}, palette::kGold, shape::kEllipse);
-    auto& count = ui::label(coins, "CoinsAre", {40, 0, 0}, "00", 56, palette::kPlum, false, ui::kParentWidth);
-    count.bold = true;
+    auto& count = ui::label(coins, "CoinsAre", {40, 0, 0}, "00", 56, palette::kPlum, true, ui::kParentWidth);
     addEntrance(coins);
     coins.setActive(false);
     studio.CoinsPanel = &coins;
