@@ -56,9 +56,11 @@ constexpr KitPart kParts[] = {
     {MakeUp::Eyelashes, 12, &Painting::Eyelashesfun, "EyeLashesPaint", "eyelashesTeturial", "EyeLashesGlow", true},
 };
 
-// The competition picks its blush and lipstick from pictures instead of painting them.
+// The competition picks its blush from pictures, and every studio but the paint studio its
+// lipstick, instead of painting them.
 bool paintsHere(MakeUp kind, StudioScene scene) {
-    return scene != StudioScene::Competition || (kind != MakeUp::Blush && kind != MakeUp::Lipstick);
+    if (kind == MakeUp::Lipstick) return scene == StudioScene::Paint;
+    return scene != StudioScene::Competition || kind != MakeUp::Blush;
 }
 
 struct HintPart {
