@@ -109,8 +109,9 @@ Rgba mix(Rgba from, Rgba to, float share) {
 void SoftBrush::paint(PaintPixel from, PaintPixel to) const {
     const int width = layer.width(), height = layer.height();
     const std::size_t count = static_cast<std::size_t>(width) * height;
-    // A mask of another size, or not decoded yet, cannot say where this layer's feature is.
-    if (radius <= 0 || (mask && (mask->width() != width || mask->height() != height || !mask->hasPixels()))) return;
+    // A mask of another size cannot say where this layer's feature is. Reading its pixels below
+    // decodes it on first use.
+    if (radius <= 0 || (mask && (mask->width() != width || mask->height() != height))) return;
     if (!pen && pattern->size() < count) return;
     stroke.resize(count);
 
