@@ -50,9 +50,11 @@ constexpr std::array<Category, studio::kCategoryCount> kCategories = {{
     {"Lens", "studio/category/lens"},
     {"Lips", "studio/category/lips", "lipsticBtn"},
     {"Hair", "studio/category/hair"},
-    {"Braids", "studio/category/braids"},
-    {"Buns", "studio/category/buns"},
-    {"Curls", "studio/category/curls"},
+    // 18 to 20 frame like hair but have no styles of their own: the braids, the bun and the
+    // curls are all in the hair strip.
+    {},
+    {},
+    {},
     {"Earrings", "studio/category/earrings"},
     {"Necklace", "studio/category/necklace"},
     {"Side item", "studio/category/side-item"},
@@ -63,7 +65,7 @@ constexpr std::array<Category, studio::kCategoryCount> kCategories = {{
 }};
 
 // Rows of each half, top row first.
-const std::initializer_list<std::initializer_list<int>> kDressRows = {{0, 1, 3, 23, 8}, {17, 18, 19, 20}};
+const std::initializer_list<std::initializer_list<int>> kDressRows = {{0, 1, 3}, {23, 8, 17}};
 const std::initializer_list<std::initializer_list<int>> kMakeUpRows = {{9, 10, 11, 12, 13, 14, 15}, {16, 21, 22, 27, 6, 7}};
 
 constexpr float kTabSize = 130;

@@ -106,7 +106,8 @@ engine::AnimationState pulse(std::string name, float seconds, float amount) {
 // ---------------------------------------------------------------------------------------------
 // Every studio: the leave popup behind the home button slows the round while the player decides.
 
-void buildLeavePopup(GameObject& canvas, DressUpTovel& studio) {
+// Every way out of the studio asks this one question first.
+void buildLeavePopup(GameObject& canvas, DressUpTovel& studio, std::initializer_list<GameObject*> askers) {
     auto& popup = overlay(canvas, "LeavePopup");
     auto& slowMotion = popup.addComponent<DesciptionPanelOpen>();
     auto& panel = textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, "Leave?", "Your look so far will be lost.");
@@ -116,13 +117,15 @@ void buildLeavePopup(GameObject& canvas, DressUpTovel& studio) {
     wireTo(leave, studio, "LeaveItFunctionality");
     slowMotion.Levebtn = &leave;
     showOnTap(textButton(panel, "StayBtn", {190, -190, 0}, {320, 110}, palette::kPink, "Stay"), popup, false);
-    if (auto* home = studio.Homebtn.get()) showOnTap(*home, popup, true);
+    for (auto* asker : askers)
+        if (asker) showOnTap(*asker, popup, true);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Free mode: the information card, which closes itself once when the studio opens.
 
-void buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
+// Returns the card's Leave button, which asks before leaving like Home.
+GameObject& buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
     auto& panel = overlay(canvas, "DescriptionPanel");
     auto& card = panel.addComponent<DescriptionFreeMode>();
 
@@ -150,12 +153,12 @@ void buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
     });
 
     auto& leave = textButton(panel, "Levebtn", {250, -563, 0}, {320, 110}, palette::kBerry, "Leave");
-    wireTo(leave, studio, "LeaveItFunctionality");
     leave.setActive(false);
     card.Levebtn = &leave;
 
     studio.part<VersusScreen>()->DescriptionPanel = &panel;
     wireTo(infoButton(canvas, "DescriptionBtn"), studio, "DescriptionOpen");
+    return leave;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -342,6 +345,7 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
     close.playOnAwake = false;
     studio.part<VersusScreen>()->CloseSound = &close;
 
+    GameObject* cardLeave = nullptr;
     if (which == StudioScene::Competition) {
         fillTables(resources, studio);
         buildOpponent(canvas, *studio.part<VersusScreen>());
@@ -349,8 +353,8 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
         buildVersusScreen(canvas, studio);
         underFinish(canvas, studio, {&studio.part<VersusScreen>()->SceneOtherIcon->gameObject(), canvas.find("SimpleDescriptionBtn")});
     } else {
-        buildFreeCard(canvas, studio);
+        cardLeave = &buildFreeCard(canvas, studio);
         underFinish(canvas, studio, {canvas.find("DescriptionBtn")});
     }
-    buildLeavePopup(canvas, studio);
+    buildLeavePopup(canvas, studio, {studio.Homebtn.get(), cardLeave});
 }

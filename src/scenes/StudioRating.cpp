@@ -122,10 +122,10 @@ void buildBestScore(GameObject& finalLook) {
     best.LevelPlayed = "RazoVavizoDressLevelPlayed";
 }
 
-// Done on the final-look card rates the look; the card goes at once, so a second tap cannot
-// rate the same look twice, and the comments start to scroll.
+// Done on the final-look card, right of its Back, rates the look; the card goes at once, so a
+// second tap cannot rate the same look twice, and the comments start to scroll.
 void buildDone(DressUpTovel& studio, GameObject& comments) {
-    auto& done = ui::button(*studio.SemiFinalGrid, "DoneBtn", {0, -50, 0}, {260, 100}, palette::kPink, "Done");
+    auto& done = ui::button(*studio.SemiFinalGrid, "DoneBtn", {150, -50, 0}, {260, 100}, palette::kPink, "Done");
     done.addListener([finalLook = studio.SemiFinalGrid, layer = Ref<GameObject>(&comments)] {
         setShown(finalLook, false);
         setShown(layer, true);

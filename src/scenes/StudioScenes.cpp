@@ -25,6 +25,7 @@
 #include "scenes/StudioPaintKit.h"
 #include "scenes/StudioPhoto.h"
 #include "scenes/WardrobeScene.h"
+#include "scenes/ui/Kit.h"
 #include "services/RewardVideoAdCaller_CB.h"
 #include "studio/DressUpTovel.h"
 #include "studio/painting/Painting.h"
@@ -43,14 +44,14 @@ struct Variant {
     StudioScene studio;
     std::string_view sceneName;
     bool paintOrderButtons; // the paint studio starts the half chosen first and goes on to the other
-    bool finalLookBack;     // the competition's final-look view leads back to styling
+    float finalLookBackX;   // the final-look view's way back to styling; the free studios' Done sits right of it
     std::string_view finishLabel;
 };
 
 constexpr Variant kVariants[] = {
-    {StudioScene::Free, "Zevevurirorar Erodidoza", false, false, "Done"},
-    {StudioScene::Paint, "Zevevurirorar Erodidoza Paint", true, false, "Done"},
-    {StudioScene::Competition, "Multi-Zevevurirorar Erodidoza Events", false, true, "Submit"},
+    {StudioScene::Free, "Zevevurirorar Erodidoza", false, -150, "Done"},
+    {StudioScene::Paint, "Zevevurirorar Erodidoza Paint", true, -150, "Done"},
+    {StudioScene::Competition, "Multi-Zevevurirorar Erodidoza Events", false, 0, "Submit"},
 };
 
 const Variant& variantOf(StudioScene studio) {
@@ -172,9 +173,8 @@ void buildFinish(GameObject& canvas, DressUpTovel& studio, const Variant& varian
 
     auto& finalLook = picture(canvas, "SemiFinalGrid", {0, -640, 0}, {1080, 300}, palette::kCream);
     label(finalLook, "Label", {0, 70, 0}, "Final look", 52, palette::kPlum);
-    if (variant.finalLookBack)
-        wire(labelledButton(finalLook, "BackBtn", {0, -50, 0}, {260, 100}, palette::kBerry, "Back"), studio,
-             "BackBtnClicked");
+    ui::button(finalLook, "BackBtn", {variant.finalLookBackX, -50, 0}, {260, 100}, palette::kBerry, "Back")
+        .addListener(studio, "BackBtnClicked");
     finalLook.setActive(false);
     studio.SemiFinalGrid = &finalLook;
 
