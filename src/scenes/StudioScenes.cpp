@@ -1,6 +1,7 @@
 #include "scenes/StudioScenes.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "competition/CompetitionParts.h"
@@ -14,6 +15,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Scheduler.h"
 #include "progression/AddCoinsAsReward.h"
+#include "scenes/BackRoutes.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/StudioCategories.h"
 #include "scenes/StudioChest.h"
@@ -46,12 +48,13 @@ struct Variant {
     bool paintOrderButtons; // the paint studio starts the half chosen first and goes on to the other
     float finalLookBackX;   // the final-look view's way back to styling; the free studios' Done sits right of it
     std::string_view finishLabel;
+    std::span<const BackKey::Exit> backRoutes;
 };
 
 constexpr Variant kVariants[] = {
-    {StudioScene::Free, "Zevevurirorar Erodidoza", false, -150, "Done"},
-    {StudioScene::Paint, "Zevevurirorar Erodidoza Paint", true, -150, "Done"},
-    {StudioScene::Competition, "Multi-Zevevurirorar Erodidoza Events", false, 0, "Submit"},
+    {StudioScene::Free, "Zevevurirorar Erodidoza", false, -150, "Done", back_routes::kFreeStudio},
+    {StudioScene::Paint, "Zevevurirorar Erodidoza Paint", true, -150, "Done", back_routes::kFreeStudio},
+    {StudioScene::Competition, "Multi-Zevevurirorar Erodidoza Events", false, 0, "Submit", back_routes::kCompetitionStudio},
 };
 
 const Variant& variantOf(StudioScene studio) {
@@ -261,6 +264,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     buildStudioDescription(canvas, studio, which);
     addStudioLocks(scene, studio);
     buildStudioPhoto(canvas, studio);
+    BackKey::wire(canvas, variant.backRoutes, back_routes::kStudioWayBack);
 }
 
 void registerStudioScenes(engine::SceneManager& scenes) {
