@@ -31,10 +31,13 @@ BackKey& BackKey::wire(engine::GameObject& holder, std::span<const Exit> exits, 
     return key;
 }
 
+// A full-screen ad lies over the game in the kept layer, which updates after the game.
+bool BackKey::takeForGame(engine::Engine& engine) {
+    return !engine::Input::hitTest(engine.persistentScene(), {0, 0}) && engine.input().takeBack();
+}
+
 void BackKey::update() {
-    // A full-screen ad lies over the game in the kept layer; the key is not the game's then.
-    if (engine::Input::hitTest(engine().persistentScene(), {0, 0})) return;
-    if (!engine().input().takeBack()) return;
+    if (!takeForGame(engine())) return;
     if (engine::Button* button = target()) button->click();
 }
 

@@ -8,6 +8,10 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class Engine;
+}
+
 // The device back key as a phone player expects it: it closes the top open panel, else it takes
 // the screen's own way back. It only ever presses a button the player could press now, so back
 // does exactly what that tap does (its sound, its question, its restore), and nothing while the
@@ -32,6 +36,8 @@ public:
 
     // Wires the scene's table of panels, top first, and its way back (a button's path, or none).
     static BackKey& wire(engine::GameObject& holder, std::span<const Exit> exits, std::string_view wayBack = {});
+    // The frame's back press for the game, unless a full-screen ad lies over it: then it is the ad's.
+    static bool takeForGame(engine::Engine& engine);
 
     void update() override;
 
