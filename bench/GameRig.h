@@ -11,6 +11,19 @@
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
 
+// The free studio with the model dressed, her hair done and a backdrop chosen.
+constexpr const char* kDressedStudio = R"(
+set GameManager.FreeMode true
+load "Zevevurirorar Erodidoza"
+advance 4.5
+call DressUpTovel LahngaChange 1
+call DressUpTovel ShoesChange 1
+call DressUpTovel EaringChange 1
+call DressUpTovel HairChange 2
+call DressUpTovel BgChange 2
+advance 3
+)";
+
 class GameRig {
 public:
     explicit GameRig(std::uint64_t seed = 1) : folder_(makeFolder()), game_(GameOptions{folder_, seed, {}}) {}

@@ -1,6 +1,6 @@
 // What a player's frames cost at the full 1080 x 1920 canvas, drawing only what changed: the
 // studio with a dressed model and sparkles, a frame where nothing changed, the results board's
-// reveal, and a screenshot. CPU time counts every thread of the process.
+// reveal, a screenshot and a photo. CPU time counts every thread of the process.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,25 +11,14 @@
 
 #include "GameRig.h"
 #include "engine/Resources.h"
-#include "engine/ScreenCapture.h"
 #include "engine/Texture.h"
+#include "photo/GeneralScript.h"
+#include "platform/PngFiles.h"
 #include "platform/WorkerPool.h"
 #include "platform/Screenshot.h"
 #include "platform/render/FrameRenderer.h"
 
 namespace {
-
-constexpr const char* kDressedStudio = R"(
-set GameManager.FreeMode true
-load "Zevevurirorar Erodidoza"
-advance 4.5
-call DressUpTovel LahngaChange 1
-call DressUpTovel ShoesChange 1
-call DressUpTovel EaringChange 1
-call DressUpTovel HairChange 2
-call DressUpTovel BgChange 2
-advance 3
-)";
 
 constexpr const char* kRevealingBoard = R"(
 set GameManager.FreeMode false
@@ -58,11 +47,24 @@ struct Shown {
         for (const auto& r : renderer.render(rig.game().engine())) area += r.area();
         return area;
     }
+    // From the next frame on drawn within each frame as the window draws it, as the shown frame.
+    void drawLikeTheWindow() {
+        engine::Engine& engine = rig.game().engine();
+        engine.setDrawHook([this, &engine] {
+            renderer.render(engine);
+            rig.game().shownFrame().drawn(engine, canvas);
+        });
+        frame();
+    }
 
     GameRig rig;
     engine::Texture canvas{1080, 1920};
     platform::FrameRenderer renderer;
 };
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 void playFrames(benchmark::State& state, const char* script) {
     Shown shown(script);
@@ -101,29 +103,47 @@ void BM_Screenshot(benchmark::State& state) {
 }
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A photo as the game takes one: the frame that asks draws the picture; the frames after it run
-// while a worker encodes and writes it. The longest of those frames is reported too.
-void BM_CaptureForPhoto(benchmark::State& state) {
+// A photo as the player takes one in the window, from the ask to the file written: the frame's
+// picture copied from the window's canvas, then encoded and written off the main loop.
+void BM_PhotoEndToEnd(benchmark::State& state) {
     Shown shown(kDressedStudio);
-    engine::ScreenCapture& capture = *shown.rig.game().engine().screenCapture();
+    shown.drawLikeTheWindow();
     const auto file = shown.rig.game().dataDir() / "photo.png";
+    for (auto _ : state) {
+        engine::Texture photo(1080, 1920);
+        shown.rig.game().render(photo);
+        if (!platform::writePngAsync(std::move(photo), file).get()) state.SkipWithError("the photo was not written");
+    }
+    state.counters["bytes"] = double(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_PhotoEndToEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The photo button's own path at 60 frames a second: the frame that asks reads the screen at
+// its end; the frames after run while a worker encodes and writes it, until the game has it.
+// The time is the asking frame; the longest frame after is reported too.
+void BM_PhotoFrames(benchmark::State& state) {
+    Shown shown(kDressedStudio);
+    shown.drawLikeTheWindow();
+    auto* photos = GeneralScript::_instance;
+    if (!photos) return state.SkipWithError("no photos in this game");
     double longestAfter = 0;
     for (auto _ : state) {
-        bool answered = false;
-        capture.capturePng(file, [&](bool, const std::string&) { answered = true; });
-        state.PauseTiming();
-        while (!answered) {
-            const auto start = std::chrono::steady_clock::now();
-            shown.frame();
-            const auto spent = std::chrono::steady_clock::now() - start;
-            longestAfter = std::max(longestAfter, std::chrono::duration<double, std::milli>(spent).count());
+        photos->imageFinalPath.clear();
+        photos->TakeScreenShot(nullptr, nullptr);
+        auto start = std::chrono::steady_clock::now();
+        shown.rig.frame();
+        state.SetIterationTime(millisecondsSince(start) / 1000);
+        for (int frames = 0; photos->imageFinalPath.empty() && frames < 600; ++frames) {
             std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+            start = std::chrono::steady_clock::now();
+            shown.rig.frame();
+            longestAfter = std::max(longestAfter, millisecondsSince(start));
         }
-        state.ResumeTiming();
+        if (photos->imageFinalPath.empty()) state.SkipWithError("the photo was never written");
     }
     state.counters["longest_frame_after_ms"] = longestAfter;
 }
-BENCHMARK(BM_CaptureForPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_PhotoFrames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // The longest frame (update and drawing, pictures decoding on workers as in the window) from
 // leaving the choice screen through the loader to three seconds into a studio seen for the
@@ -143,7 +163,7 @@ void firstVisit(benchmark::State& state, const char* prepare, const std::functio
             before();
             rig.frame();
             renderer.render(engine);
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            longest = std::max(longest, millisecondsSince(start));
         };
         frame([&] { leave(engine); });
         for (int i = 0; i < 8 * 60; ++i) frame([] {});

@@ -73,7 +73,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     registerScenes(engine_->scenes());
     GeneralScript::install(*engine_);
     services::installAdServices(*engine_);
-    wirePlatformServices(*engine_, options_.dataDir, options_.opensFiles);
+    wirePlatformServices(*engine_, options_.dataDir, options_.opensFiles, [this](engine::Texture& screen) { render(screen); });
 #ifdef __EMSCRIPTEN__
     web_ = std::make_unique<platform::FetchWebRequests>();
 #else
@@ -92,7 +92,7 @@ Game::~Game() {
 
 void Game::boot() { engine_->scenes().load(0); }
 
-void Game::render(engine::Texture& canvas) { platform::renderFrame(*engine_, canvas); }
+void Game::render(engine::Texture& canvas) { shown_.read(*engine_, canvas); }
 
 bool Game::screenshot(const std::filesystem::path& file, std::string* error) {
     return platform::writeScreenshot(*engine_, file, error);

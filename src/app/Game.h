@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/WebRequests.h"
 #include "platform/PngCaptures.h"
+#include "platform/ShownFrame.h"
 #include "platform/SystemClock.h"
 
 // The running game with its platform: the store in the data folder, the clock, sound, the
@@ -39,8 +40,10 @@ public:
         engine_->tick(seconds);
         captures_->frame();
     }
-    // Draws the current frame into a canvas-sized texture (the window shows it).
+    // The current frame in a texture (photos): a copy of the window's when it drew it at that size.
     void render(engine::Texture& canvas);
+    // Where the window tells which canvas it drew.
+    platform::ShownFrame& shownFrame() { return shown_; }
     // Renders the current frame to a PNG file; false with a reason on failure.
     bool screenshot(const std::filesystem::path& file, std::string* error = nullptr);
 
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<engine::Device> device_;
     std::unique_ptr<engine::Resources> resources_;
     std::unique_ptr<engine::WebRequests> web_; // outlives the engine: its workers finish first
+    platform::ShownFrame shown_;
     std::unique_ptr<platform::PngCaptures> captures_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -15,7 +15,8 @@ const std::vector<driver::Command>& commandTable() {
         std::vector<driver::Command> all;
         for (auto family : {driver::flowCommands, driver::inputCommands, driver::storeCommands,
                             driver::inspectCommands, driver::deviceCommands, driver::adCommands,
-                            driver::permissionCommands, driver::conditionCommands, driver::galleryCommands}) {
+                            driver::permissionCommands, driver::conditionCommands, driver::galleryCommands,
+                            driver::strokeCommands}) {
             auto commands = family();
             all.insert(all.end(), commands.begin(), commands.end());
         }

@@ -10,7 +10,6 @@
 #include "platform/ChildProcess.h"
 #include "platform/DataFolder.h"
 #include "platform/PngFiles.h"
-#include "platform/Screenshot.h"
 #include "services/AssignAdIds_CB.h"
 #include "services/RemoteSwitches.h"
 
@@ -41,15 +40,16 @@ bool inside(const std::filesystem::path& folder, const std::filesystem::path& fi
     return !relative.empty() && *relative.begin() != "..";
 }
 
-void wirePhotos(engine::Engine& engine, const std::filesystem::path& dataDir, bool opensFiles) {
+void wirePhotos(engine::Engine& engine, const std::filesystem::path& dataDir, bool opensFiles,
+                std::function<void(engine::Texture&)> readScreen) {
     auto* photos = engine.findComponent<GeneralScript>();
     if (!photos) return;
     auto& p = photos->platform;
     p.persistentDataPath = dataDir;
     p.temporaryCachePath = dataDir / "cache";
-    p.readScreen = [&engine](int width, int height) {
+    p.readScreen = [readScreen = std::move(readScreen)](int width, int height) {
         engine::Texture screen(width, height);
-        platform::renderFrame(engine, screen);
+        readScreen(screen);
         return screen;
     };
     p.writePngAsync = platform::writePngAsync;
@@ -70,8 +70,9 @@ void wirePhotos(engine::Engine& engine, const std::filesystem::path& dataDir, bo
 
 } // namespace
 
-void wirePlatformServices(engine::Engine& engine, const std::filesystem::path& dataDir, bool opensFiles) {
+void wirePlatformServices(engine::Engine& engine, const std::filesystem::path& dataDir, bool opensFiles,
+                          std::function<void(engine::Texture& screen)> readScreen) {
     wireRemoteSwitches(engine, dataDir);
     wireAnalytics(engine, dataDir);
-    wirePhotos(engine, dataDir, opensFiles);
+    wirePhotos(engine, dataDir, opensFiles, std::move(readScreen));
 }

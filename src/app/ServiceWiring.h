@@ -1,13 +1,16 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 class Engine;
+class Texture;
 }
 
 // Connects the services and the photos to the platform: analytics events are appended to
 // analytics.jsonl and the remote switches read from remote.json in the data folder; photos are
-// read from the rendered frame, encoded on a worker, kept in the data folder, saved to the
+// read from the shown frame (`readScreen`), encoded on a worker, kept in the data folder, saved to the
 // desktop's pictures folder and shared by recording the file as an opened URL. Only a desktop
 // game (opensFiles) also hands a shared picture to the desktop's viewer.
-void wirePlatformServices(engine::Engine& engine, const std::filesystem::path& dataDir, bool opensFiles);
+void wirePlatformServices(engine::Engine& engine, const std::filesystem::path& dataDir, bool opensFiles,
+                          std::function<void(engine::Texture& screen)> readScreen);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/Engine.h"
 
@@ -42,9 +43,18 @@ int TimerControl1::GetTimeInSeconds() {
     return RemaingTime - 1;
 }
 
+std::string TimerControl1::TimeFormat(int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return text;
+}
+
 void TimerControl1::finishIfTimeIsUp() {
     temp = TimeLeft();
-    if (temp > 0) return;
+    if (temp > 0) {
+        if (auto* shown = TimeText.get()) shown->text = TimeFormat(temp);
+        return;
+    }
     StartTimer = false;
     engine().prefs().setInt(LockPref, 1);
     OnTimerFinish.invoke();

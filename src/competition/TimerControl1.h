@@ -2,9 +2,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Reflection.h"
 #include "engine/ActionList.h"
+#include "engine/Component.h"
+#include "engine/Graphic.h"
+#include "engine/Reflection.h"
 
 // A lock that opens by itself a set number of wall-clock hours after it was first seen: the first
 // start stores the moment under `PrefsName`; once the time has passed, `LockPref` holds 1 and
@@ -20,6 +21,7 @@ public:
     int temp = 0;        // remaining seconds minus 1, as last computed
     int RemaingTime = 0; // remaining seconds
     engine::ActionList OnTimerFinish;
+    engine::Ref<engine::Text> TimeText; // optional: shows the time left while counting
 
     void start() override;
     void update() override;
@@ -27,6 +29,8 @@ public:
     void SetTimer();
     int TimeLeft();
     int GetTimeInSeconds();
+    // Hours, minutes and seconds, two digits each: 3725 is "01:02:05".
+    static std::string TimeFormat(int seconds);
 
     static engine::HandlerTable handlerTable();
     static engine::FieldTable fieldTable();

@@ -11,46 +11,37 @@ Resources::~Resources() { settle(true); }
 
 void Resources::decodeInBackground(Background run) { background_ = std::move(run); }
 
-void Resources::settle(bool wait) {
-    // Decodes start only now, after the frame that asked: a scene's hundreds of pictures are
-    // read in its building frame, and workers waking one by one would slow it.
-    for (auto& job : std::exchange(unstarted_, {}))
-        background_([this, job] {
-            auto decoded = Texture::decodePng(job->bytes);
-            std::lock_guard lock(mutex_);
-            job->decoded = std::move(decoded);
-            job->bytes = {};
-            job->finished = true;
-            finished_.notify_all();
-        });
-    std::unique_lock lock(mutex_);
-    if (wait) finished_.wait(lock, [this] { return std::ranges::all_of(decoding_, [](auto& d) { return d->finished; }); });
-    std::erase_if(decoding_, [](const std::shared_ptr<Decoding>& d) {
-        if (!d->finished) return false;
-        if (d->decoded && d->decoded->width() == d->picture->width() && d->decoded->height() == d->picture->height()) {
-            std::string name = std::move(d->picture->name);
-            *d->picture = std::move(*d->decoded);
-            d->picture->name = std::move(name);
-        } else {
-            log().write("Resources: cannot decode '" + d->picture->name + "'");
-        }
-        return true;
+void Resources::prepare(const Sprite& picture) {
+    if (picture->hasPixels()) return;
+    auto file = picture->undecodedFile();
+    if (!background_) {
+        (void)picture->pixels(); // the first read decodes it
+        return;
+    }
+    std::shared_ptr<Decoding> job;
+    {
+        std::lock_guard lock(mutex_);
+        if (std::ranges::any_of(decoding_, [&](auto& asked) { return asked->picture == picture; })) return;
+        job = decoding_.emplace_back(std::make_shared<Decoding>());
+        job->picture = picture;
+    }
+    // Outside the lock: a pool without helpers runs the job at once.
+    background_([this, job, file = std::move(file)] {
+        auto decoded = Texture::decodePng(*file);
+        std::lock_guard lock(mutex_);
+        job->decoded = std::move(decoded);
+        job->finished = true;
+        finished_.notify_all();
     });
 }
 
-Sprite Resources::decodeLater(std::string_view path, std::vector<std::uint8_t> bytes) {
-    auto size = Texture::pictureSize(bytes);
-    if (!size) return nullptr;
-    auto job = std::make_shared<Decoding>();
-    job->picture = std::make_shared<Texture>(Texture::awaitingPixels(size->first, size->second));
-    job->picture->name = std::string(path);
-    job->bytes = std::move(bytes);
-    {
-        std::lock_guard lock(mutex_);
-        decoding_.push_back(job);
-    }
-    unstarted_.push_back(job);
-    return job->picture;
+void Resources::settle(bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) finished_.wait(lock, [this] { return std::ranges::all_of(decoding_, [](auto& job) { return job->finished; }); });
+    std::erase_if(decoding_, [](const std::shared_ptr<Decoding>& job) {
+        if (job->finished) job->picture->putDecoded(std::move(job->decoded));
+        return job->finished;
+    });
 }
 
 void Resources::setLoader(Loader loader) {
@@ -93,8 +84,7 @@ Sprite Resources::make(std::string_view path) {
     if (!loader_) return nullptr;
     auto bytes = loader_(std::string(path) + ".png");
     if (!bytes) return nullptr;
-    if (background_) return decodeLater(path, std::move(*bytes));
-    auto texture = Texture::decodePng(*bytes);
+    auto texture = Texture::fromFile(std::move(*bytes));
     if (!texture) return nullptr;
     return std::make_shared<Texture>(std::move(*texture));
 }

@@ -31,11 +31,14 @@ public:
     // longest matching prefix is asked first; one that returns null passes the path on.
     void addGenerator(std::string prefix, Generator generator);
 
-    // With work sent off the main loop, a picture read from a file comes back at once, of its
-    // final size but awaiting its pixels, while a worker decodes it; settle() puts them in.
+    // Pictures read from files come at once at their size and decode when first drawn or read
+    // (see Texture::fromFile). With work sent off the main loop, a picture about to be drawn
+    // decodes on a worker instead, and settle() puts its pixels in.
     void decodeInBackground(Background run);
+    // A picture about to be drawn: decoded now, or on a worker when work goes off the main loop.
+    void prepare(const Sprite& picture);
     // On the main loop: puts in the pictures decoded so far; with `wait`, all of them, waiting
-    // for those still decoding (before a scene wakes and reads its pictures, before a capture).
+    // for those still decoding (before a scene shows, before a capture).
     void settle(bool wait);
 
     // Null, with one log line per path, when nothing provides it.
@@ -47,21 +50,18 @@ private:
     Sprite make(std::string_view path);
     void forgetMisses();
 
-    // A picture handed out before its pixels: the worker fills `decoded`, settle() moves it in.
+    // A decode on a worker: `decoded` is filled there, and settle() hands it to the picture.
     struct Decoding {
         Sprite picture;
-        std::vector<std::uint8_t> bytes;
         std::optional<Texture> decoded;
         bool finished = false;
     };
-    Sprite decodeLater(std::string_view path, std::vector<std::uint8_t> bytes);
 
     Loader loader_;
     Background background_;
     std::mutex mutex_;
     std::condition_variable finished_;
     std::vector<std::shared_ptr<Decoding>> decoding_;
-    std::vector<std::shared_ptr<Decoding>> unstarted_; // main loop only
     std::map<std::string, Generator, std::less<>> generators_;
     std::map<std::string, Sprite, std::less<>> cache_; // null for paths found missing
     std::set<std::string, std::less<>> reportedMissing_;

@@ -1,10 +1,25 @@
 #include "engine/SceneManager.h"
 
 #include "engine/Engine.h"
+#include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace engine {
+
+namespace {
+
+// Decodes what the scene shows as it stands; the pictures it keeps hidden wait until drawn.
+void prepareShown(Scene& scene, Resources& resources) {
+    for (auto& root : scene.roots())
+        forEachActive(*root, [&](GameObject& object) {
+            for (auto& component : object.components())
+                if (auto* image = dynamic_cast<Image*>(component.get()); image && image->enabled() && image->sprite)
+                    resources.prepare(image->sprite);
+        });
+}
+
+} // namespace
 
 SceneManager::~SceneManager() {
     if (active_) active_->teardown();
@@ -59,12 +74,13 @@ std::unique_ptr<Scene> SceneManager::build(int buildIndex) {
     return scene;
 }
 
+// A scene shows with its pictures whole: those it shows once awake are waited for here.
 void SceneManager::swapIn(std::unique_ptr<Scene> next) {
-    // A scene wakes with its pictures whole: its components may read their pixels.
-    engine_.resources().settle(true);
     if (active_) active_->teardown();
     active_ = std::move(next);
     active_->activate();
+    prepareShown(*active_, engine_.resources());
+    engine_.resources().settle(true);
 }
 
 void SceneManager::activateNow(int buildIndex) {
@@ -88,6 +104,7 @@ void SceneManager::applyPending() {
     // it waits, fully built but dormant, at 0.9.
     if (!asyncScene_) {
         asyncScene_ = build(indexOf(async_->sceneName));
+        prepareShown(*asyncScene_, engine_.resources()); // decoded during the loader's wait
         async_->progress = 0.9f;
         return;
     }

@@ -9,6 +9,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/Log.h"
+
 namespace engine {
 
 static_assert(sizeof(Rgba) == 4, "pixels are handed to stb as packed RGBA bytes");
@@ -67,20 +69,36 @@ Texture::Texture(int width, int height, std::vector<Rgba> pixels)
     recordChange({0, 0, width, height});
 }
 
-Texture Texture::awaitingPixels(int width, int height) {
+std::optional<Texture> Texture::fromFile(std::vector<std::uint8_t> bytes) {
+    auto size = pictureSize(bytes);
+    if (!size) return std::nullopt;
     Texture t(0, 0);
-    t.width_ = width;
-    t.height_ = height;
+    t.width_ = size->first;
+    t.height_ = size->second;
+    t.file_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     return t;
 }
 
+void Texture::adopt(std::optional<Texture> decoded) const {
+    if (!file_) return;
+    file_ = nullptr;
+    if (decoded && decoded->width_ == width_ && decoded->height_ == height_) {
+        pixels_ = std::move(decoded->pixels_);
+        return;
+    }
+    log().write("Texture: cannot decode '" + name + "'; it stays transparent");
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, Rgba{});
+}
+
 void Texture::setPixel(int x, int y, Rgba value) {
-    pixels_[index(x, y)] = value;
+    data()[index(x, y)] = value;
     markChanged({x, y, 1, 1});
 }
 
 void Texture::setPixels(std::vector<Rgba> pixels) {
-    if (pixels.size() != pixels_.size()) throw std::invalid_argument("Texture: pixel count does not match its size");
+    if (pixels.size() != static_cast<std::size_t>(width_) * height_)
+        throw std::invalid_argument("Texture: pixel count does not match its size");
+    file_ = nullptr;
     pixels_ = std::move(pixels);
     markChanged({0, 0, width_, height_});
 }
@@ -114,7 +132,7 @@ PixelRect Texture::changedSince(std::uint64_t version) const {
 
 std::vector<std::uint8_t> Texture::encodePng() const {
     std::vector<std::uint8_t> png;
-    if (pixels_.empty()) return png;
+    if (pixels().empty()) return png;
     auto topFirst = flippedRows(pixels_.data(), width_, height_);
     if (!stbi_write_png_to_func(appendBytes, &png, width_, height_, 4, topFirst.data(), width_ * 4)) png.clear();
     return png;

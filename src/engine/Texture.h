@@ -33,20 +33,34 @@ class Texture {
 public:
     Texture(int width, int height, Rgba fill = {});
     Texture(int width, int height, std::vector<Rgba> pixels);
-    // A picture of known size whose pixels come later (a decode on a worker): not drawn, and its
-    // pixels not to be read, until they are moved in.
-    static Texture awaitingPixels(int width, int height);
-    bool hasPixels() const { return pixels_.size() == static_cast<std::size_t>(width_) * height_; }
+    // A picture from an image file: its size is read from the header at once and its pixels are
+    // decoded the first time they are read, so a picture never drawn or read takes no pixel
+    // memory. Null when the bytes are not a picture.
+    static std::optional<Texture> fromFile(std::vector<std::uint8_t> bytes);
+    // False while a picture from a file waits for its first read; reading its pixels from two
+    // threads at once is then not safe, so a drawing thread checks this first.
+    bool hasPixels() const { return !file_; }
+    // The file of a picture still waiting, for a decode on another thread; null once decoded.
+    std::shared_ptr<const std::vector<std::uint8_t>> undecodedFile() const { return file_; }
+    // Takes pixels decoded elsewhere from undecodedFile(); once decoded already, it keeps its own.
+    // A file that would not decode leaves the picture transparent, logged.
+    void putDecoded(std::optional<Texture> decoded) { adopt(std::move(decoded)); }
 
     int width() const { return width_; }
     int height() const { return height_; }
     std::string name;
 
-    Rgba pixel(int x, int y) const { return pixels_[index(x, y)]; }
+    Rgba pixel(int x, int y) const { return pixels()[index(x, y)]; }
     void setPixel(int x, int y, Rgba value);
-    const std::vector<Rgba>& pixels() const { return pixels_; }
+    const std::vector<Rgba>& pixels() const {
+        if (file_) adopt(decodePng(*file_));
+        return pixels_;
+    }
     void setPixels(std::vector<Rgba> pixels);
-    Rgba* data() { return pixels_.data(); }
+    Rgba* data() {
+        pixels();
+        return pixels_.data();
+    }
 
     // Marks a region as changed by direct writes through data().
     void markChanged(PixelRect region);
@@ -69,7 +83,10 @@ private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     int width_;
     int height_;
-    std::vector<Rgba> pixels_;
+    // Filled from file_ on first read: the picture's content all along, so no change is recorded.
+    mutable std::vector<Rgba> pixels_;
+    mutable std::shared_ptr<const std::vector<std::uint8_t>> file_;
+    void adopt(std::optional<Texture> decoded) const;
     void recordChange(PixelRect region);
 
     std::uint64_t version_ = 0;

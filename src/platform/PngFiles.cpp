@@ -6,6 +6,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/Gallery.h"
+#include "platform/PngEncoder.h"
 
 namespace platform {
 
@@ -40,13 +41,13 @@ std::future<bool> writePngAsync(engine::Texture picture, std::filesystem::path f
     return onWorker([picture = std::move(picture), file = std::move(file)] {
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
-        return !error && writeFile(file, picture.encodePng());
+        return !error && writeFile(file, encodePng(picture));
     });
 }
 
 std::future<bool> saveToGalleryAsync(engine::Texture picture, std::string album, std::string fileName) {
     return onWorker([picture = std::move(picture), album = std::move(album), fileName = std::move(fileName)] {
-        return saveToGallery(picture.encodePng(), album, fileName).has_value();
+        return saveToGallery(encodePng(picture), album, fileName).has_value();
     });
 }
 

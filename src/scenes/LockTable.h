@@ -21,9 +21,9 @@ struct LockRun {
 };
 
 inline constexpr LockRun kItemLocks[] = {
-    {"longDressBtns", "LongDressLock", 10, 8, 100, 25},
+    {"longDressBtns", "LongDressLock", 10, 7, 100, 25},
     {"longDressBtns", "LongDressVideo", 18, 2, 0, 0, 3},
-    {"shortdresbtn", "ShortDressLock", 10, 10, 100, 20},
+    {"shortdresbtn", "ShortDressLock", 10, 9, 100, 20},
     {"shortdresbtn", "ShortDressVideo", 20, 2, 0, 0},
     {"ShoesBtn", "ShoesLock", 6, 1, 150, 0},
     {"BangelBtn", "BangleLock", 4, 2, 120, 40},
@@ -34,6 +34,20 @@ inline constexpr LockRun kItemLocks[] = {
     {"EaringBtn", "EarringLock", 6, 1, 100, 0},
     {"NacklaceBtn", "NecklaceLock", 5, 1, 150, 0},
     {"SideItemBtn", "SideItemLock", 8, 1, 100, 0},
+};
+
+// A few dresses open by themselves some hours after the player first sees them, free. The lock's
+// name holds its open flag, and its name + "Since" the moment it was first seen.
+struct TimedLock {
+    std::string_view button;
+    std::string_view key;
+    int item;
+    float hours;
+};
+
+inline constexpr TimedLock kTimedLocks[] = {
+    {"longDressBtns", "LongDressTimer", 17, 8},
+    {"shortdresbtn", "ShortDressTimer", 19, 8},
 };
 
 // The competition list's events, in its order: coins or one video open each, through a lock

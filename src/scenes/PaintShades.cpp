@@ -33,4 +33,10 @@ std::string toolPicture(MakeUp kind, int n) {
     return kind == MakeUp::Eyelashes ? path : path + "/" + std::to_string(n);
 }
 
+std::string_view maskPicture(MakeUp kind) {
+    static constexpr std::array<std::string_view, 6> masks{"paint/mask/blush", kLipsLayer,        "paint/mask/brows",
+                                                           "paint/mask/lashes", "paint/mask/lids", "paint/mask/liner"};
+    return masks[static_cast<std::size_t>(kind)];
+}
+
 } // namespace paint_shades

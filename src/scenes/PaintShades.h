@@ -7,7 +7,7 @@
 #include "studio/PaintTools.h"
 
 // The make-up kit's pictures under "paint/" (files under assets/art/paint/): the tools, the face
-// layers' default looks, the hints, the tutorial hand and the colour highlight.
+// layers' default looks and masks, the hints, the tutorial hand and the colour highlight.
 namespace paint_shades {
 
 // Every face layer covers the whole head (in the head's own units) at this many pixels a unit.
@@ -35,6 +35,10 @@ const std::array<engine::Color, kShadesPerKind>& shades(studio::MakeUp kind);
 
 // The tool's picture for shade n (1-based); the eyelashes' tool has one picture for all shades.
 std::string toolPicture(studio::MakeUp kind, int n);
+
+// Where on the face a kind's paint may land, drawn over the body art at the layers' size; the
+// lipstick's is the lips themselves.
+std::string_view maskPicture(studio::MakeUp kind);
 
 // Dotted outlines of where a kind goes on the face, with the size and place they are drawn for.
 struct Hint {

@@ -1,17 +1,22 @@
 #include "scenes/StudioCategories.h"
 
+#include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "scenes/BarSections.h"
 #include "scenes/StripSlots.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/WardrobeScene.h"
+#include "scenes/ui/Kit.h"
+#include "studio/DressUpContentMovementTovel.h"
 #include "studio/DressUpTovel.h"
+#include "studio/MakeUpContentMovementTovel.h"
 #include "studio/PelmorContentRandomze.h"
 #include "studio/ScrollerMoveVerticelTovel.h"
 #include "studio/ScrollerMovetovel.h"
@@ -64,13 +69,28 @@ constexpr std::array<Category, studio::kCategoryCount> kCategories = {{
     {"Mask", "studio/category/mask"},
 }};
 
-// Rows of each half, top row first.
-const std::initializer_list<std::initializer_list<int>> kDressRows = {{0, 1, 3}, {23, 8, 17}};
-const std::initializer_list<std::initializer_list<int>> kMakeUpRows = {{9, 10, 11, 12, 13, 14, 15}, {16, 21, 22, 27, 6, 7}};
+// Each half shows one section at a time: its section buttons above one row of tabs. The sections
+// lie side by side, one screen apart, in the half's content, which the buttons scroll.
+struct Section {
+    std::string_view label;
+    std::vector<int> categories;
+};
+struct Half {
+    std::string_view name, content, sectionButton;
+    std::vector<Section> sections;
+};
+const Half kDressHalf = {"DressItem", "DressGridContent", "DressSectionBtn",
+                         {{"Clothes", {0, 1, 3, 23, 8}}, {"Hair", {17}}}};
+const Half kMakeUpHalf = {"MakeUpItems", "MakeUpGridContent", "MakeUpSectionBtn",
+                          {{"Face", {9, 10, 11, 12, 13, 14, 15}}, {"Lips & more", {16, 21, 22, 27, 6, 7}}}};
 
 constexpr float kTabSize = 130;
 constexpr float kTabStep = 148;
-constexpr std::array<float, 2> kRowY = {72, -72};
+constexpr float kTabY = -35;
+constexpr float kSectionY = 100;
+constexpr engine::Vec2 kSectionButton = {300, 66};
+constexpr float kSectionStep = 330;
+constexpr float kPage = 1080;
 
 const std::array<Color, 5> kSwatches = {palette::kPink, palette::kLilac, palette::kMint, palette::kSky, palette::kGold};
 
@@ -78,28 +98,49 @@ std::string indexed(std::string_view name, int index) { return std::string(name)
 
 GameObject& tab(GameObject& parent, DressUpTovel& studio, int number, engine::Vec3 position) {
     const Category& category = kCategories[number];
-    auto& button = studio_widgets::button(parent, indexed("MainGridGlows", number), position, {kTabSize, kTabSize},
-                                      Color::white(), studio_widgets::kTab);
+    auto& button = ui::pictureButton(parent, indexed("MainGridGlows", number), position, {kTabSize, kTabSize}, Color::white(),
+                                     studio_widgets::kTab)
+                       .gameObject();
     // First child: the mark the studio paints black or white.
     studio_widgets::picture(button, "Mark", {0, 16, 0}, {54, 54}, Color::black(),
                         category.icon.empty() ? shape::kRounded : category.icon);
-    studio_widgets::label(button, "Label", {0, -40, 0}, std::string(category.label), 20, palette::kPlum);
+    ui::label(button, "Label", {0, -40, 0}, std::string(category.label), 20, palette::kPlum, false, ui::kParentWidth);
     button.getComponent<engine::Button>()->addListener(studio, "MainSelectionButton", number);
     studio.MainGridGlows[number] = &button;
     return button;
 }
 
-GameObject& half(GameObject& mainGrid, std::string name, const std::initializer_list<std::initializer_list<int>>& rows,
-          DressUpTovel& studio) {
-    auto& holder = mainGrid.addChild(std::move(name));
+template <class Mover>
+GameObject& half(GameObject& mainGrid, DressUpTovel& studio, const Half& layout, engine::Ref<GameObject> Mover::*moves) {
+    auto& holder = mainGrid.addChild(std::string(layout.name));
     holder.size = mainGrid.size;
-    int row = 0;
-    for (auto& numbers : rows) {
-        float left = -(static_cast<float>(numbers.size()) - 1) * kTabStep / 2;
+    auto& content = holder.addChild(std::string(layout.content));
+    content.size = holder.size;
+    auto& sections = holder.addComponent<BarSections>();
+    sections.marked = palette::kBerry;
+    sections.markedText = Color::white();
+    sections.unmarked = Color::white();
+    sections.unmarkedText = palette::kPlum;
+
+    const auto count = static_cast<int>(layout.sections.size());
+    for (int k = 0; k < count; ++k) {
+        const Section& section = layout.sections[k];
+        const float left = k * kPage - (static_cast<float>(section.categories.size()) - 1) * kTabStep / 2;
         int column = 0;
-        for (int number : numbers) tab(holder, studio, number, {left + kTabStep * column++, kRowY[row], 0});
-        ++row;
+        for (int number : section.categories) tab(content, studio, number, {left + kTabStep * column++, kTabY, 0});
+
+        auto& button = ui::button(holder, indexed(layout.sectionButton, k), {(k - (count - 1) / 2.f) * kSectionStep, kSectionY, 0},
+                                  kSectionButton, Color::white(), std::string(section.label), palette::kPlum);
+        auto& mover = button.gameObject().addComponent<Mover>();
+        mover.ContentPos = {-k * kPage, 0, 0};
+        mover.*moves = &content;
+        button.addListener(mover, "MoveContent");
+        button.addListener([shown = engine::Ref<BarSections>(&sections), k] {
+            if (shown) shown->mark(k);
+        });
+        sections.sections.push_back({&button.gameObject(), section.categories});
     }
+    sections.mark(0);
     return holder;
 }
 
@@ -115,9 +156,8 @@ std::vector<engine::Ref<GameObject>>* colourButtons(DressUpTovel& studio, int ca
 }
 
 bool inDressHalf(int category) {
-    for (auto& row : kDressRows)
-        for (int number : row)
-            if (number == category) return true;
+    for (auto& section : kDressHalf.sections)
+        if (std::ranges::find(section.categories, category) != section.categories.end()) return true;
     return false;
 }
 
@@ -145,8 +185,8 @@ GameObject& stripContent(GameObject& strip) { return *strip.child(0); }
 
 void buildCategoryBar(GameObject& mainGrid, DressUpTovel& studio) {
     studio.MainGridGlows.assign(studio::kCategoryCount, {});
-    studio.DressItem = &half(mainGrid, "DressItem", kDressRows, studio);
-    auto& makeUp = half(mainGrid, "MakeUpItems", kMakeUpRows, studio);
+    studio.DressItem = &half(mainGrid, studio, kDressHalf, &DressUpContentMovementTovel::DressGridContent);
+    auto& makeUp = half(mainGrid, studio, kMakeUpHalf, &MakeUpContentMovementTovel::MakeUpGridContent);
     makeUp.setActive(false); // the dress half is up when the studio opens
     studio.MakeUpItems = &makeUp;
 
@@ -174,8 +214,9 @@ void buildItemStrips(GameObject& scroller, DressUpTovel& studio) {
         if (wardrobeFillsStrip(number, *scroller.scene())) continue;
         auto* colours = colourButtons(studio, number);
         for (int i = 0; i < kItems; ++i) {
-            auto& item = studio_widgets::button(stripContent(strip), indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0}, {170, 170},
-                                            palette::kCream);
+            auto& item = ui::pictureButton(stripContent(strip), indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0},
+                                           {170, 170}, palette::kCream, shape::kRounded)
+                             .gameObject();
             studio_widgets::picture(item, "Swatch", {0, 0, 0}, {104, 104}, kSwatches[i], category.icon);
             if (colours) colours->push_back(&item);
         }

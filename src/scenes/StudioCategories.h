@@ -5,7 +5,8 @@ class GameObject;
 }
 class DressUpTovel;
 
-// The category bar: the dress half `DressItem` and the make-up half `MakeUpItems`, with a button
+// The category bar: the dress half `DressItem` and the make-up half `MakeUpItems`, each in sections
+// that its section buttons scroll into view (`DressGridContent`, `MakeUpGridContent`), with a button
 // `MainGridGlows[n]` for every category number n (numbers without a category get a hidden one).
 void buildCategoryBar(engine::GameObject& mainGrid, DressUpTovel& studio);
 

@@ -49,16 +49,6 @@ constexpr float kSweepReach = 330;
 
 using ui::picture;
 
-engine::Text& text(GameObject& parent, std::string name, Vec3 at, std::string words, float size, Color color,
-                   float width = 760) {
-    return ui::label(parent, std::move(name), at, std::move(words), size, color, true, width);
-}
-
-GameObject& hidden(GameObject& object) {
-    object.setActive(false);
-    return object;
-}
-
 void loop(GameObject& object, std::string state, float seconds, std::function<void(GameObject&, float)> pose) {
     object.addComponent<engine::Animator>().addState({std::move(state), seconds, true, {}, std::move(pose)});
 }
@@ -88,15 +78,15 @@ void buildChest(GameObject& panel, GiftBoxScriptTovel& box) {
     box.shine = &shine;
     auto& brighter = picture(panel, "shine1", kChestAt, {980, 980}, Color::white(), chest_art::kShine).gameObject();
     loop(brighter, "Turn", 6, [](GameObject& o, float s) { o.localRotation = 60 * s; });
-    box.shine1 = &hidden(brighter);
+    box.shine1 = &ui::hidden(brighter);
 
-    box.CloseBox = &hidden(picture(panel, "CloseBox", kChestAt, {520, 440}, Color::white(), chest_art::kClosed).gameObject());
-    box.OpenBox = &hidden(picture(panel, "OpenBox", kChestAt, {520, 440}, Color::white(), chest_art::kOpen).gameObject());
+    box.CloseBox = &ui::hidden(picture(panel, "CloseBox", kChestAt, {520, 440}, Color::white(), chest_art::kClosed).gameObject());
+    box.OpenBox = &ui::hidden(picture(panel, "OpenBox", kChestAt, {520, 440}, Color::white(), chest_art::kOpen).gameObject());
 
     auto& coins = ui::card(panel, "CoinsPanle", kPanelStart, {300, 130}, palette::kCream, 65).gameObject();
     coins.localScale = {0, 0, 1};
     picture(coins, "Coin", {-90, 0, 0}, {90, 90}, Color::white(), coin_art::kCoin);
-    box.PanleCoinsText = &text(coins, "PanleCoinsText", {40, 2, 0}, "0", 60, palette::kPlum, 180);
+    box.PanleCoinsText = &ui::label(coins, "PanleCoinsText", {40, 2, 0}, "0", 60, palette::kPlum, true, 180);
     box.CoinsPanle = &coins;
 }
 
@@ -108,17 +98,17 @@ void buildBars(GameObject& panel, GiftBoxScriptTovel& box) {
     for (int i = 1; i <= menu_art::kAvatarCount; ++i)
         box.profilePics.push_back(panel.engine().resources().sprite("avatar/" + std::to_string(i)));
     auto& star = picture(bar, "Level", {-270, 0, 0}, {96, 96}, palette::kGold, "ui/star").gameObject();
-    box.LevelNo = &text(star, "LevelNo", {0, -2, 0}, "1", 40, palette::kPlum, 90);
+    box.LevelNo = &ui::label(star, "LevelNo", {0, -2, 0}, "1", 40, palette::kPlum, true, 90);
     auto& track = ui::card(bar, "Track", {90, 0, 0}, {560, 52}, palette::kCream, 26).gameObject();
     auto& fill = ui::card(track, "fillbar", {0, 0, 0}, {540, 36}, palette::kPink, 18);
     fill.raycastTarget = false;
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0;
     box.fillbar = &fill;
-    auto& points = text(bar, "XPValueText", {110, -70, 0}, "0", 40, Color::white(), 110);
+    auto& points = ui::label(bar, "XPValueText", {110, -70, 0}, "0", 40, Color::white(), true, 110);
     points.gameObject().localScale = {0, 0, 1};
     box.XPValueText = &points;
-    text(bar, "XPLabel", {20, -70, 0}, "XP +", 40, Color::white(), 110);
+    ui::label(bar, "XPLabel", {20, -70, 0}, "XP +", 40, Color::white(), true, 110);
     box.Bar = &bar;
 
     auto& coinBar = panel.addChild("CoinBar");
@@ -126,16 +116,16 @@ void buildBars(GameObject& panel, GiftBoxScriptTovel& box) {
     auto& total = ui::card(coinBar, "TotalCoinsBar", {0, 0, 0}, {340, 104}, palette::kCream, 52).gameObject();
     total.localScale = {0.85f, 0.85f, 1};
     picture(total, "Coin", {-115, 0, 0}, {84, 84}, Color::white(), coin_art::kCoin);
-    box.CoinBarCoinText = &text(total, "CoinBarCoinText", {35, 2, 0}, "00", 54, palette::kPlum, 220);
+    box.CoinBarCoinText = &ui::label(total, "CoinBarCoinText", {35, 2, 0}, "00", 54, palette::kPlum, true, 220);
     box.TotalCoinsBar = &total;
     box.CoinBar = &coinBar;
 }
 
 void buildBanner(GameObject& panel, GiftBoxScriptTovel& box) {
     auto& banner = ui::card(panel, "Congratulation_Banner", kBannerAt, {940, 150}, palette::kBerry, 40).gameObject();
-    box.LevelUpTextAnimated = &text(banner, "LevelUpTextAnimated", {0, 2, 0}, "", 40, Color::white(), 880);
+    box.LevelUpTextAnimated = &ui::label(banner, "LevelUpTextAnimated", {0, 2, 0}, "", 40, Color::white(), true, 880);
     pulse(banner);
-    box.Congratulation_Banner = &hidden(banner);
+    box.Congratulation_Banner = &ui::hidden(banner);
 }
 
 // A layer the coins are thrown in, and its generator, both hidden until the box pays.
@@ -150,8 +140,8 @@ void buildFountain(GameObject& panel, GiftBoxScriptTovel& box, int group, int co
     generator.parent = &layer;
     generator.startingPosition = kPanelStart;
     generator.totalNumOfCoins = coins;
-    (group == 0 ? box.CoinsGenraterCanvace : box.CoinsGenraterCanvace1) = &hidden(layer);
-    (group == 0 ? box.CoinsGenrateOb : box.CoinsGenrateOb1) = &hidden(generator.gameObject());
+    (group == 0 ? box.CoinsGenraterCanvace : box.CoinsGenraterCanvace1) = &ui::hidden(layer);
+    (group == 0 ? box.CoinsGenrateOb : box.CoinsGenrateOb1) = &ui::hidden(generator.gameObject());
 }
 
 void buildMultiplierBar(GameObject& panel, GiftBoxScriptTovel& box) {
@@ -166,7 +156,7 @@ void buildMultiplierBar(GameObject& panel, GiftBoxScriptTovel& box) {
         area.size = zone.size;
         area.isTrigger = true;
         zone.addComponent<Picter_Id>().Update_Id = kMultipliers[i];
-        text(zone, "Label", {0, 2, 0}, "x" + std::to_string(kMultipliers[i]), 44, palette::kPlum, kZoneWidth);
+        ui::label(zone, "Label", {0, 2, 0}, "x" + std::to_string(kMultipliers[i]), 44, palette::kPlum, true, kZoneWidth);
     }
     auto& needle = picture(bar, "GetImage_Id", {0, 30, 0}, {44, 150}, Color::white(), chest_art::kPointer).gameObject();
     auto& tip = needle.addComponent<engine::BoxCollider2D>();
@@ -177,7 +167,7 @@ void buildMultiplierBar(GameObject& panel, GiftBoxScriptTovel& box) {
         const float t = s / kSweepSeconds; // 0..1: left to right and back
         o.localPosition.x = kSweepReach * (t < 0.5f ? 4 * t - 1 : 3 - 4 * t);
     });
-    box.DoubleRewardBar = &hidden(bar);
+    box.DoubleRewardBar = &ui::hidden(bar);
 }
 
 void setSweep(GameObject& bar, float speed) {
@@ -188,7 +178,7 @@ void buildOffer(GameObject& panel, GiftBoxScriptTovel& box) {
     auto& claim = ui::button(panel, "DoubleRewardBtn", {0, -470, 0}, {620, 140}, palette::kPink);
     auto& claimObject = claim.gameObject();
     picture(claimObject, "Video", {-240, 0, 0}, {84, 84}, Color::white(), chest_art::kVideo);
-    box.RewardedValue = &text(claimObject, "RewardedValue", {40, 2, 0}, "Claim +", 50, Color::white(), 460);
+    box.RewardedValue = &ui::label(claimObject, "RewardedValue", {40, 2, 0}, "Claim +", 50, Color::white(), true, 460);
     // The sweep holds while the video plays, so it pays the multiplier the player stopped on.
     auto bar = engine::Ref<GameObject>(box.DoubleRewardBar);
     claim.addListener([bar] {
@@ -200,13 +190,14 @@ void buildOffer(GameObject& panel, GiftBoxScriptTovel& box) {
         if (auto* b = bar.get()) setSweep(*b, 1);
     });
     pulse(claimObject);
-    box.DoubleRewardBtn = &hidden(claimObject);
+    box.DoubleRewardBtn = &ui::hidden(claimObject);
 
     auto& resources = panel.engine().resources();
-    auto& noThanks = studio_widgets::button(panel, "NothanksBtn", {0, -650, 0}, {360, 110}, Color::white(), chest_art::kNoThanks);
+    auto& noThanks =
+        ui::pictureButton(panel, "NothanksBtn", {0, -650, 0}, {360, 110}, Color::white(), chest_art::kNoThanks).gameObject();
     noThanks.getComponent<engine::Image>()->sprite = resources.sprite(chest_art::kNoThanks);
     picture(noThanks, "Face", {0, 0, 0}, {360, 110}, Color::white(), chest_art::kNoThanks);
-    auto& caption = text(noThanks, "Label", {0, 2, 0}, "No thanks", 42, palette::kPlum, 320);
+    auto& caption = ui::label(noThanks, "Label", {0, 2, 0}, "No thanks", 42, palette::kPlum, true, 320);
     noThanks.getComponent<engine::Button>()->addListener(box, "Continue");
     // The picture the box swaps in carries no words, so the caption follows it.
     video.OnWatchVideoSuccess.addListener([label = engine::Ref<engine::Text>(&caption)] {
@@ -216,20 +207,21 @@ void buildOffer(GameObject& panel, GiftBoxScriptTovel& box) {
         }
     });
     box.ContinueBtnSprite = resources.sprite(chest_art::kContinue);
-    box.NothanksBtn = &hidden(noThanks);
+    box.NothanksBtn = &ui::hidden(noThanks);
 }
 
 void buildAvatarOffer(GameObject& panel, GiftBoxScriptTovel& box) {
     const Color dim{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.7f};
     auto& layer = ui::image(panel, "UnlockAvatarPanel", {0, 0, 0}, {1080, 1920}, dim).gameObject();
     auto& card = ui::card(layer, "Card", {0, 60, 0}, {820, 940}, palette::kCream, 56).gameObject();
-    text(card, "Title", {0, 370, 0}, "New avatar!", 68, palette::kBerry);
+    ui::label(card, "Title", {0, 370, 0}, "New avatar!", 68, palette::kBerry, true, 760);
     auto& frame = picture(card, "Frame", {0, 130, 0}, {330, 330}, palette::kRose, "ui/circle");
     box.AvatarIConOnUnlockPanel = &picture(frame.gameObject(), "AvatarIConOnUnlockPanel", {0, 0, 0}, {300, 300}, Color::white());
-    box.WatchVideoAdText = &text(card, "WatchVideoAdText", {0, -110, 0}, "Watch a video to unlock this avatar", 40,
-                                 palette::kPlum).gameObject();
-    box.CongratulationText = &hidden(
-        text(card, "CongratulationText", {0, -110, 0}, "Congratulations! The avatar is yours", 40, palette::kPlum).gameObject());
+    box.WatchVideoAdText = &ui::label(card, "WatchVideoAdText", {0, -110, 0}, "Watch a video to unlock this avatar", 40,
+                                      palette::kPlum, true, 760).gameObject();
+    box.CongratulationText = &ui::hidden(ui::label(card, "CongratulationText", {0, -110, 0},
+                                                   "Congratulations! The avatar is yours", 40, palette::kPlum, true, 760)
+                                             .gameObject());
 
     auto& unlock = ui::button(card, "NewAvatarWatchVideoBtn", {0, -270, 0}, {440, 130}, palette::kBerry, "Unlock");
     picture(unlock.gameObject(), "Video", {-160, 0, 0}, {76, 76}, Color::white(), chest_art::kVideo);
@@ -238,12 +230,12 @@ void buildAvatarOffer(GameObject& panel, GiftBoxScriptTovel& box) {
 
     auto& next = ui::button(card, "NewAvaTarNextBtn", {0, -270, 0}, {440, 130}, palette::kMint, "Next");
     next.addListener(box, "NextBtnNewAvatarFunction");
-    box.NewAvaTarNextBtn = &hidden(next.gameObject());
+    box.NewAvaTarNextBtn = &ui::hidden(next.gameObject());
 
     auto& cross = ui::button(card, "CrossBtnNewAvater", {350, 410, 0}, {100, 100}, palette::kBerry, "X");
     cross.addListener(box, "NextBtnNewAvatarFunction");
     box.CrossBtnNewAvater = &cross.gameObject();
-    box.UnlockAvatarPanel = &hidden(layer);
+    box.UnlockAvatarPanel = &ui::hidden(layer);
 }
 
 } // namespace
@@ -274,5 +266,5 @@ void buildStudioChest(GameObject& canvas, DressUpTovel& studio) {
     celebration.setSiblingIndex(0);
     celebration::addFireworks(celebration);
     celebration::addFlyingStar(celebration);
-    studio.ChestPanle = &hidden(panel);
+    studio.ChestPanle = &ui::hidden(panel);
 }

@@ -22,6 +22,7 @@
 #include "scenes/MenuArt.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/StudioOpponent.h"
+#include "scenes/ui/Kit.h"
 #include "studio/DressUpTovel.h"
 #include "studio/decorations/HideShowObjects.h"
 
@@ -31,7 +32,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-using studio_widgets::label;
 using studio_widgets::picture;
 namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
@@ -43,55 +43,10 @@ constexpr float kCloseSeconds = 0.5f;
 // ---------------------------------------------------------------------------------------------
 // Building blocks.
 
-void wireTo(GameObject& object, engine::Component& target, std::string handler) {
-    object.getComponent<engine::Button>()->addListener(target, std::move(handler));
-}
-
-void showOnTap(GameObject& button, GameObject& shown, bool show) {
-    button.getComponent<engine::Button>()->addListener([target = engine::Ref<GameObject>(shown), show] {
+void showOnTap(engine::Button& button, GameObject& shown, bool show) {
+    button.addListener([target = engine::Ref<GameObject>(shown), show] {
         if (auto* object = target.get()) object->setActive(show);
     });
-}
-
-// A rounded rectangle drawn at its own size, so wide cards keep round corners.
-std::string roundedShape(Vec2 size, int radius) {
-    return "ui/round/" + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + "/" +
-           std::to_string(radius);
-}
-
-GameObject& textButton(GameObject& parent, std::string name, Vec3 position, Vec2 size, Color color, std::string text,
-                       float fontSize = 44) {
-    auto& object = studio_widgets::button(parent, std::move(name), position, size, color, roundedShape(size, 40));
-    label(object, "Label", {0, 0, 0}, std::move(text), fontSize, Color::white()).bold = true;
-    return object;
-}
-
-GameObject& card(GameObject& parent, std::string name, Vec3 position, Vec2 size, Color color, int radius = 48) {
-    return picture(parent, std::move(name), position, size, color, roundedShape(size, radius));
-}
-
-// A dimmed full-screen layer that keeps taps off the studio behind it; hidden until opened.
-GameObject& overlay(GameObject& canvas, std::string name) {
-    auto& layer = picture(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, Color{palette::kPlum.r, palette::kPlum.g,
-                                                                                  palette::kPlum.b, 0.55f});
-    layer.getComponent<engine::Image>()->raycastTarget = true;
-    layer.setActive(false);
-    return layer;
-}
-
-// A card of text with a title, as the description popups show it.
-GameObject& textCard(GameObject& parent, std::string name, Vec3 position, Vec2 size, std::string title,
-                     std::string body) {
-    auto& panel = card(parent, std::move(name), position, size, palette::kCream);
-    label(panel, "Title", {0, size.y / 2 - 110, 0}, std::move(title), 64, palette::kBerry).bold = true;
-    auto& text = label(panel, "Text", {0, 40, 0}, std::move(body), 42, palette::kPlum);
-    text.gameObject().size = {size.x - 120, size.y - 360};
-    return panel;
-}
-
-// A top-bar button of the studio, beside the home button.
-GameObject& infoButton(GameObject& canvas, std::string name) {
-    return textButton(canvas, std::move(name), {-280, 860, 0}, {110, 110}, palette::kBerry, "i", 60);
 }
 
 engine::Animator& animated(GameObject& object) { return object.addComponent<engine::Animator>(); }
@@ -107,16 +62,16 @@ engine::AnimationState pulse(std::string name, float seconds, float amount) {
 // Every studio: the leave popup behind the home button slows the round while the player decides.
 
 // Every way out of the studio asks this one question first.
-void buildLeavePopup(GameObject& canvas, DressUpTovel& studio, std::initializer_list<GameObject*> askers) {
-    auto& popup = overlay(canvas, "LeavePopup");
+void buildLeavePopup(GameObject& canvas, DressUpTovel& studio, std::initializer_list<engine::Button*> askers) {
+    auto& popup = ui::overlay(canvas, "LeavePopup");
     auto& slowMotion = popup.addComponent<DesciptionPanelOpen>();
-    auto& panel = textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, "Leave?", "Your look so far will be lost.");
+    auto& panel = ui::textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, "Leave?", "Your look so far will be lost.");
     panel.localScale = {0.6f, 0.6f, 1}; // pops up to full size
-    auto& leave = textButton(panel, "Levebtn", {-190, -190, 0}, {320, 110}, palette::kBerry, "Leave");
-    wireTo(leave, slowMotion, "DisablePop");
-    wireTo(leave, studio, "LeaveItFunctionality");
-    slowMotion.Levebtn = &leave;
-    showOnTap(textButton(panel, "StayBtn", {190, -190, 0}, {320, 110}, palette::kPink, "Stay"), popup, false);
+    auto& leave = ui::textButton(panel, "Levebtn", {-190, -190, 0}, {320, 110}, palette::kBerry, "Leave");
+    leave.addListener(slowMotion, "DisablePop");
+    leave.addListener(studio, "LeaveItFunctionality");
+    slowMotion.Levebtn = &leave.gameObject();
+    showOnTap(ui::textButton(panel, "StayBtn", {190, -190, 0}, {320, 110}, palette::kPink, "Stay"), popup, false);
     for (auto* asker : askers)
         if (asker) showOnTap(*asker, popup, true);
 }
@@ -125,22 +80,22 @@ void buildLeavePopup(GameObject& canvas, DressUpTovel& studio, std::initializer_
 // Free mode: the information card, which closes itself once when the studio opens.
 
 // Returns the card's Leave button, which asks before leaving like Home.
-GameObject& buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
-    auto& panel = overlay(canvas, "DescriptionPanel");
+engine::Button& buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
+    auto& panel = ui::overlay(canvas, "DescriptionPanel");
     auto& card = panel.addComponent<DescriptionFreeMode>();
 
     auto& icon = picture(panel, "IPanelIcon", {-2000, -563, 0}, {200, 200}, palette::kGold, shape::kEllipse);
     picture(icon, "Dress", {0, -6, 0}, {110, 130}, Color::white(), shape::kSkirt);
     card.IPanelIcon = &icon;
 
-    auto& sheet = textCard(panel, "BgPanel", {0, 140, 0}, {860, 1000}, "Today's look",
-                           "Garden party! Pick a long or a short dress, add shoes, jewellery and a bag, "
-                           "then finish her make-up.");
+    auto& sheet = ui::textCard(panel, "BgPanel", {0, 140, 0}, {860, 1000}, "Today's look",
+                               "Garden party! Pick a long or a short dress, add shoes, jewellery and a bag, "
+                               "then finish her make-up.");
     sheet.localScale = {0, 0, 1};
     card.BgPanel = &sheet;
-    wireTo(textButton(sheet, "CloseBtn", {360, 430, 0}, {90, 90}, palette::kBerry, "X", 48), studio, "DescriptionCross");
+    ui::textButton(sheet, "CloseBtn", {360, 430, 0}, {90, 90}, palette::kBerry, "X", 48).addListener(studio, "DescriptionCross");
     // The start button bows before the card goes.
-    auto& go = textButton(sheet, "StartStyling", {0, -360, 0}, {420, 120}, palette::kPink, "Let's style!");
+    auto& go = ui::textButton(sheet, "StartStyling", {0, -360, 0}, {420, 120}, palette::kPink, "Let's style!").gameObject();
     go.addComponent<startanim>();
     auto& bow = animated(go);
     bow.addState({"Still", 0, false, {}, {}});
@@ -152,12 +107,11 @@ GameObject& buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
         if (auto* animator = bow.get()) animator->play("Bow");
     });
 
-    auto& leave = textButton(panel, "Levebtn", {250, -563, 0}, {320, 110}, palette::kBerry, "Leave");
-    leave.setActive(false);
-    card.Levebtn = &leave;
+    auto& leave = ui::textButton(panel, "Levebtn", {250, -563, 0}, {320, 110}, palette::kBerry, "Leave");
+    card.Levebtn = &ui::hidden(leave.gameObject());
 
     studio.part<VersusScreen>()->DescriptionPanel = &panel;
-    wireTo(infoButton(canvas, "DescriptionBtn"), studio, "DescriptionOpen");
+    ui::infoButton(canvas, "DescriptionBtn").addListener(studio, "DescriptionOpen");
     return leave;
 }
 
@@ -189,47 +143,44 @@ void fillTables(engine::Resources& resources, DressUpTovel& studio) {
 }
 
 // Clear of the emblem that overlaps the cards' inner edges.
-GameObject& progressBar(GameObject& parent, std::string name, Color color) {
+engine::Image& progressBar(GameObject& parent, std::string name, Color color) {
     constexpr Vec3 kAt{0, -128, 0};
     constexpr Vec2 kSize{190, 28};
-    card(parent, name + "Back", kAt, kSize, palette::kCream, 28);
-    auto& bar = card(parent, std::move(name), kAt, kSize, color, 28);
-    auto* image = bar.getComponent<engine::Image>();
-    image->fillMethod = engine::FillMethod::Horizontal;
-    image->fillAmount = 0;
+    ui::card(parent, name + "Back", kAt, kSize, palette::kCream, 28, false);
+    auto& bar = ui::card(parent, std::move(name), kAt, kSize, color, 28, false);
+    bar.fillMethod = engine::FillMethod::Horizontal;
+    bar.fillAmount = 0;
     return bar;
 }
 
 void buildPlayerCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPanel& versus) {
-    auto& mine = card(panel, "MyPanel", {-900, -109, 0}, {330, 480}, palette::kRose);
-    label(mine, "YouLabel", {0, 195, 0}, "You", 40, Color::white()).bold = true;
+    auto& mine = ui::card(panel, "MyPanel", {-900, -109, 0}, {330, 480}, palette::kRose, 48, false).gameObject();
+    ui::label(mine, "YouLabel", {0, 195, 0}, "You", 40, Color::white(), true, ui::kParentWidth);
     studio.part<VersusScreen>()->MyDefaultPhoto = &picture(mine, "MyDefaultPhoto", {0, 50, 0}, {200, 200}, palette::kBlush, shape::kEllipse);
     auto& photo = picture(mine, "MyPhoto", {0, 50, 0}, {200, 200}, Color::white());
     photo.setActive(false);
     studio.part<VersusScreen>()->MyPhoto = photo.getComponent<engine::Image>();
-    auto& id = label(mine, "MyId", {0, -78, 0}, "", 36, palette::kPlum);
-    id.bold = true;
+    auto& id = ui::label(mine, "MyId", {0, -78, 0}, "", 36, palette::kPlum, true, ui::kParentWidth);
     studio.part<VersusScreen>()->MyId = &id;
-    versus.MyBar = progressBar(mine, "MyBar", palette::kBerry).getComponent<engine::Image>();
+    versus.MyBar = &progressBar(mine, "MyBar", palette::kBerry);
     versus.MyPanel = &mine;
 }
 
 void buildOpponentCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPanel& versus) {
-    auto& other = card(panel, "OtherPanel", {900, -109, 0}, {330, 480}, palette::kLilac);
+    auto& other = ui::card(panel, "OtherPanel", {900, -109, 0}, {330, 480}, palette::kLilac, 48, false).gameObject();
     auto& background = picture(other, "OtherBackbgImage", {0, 0, 0}, {330, 480}, Color::white());
     studio.part<VersusScreen>()->OtherBackbgImage = background.getComponent<engine::Image>();
     studio.part<VersusScreen>()->OtherBackbgImage->setEnabled(false);
-    label(other, "RivalLabel", {0, 195, 0}, "Rival", 40, Color::white()).bold = true;
+    ui::label(other, "RivalLabel", {0, 195, 0}, "Rival", 40, Color::white(), true, ui::kParentWidth);
     auto& unknown = picture(other, "UnknownPhoto", {0, 50, 0}, {200, 200}, palette::kCream, shape::kEllipse);
-    label(unknown, "Label", {0, 0, 0}, "?", 110, palette::kLilac).bold = true;
+    ui::label(unknown, "Label", {0, 0, 0}, "?", 110, palette::kLilac, true, ui::kParentWidth);
     auto& icon = picture(other, "Icon", {0, 50, 0}, {200, 200}, Color::white());
     studio.part<VersusScreen>()->Icon = icon.getComponent<engine::Image>();
     studio.part<VersusScreen>()->Icon->setEnabled(false);
     auto& flag = picture(other, "countryIcon", {118, 150, 0}, {84, 56}, Color::white());
     studio.part<VersusScreen>()->countryIcon = flag.getComponent<engine::Image>();
     studio.part<VersusScreen>()->countryIcon->sprite = other.engine().resources().sprite("versus/flag/unknown");
-    auto& id = label(other, "Id", {0, -78, 0}, "", 36, palette::kPlum);
-    id.bold = true;
+    auto& id = ui::label(other, "Id", {0, -78, 0}, "", 36, palette::kPlum, true, ui::kParentWidth);
     studio.part<VersusScreen>()->Id = &id;
 
     auto& status = other.addChild("Connecting");
@@ -239,18 +190,18 @@ void buildOpponentCard(GameObject& panel, DressUpTovel& studio, MultiDescription
     auto& flipping = status.addChild("Status0");
     for (float x : {-24.f, 0.f, 24.f}) picture(flipping, "Dot", {x, -30, 0}, {12, 12}, palette::kPlum, shape::kEllipse);
     flipping.setActive(false);
-    label(status, "Status1", {0, 0, 0}, "Connecting...", 28, palette::kPlum);
-    label(status, "Status2", {0, 0, 0}, "Found!", 30, palette::kBerry).gameObject().setActive(false);
+    ui::label(status, "Status1", {0, 0, 0}, "Connecting...", 28, palette::kPlum, false, ui::kParentWidth);
+    ui::label(status, "Status2", {0, 0, 0}, "Found!", 30, palette::kBerry, false, ui::kParentWidth).gameObject().setActive(false);
     studio.part<VersusScreen>()->Connecting = &status;
 
-    versus.OtherBar = progressBar(other, "OtherBar", palette::kPink).getComponent<engine::Image>();
+    versus.OtherBar = &progressBar(other, "OtherBar", palette::kPink);
     versus.OtherPanel = &other;
 }
 
 void buildEmblem(GameObject& panel, MultiDescriptionPanel& versus) {
     auto& emblem = picture(panel, "Vrs", {0, 700, 0}, {150, 150}, palette::kGold, shape::kEllipse);
     picture(emblem, "Rim", {0, 0, 0}, {124, 124}, palette::kCream, shape::kEllipse);
-    label(emblem, "Label", {0, 0, 0}, "VS", 60, palette::kBerry).bold = true;
+    ui::label(emblem, "Label", {0, 0, 0}, "VS", 60, palette::kBerry, true, ui::kParentWidth);
     emblem.addComponent<VersesPanel>();
     auto& motion = animated(emblem);
     motion.addState(pulse("VersesIdle", 1.2f, 0.06f));
@@ -264,17 +215,17 @@ void buildEmblem(GameObject& panel, MultiDescriptionPanel& versus) {
 }
 
 void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
-    auto& panel = overlay(canvas, "DescriptionPanel");
+    auto& panel = ui::overlay(canvas, "DescriptionPanel");
     auto& versus = panel.addComponent<MultiDescriptionPanel>();
 
-    auto& backing = textCard(panel, "BgCard", {0, -2000, 0}, {880, 660}, "Fashion Battle",
-                             "Two minutes to style. The judges pick the better look.");
-    label(backing, "EventName", {0, 150, 0}, "Tonight: the evening gala", 44, palette::kPlum);
+    auto& backing = ui::textCard(panel, "BgCard", {0, -2000, 0}, {880, 660}, "Fashion Battle",
+                                 "Two minutes to style. The judges pick the better look.");
+    ui::label(backing, "EventName", {0, 150, 0}, "Tonight: the evening gala", 44, palette::kPlum, false, ui::kParentWidth);
     backing.find("Text")->localPosition = {0, 50, 0};
     versus.BgCard = &backing;
 
-    auto& connecting = card(panel, "connectingImage", {0, 200, 0}, {300, 50}, palette::kMint);
-    label(connecting, "Label", {0, 0, 0}, "Finding a rival", 30, palette::kPlum);
+    auto& connecting = ui::card(panel, "connectingImage", {0, 200, 0}, {300, 50}, palette::kMint, 48, false).gameObject();
+    ui::label(connecting, "Label", {0, 0, 0}, "Finding a rival", 30, palette::kPlum, false, ui::kParentWidth);
     versus.connectingImage = &connecting;
 
     buildPlayerCard(panel, studio, versus);
@@ -282,43 +233,41 @@ void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     buildEmblem(panel, versus);
     auto& closer = *versus.Vrs->getComponent<VersesPanel>();
 
-    auto& start = textButton(panel, "Startbtn", {0, -520, 0}, {380, 120}, palette::kPink, "Start");
-    wireTo(start, closer, "CloseTheVerses");
-    start.setActive(false);
-    studio.part<VersusScreen>()->Startbtn = &start;
-    auto& quick = textButton(panel, "startBtn", {0, -680, 0}, {280, 100}, palette::kBerry, "Go!");
-    wireTo(quick, closer, "CloseTheVerses");
-    quick.localScale = {0, 0, 1};
-    quick.setActive(false);
-    versus.startBtn = &quick;
+    auto& start = ui::textButton(panel, "Startbtn", {0, -520, 0}, {380, 120}, palette::kPink, "Start");
+    start.addListener(closer, "CloseTheVerses");
+    studio.part<VersusScreen>()->Startbtn = &ui::hidden(start.gameObject());
+    auto& quick = ui::textButton(panel, "startBtn", {0, -680, 0}, {280, 100}, palette::kBerry, "Go!");
+    quick.addListener(closer, "CloseTheVerses");
+    quick.gameObject().localScale = {0, 0, 1};
+    versus.startBtn = &ui::hidden(quick.gameObject());
 
-    auto& news = overlay(canvas, "NewCompititionPanle");
+    auto& news = ui::overlay(canvas, "NewCompititionPanle");
     // The card drops in onto the dimmed screen and bounces to rest; the dimming stays put.
     auto& drop = news.addChild("NewsDrop");
     drop.addComponent<PanelAnimateTovel>();
-    auto& newsCard = textCard(drop, "NewsCard", {0, 120, 0}, {840, 760}, "New competition!",
-                              "A new theme every round: finish your look before the clock runs out "
-                              "and out-style your rival.");
-    auto& back = textButton(newsCard, "NewsBackBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Back");
+    auto& newsCard = ui::textCard(drop, "NewsCard", {0, 120, 0}, {840, 760}, "New competition!",
+                                  "A new theme every round: finish your look before the clock runs out "
+                                  "and out-style your rival.");
+    auto& back = ui::textButton(newsCard, "NewsBackBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Back");
     showOnTap(back, news, false);
-    wireTo(back, studio, "DescriptionOpen");
-    wireTo(textButton(backing, "NewCompetitionBtn", {330, 250, 0}, {150, 80}, palette::kBerry, "Info", 36), studio,
-           "ActivateNewCompititionPanle");
+    back.addListener(studio, "DescriptionOpen");
+    ui::textButton(backing, "NewCompetitionBtn", {330, 250, 0}, {150, 80}, palette::kBerry, "Info", 36)
+        .addListener(studio, "ActivateNewCompititionPanle");
     studio.part<VersusScreen>()->NewCompititionPanle = &news;
 
     studio.part<VersusScreen>()->DescriptionPanel = &panel;
 }
 
 void buildSimpleDescription(GameObject& canvas, DressUpTovel& studio) {
-    auto& popup = overlay(canvas, "SimpleDescription");
-    auto& rules = textCard(popup, "SimpleCard", {0, 120, 0}, {840, 760}, "How to win",
-                           "Dress her before time runs out: a long or a short dress is a must. "
-                           "Jewellery and make-up score too.");
+    auto& popup = ui::overlay(canvas, "SimpleDescription");
+    auto& rules = ui::textCard(popup, "SimpleCard", {0, 120, 0}, {840, 760}, "How to win",
+                               "Dress her before time runs out: a long or a short dress is a must. "
+                               "Jewellery and make-up score too.");
     rules.localScale = {0, 0, 1};
-    wireTo(textButton(rules, "SimpleCloseBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Got it"), studio,
-           "SimpleDescriptionCross");
+    ui::textButton(rules, "SimpleCloseBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Got it")
+        .addListener(studio, "SimpleDescriptionCross");
     studio.part<VersusScreen>()->SimpleDescription = &popup;
-    wireTo(infoButton(canvas, "SimpleDescriptionBtn"), studio, "SimpleDescriptionOpen");
+    ui::infoButton(canvas, "SimpleDescriptionBtn").addListener(studio, "SimpleDescriptionOpen");
     // The open rules take the button that opened them away, and give it back on closing.
     popup.addComponent<HideShowObjects>().objs = {canvas.find("SimpleDescriptionBtn")};
 }
@@ -345,7 +294,7 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
     close.playOnAwake = false;
     studio.part<VersusScreen>()->CloseSound = &close;
 
-    GameObject* cardLeave = nullptr;
+    engine::Button* cardLeave = nullptr;
     if (which == StudioScene::Competition) {
         fillTables(resources, studio);
         buildOpponent(canvas, *studio.part<VersusScreen>());
@@ -356,5 +305,6 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
         cardLeave = &buildFreeCard(canvas, studio);
         underFinish(canvas, studio, {canvas.find("DescriptionBtn")});
     }
-    buildLeavePopup(canvas, studio, {studio.Homebtn.get(), cardLeave});
+    auto* home = studio.Homebtn ? studio.Homebtn->getComponent<engine::Button>() : nullptr;
+    buildLeavePopup(canvas, studio, {home, cardLeave});
 }

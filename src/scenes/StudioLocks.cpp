@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "competition/TimerControl1.h"
 #include "core/GameManager.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -11,6 +12,7 @@
 #include "progression/DestroyableRewardedAdCaller_CB.h"
 #include "progression/LevelLockTovel.h"
 #include "progression/LockStage.h"
+#include "progression/LockedItem.h"
 #include "progression/PanelReward.h"
 #include "scenes/LockTable.h"
 #include "scenes/ui/Kit.h"
@@ -58,6 +60,22 @@ void videoLock(GameObject& item, std::string name, int videos, GameObject& offer
     if (videos > 1) component.textToShowCount = &caption(lock, "0/" + std::to_string(videos));
     else caption(lock, "Video");
     lock.addComponent<engine::Button>().addListener(component, "CallRewardedVideo");
+}
+
+// Counts down the time left on the item and opens it, for good, once the time is up.
+void timedLock(GameObject& item, std::string name, float hours) {
+    auto& lock = overlay(item, name);
+    auto& timer = lock.addComponent<TimerControl1>();
+    timer.PrefsName = name + "Since";
+    timer.LockPref = name;
+    timer.TotalTimeInHours = hours;
+    timer.TimeText = &caption(lock, "");
+    locked_item::setOpen(lock, false);
+    timer.OnTimerFinish.addListener([&lock] {
+        locked_item::setOpen(lock, true);
+        lock.setActive(false); // gone from this frame on, not only from the next
+        lock.destroy();
+    });
 }
 
 engine::Button& panelButton(GameObject& panel, std::string name, engine::Vec3 at, std::string words) {
@@ -146,4 +164,7 @@ void addStudioLocks(engine::Scene& scene, DressUpTovel& studio) {
             if (run.price > 0) coinLock(*item, name, run.price + run.step * (n - run.first));
             else videoLock(*item, name, run.videos, videoOffer);
         }
+    for (const auto& timed : lock_table::kTimedLocks)
+        if (auto* item = scene.find(indexed(timed.button, timed.item - 1)))
+            timedLock(*item, std::string(timed.key) + std::to_string(timed.item), timed.hours);
 }

@@ -95,6 +95,7 @@ void buildLayer(GameObject& head, DressUpTovel& studio, const PaintTool& tool, c
     auto& drawable = layer.addComponent<Drawable>();
     drawable.defaultImage =
         resources.sprite(part.kind == MakeUp::Lipstick ? paint_shades::kLipsLayer : paint_shades::kBareLayer);
+    drawable.mask = resources.sprite(paint_shades::maskPicture(part.kind));
     // Its own pixels to paint on, sized by the layer rather than the picture so that a face whose
     // picture failed to load still paints; the default picture is shared and stays clean.
     auto canvas = std::make_shared<engine::Texture>(static_cast<int>(paint_shades::kFaceSize.x) * paint_shades::kLayerPixelsPerUnit,

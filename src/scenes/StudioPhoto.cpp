@@ -17,8 +17,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using studio_widgets::button;
-using studio_widgets::label;
 using studio_widgets::picture;
 namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
@@ -27,9 +25,7 @@ constexpr std::string_view kCamera = "studio/camera";
 
 GameObject& textButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
                        std::string text) {
-    auto& object = button(parent, std::move(name), position, size, color);
-    label(object, "Label", {0, 0, 0}, std::move(text), 44, Color::white()).bold = true;
-    return object;
+    return ui::textButton(parent, std::move(name), position, size, color, std::move(text), 44, shape::kRounded).gameObject();
 }
 
 void onTap(GameObject& object, DressUpTovel& studio, std::string handler) {
@@ -41,7 +37,7 @@ GameObject& permissionPrompt(GameObject& canvas, TakeImgTovel& saver) {
     auto& prompt = picture(canvas, "PermissionPanel", {0, 0, 0}, {1080, 1920}, Color{0, 0, 0, 0.5f});
     prompt.getComponent<engine::Image>()->raycastTarget = true;
     auto& card = ui::card(prompt, "Card", {0, 60, 0}, {820, 520}, palette::kCream, 60).gameObject();
-    label(card, "Label", {0, 110, 0}, "Save photos to your gallery?", 48, palette::kPlum);
+    ui::label(card, "Label", {0, 110, 0}, "Save photos to your gallery?", 48, palette::kPlum, false, ui::kParentWidth);
     // The prompt goes first, so the photo is taken without it.
     auto answer = [&prompt, &saver](GameObject& choice, std::string handler) {
         auto* tap = choice.getComponent<engine::Button>();
@@ -60,9 +56,10 @@ void buildStudioPhoto(GameObject& canvas, DressUpTovel& studio) {
     auto& photos = *studio.part<StudioPhotos>();
 
     // Above the make-up switch while styling, and on the final-look view.
-    if (auto* bar = studio.MainGrid.get()) onTap(button(*bar, "CameraBtn", {440, 770, 0}, {130, 130}, Color::white(), kCamera), studio, "GoForSS");
+    if (auto* bar = studio.MainGrid.get())
+        ui::pictureButton(*bar, "CameraBtn", {440, 770, 0}, {130, 130}, Color::white(), kCamera).addListener(studio, "GoForSS");
     if (auto* finalLook = studio.SemiFinalGrid.get())
-        onTap(button(*finalLook, "FinalCameraBtn", {420, 0, 0}, {130, 130}, Color::white(), kCamera), studio, "GoForSS");
+        ui::pictureButton(*finalLook, "FinalCameraBtn", {420, 0, 0}, {130, 130}, Color::white(), kCamera).addListener(studio, "GoForSS");
 
     // The panel's own picture and first child are the flash of the shutter, gone once the photo shows.
     auto& panel = picture(canvas, "PanelForImage", {0, 0, 0}, {1080, 1920}, Color::white());
@@ -70,13 +67,13 @@ void buildStudioPhoto(GameObject& canvas, DressUpTovel& studio) {
     picture(panel, "Flash", {0, 0, 0}, {1080, 1920}, Color{1, 1, 1, 0.6f});
     picture(panel, "Dim", {0, 0, 0}, {1080, 1920}, Color{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.7f});
     auto& card = ui::card(panel, "Card", {0, 40, 0}, {860, 1440}, palette::kCream, 60).gameObject();
-    label(card, "Title", {0, 640, 0}, "Your look", 56, palette::kPlum).bold = true;
+    ui::label(card, "Title", {0, 640, 0}, "Your look", 56, palette::kPlum, true, ui::kParentWidth);
     picture(card, "Frame", {0, 40, 0}, {618, 1080}, palette::kBerry);
     auto& shot = picture(card, "CaptureImage", {0, 40, 0}, {594, 1056}, Color::white());
     photos.CaptureImage = shot.getComponent<engine::Image>();
 
     auto& save = textButton(card, "SaveBtn", {-200, -600, 0}, {300, 120}, palette::kBerry, "Save");
-    auto& saved = label(card, "SavedNote", {-200, -600, 0}, "Saved!", 48, palette::kBerry).gameObject();
+    auto& saved = ui::label(card, "SavedNote", {-200, -600, 0}, "Saved!", 48, palette::kBerry, false, ui::kParentWidth).gameObject();
     saved.setActive(false);
     auto& saver = save.addComponent<TakeImgTovel>();
     saver.ToFlase = {&panel}; // the gallery keeps the look, not the panel

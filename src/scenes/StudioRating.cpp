@@ -56,7 +56,7 @@ void addPresentation(GameObject& model) {
 
 GameObject& bubble(GameObject& strip, std::string name, float x, std::string text) {
     auto& card = studio_widgets::picture(strip, std::move(name), {x, 0, 0}, {300, 96}, palette::kCream, shape::kRounded);
-    studio_widgets::label(card, "Text", {0, 0, 0}, std::move(text), 36, palette::kPlum).bold = true;
+    ui::label(card, "Text", {0, 0, 0}, std::move(text), 36, palette::kPlum, true, ui::kParentWidth);
     return card;
 }
 

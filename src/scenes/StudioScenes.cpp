@@ -36,8 +36,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using studio_widgets::button;
-using studio_widgets::label;
 using studio_widgets::picture;
 namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
@@ -76,15 +74,13 @@ void wire(GameObject& object, DressUpTovel& studio, std::string handler) {
 
 GameObject& labelledButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
                            std::string text) {
-    auto& object = button(parent, std::move(name), position, size, color);
-    label(object, "Label", {0, 0, 0}, std::move(text), 40, Color::white()).bold = true;
-    return object;
+    return ui::textButton(parent, std::move(name), position, size, color, std::move(text), 40, shape::kRounded).gameObject();
 }
 
 GameObject& popup(GameObject& canvas, std::string name, std::string text) {
     auto& panel = picture(canvas, std::move(name), {0, 120, 0}, {820, 520}, palette::kCream, shape::kRounded);
     panel.getComponent<engine::Image>()->raycastTarget = true; // keeps taps off the studio behind it
-    label(panel, "Label", {0, 0, 0}, std::move(text), 52, palette::kPlum);
+    ui::label(panel, "Label", {0, 0, 0}, std::move(text), 52, palette::kPlum, false, ui::kParentWidth);
     panel.setActive(false);
     return panel;
 }
@@ -117,7 +113,7 @@ void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
 
     auto& coins = picture(canvas, "CoinsPanel", {350, 860, 0}, {330, 110}, palette::kCream, shape::kRounded);
     picture(coins, "Coin", {-110, 0, 0}, {70, 70}, palette::kGold, shape::kEllipse);
-    auto& count = label(coins, "CoinsAre", {40, 0, 0}, "00", 56, palette::kPlum);
+    auto& count = ui::label(coins, "CoinsAre", {40, 0, 0}, "00", 56, palette::kPlum, false, ui::kParentWidth);
     count.bold = true;
     addEntrance(coins);
     coins.setActive(false);
@@ -149,11 +145,13 @@ void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) 
 
     auto& resources = canvas.engine().resources();
     studio.switching = {{resources.sprite(studio_widgets::kSwitchToDress), resources.sprite(studio_widgets::kSwitchToMakeUp)}};
-    auto& toggle = button(bar, "switchObj", {-440, 470, 0}, {150, 150}, Color::white(), studio_widgets::kSwitchToMakeUp);
+    auto& toggle =
+        ui::pictureButton(bar, "switchObj", {-440, 470, 0}, {150, 150}, Color::white(), studio_widgets::kSwitchToMakeUp).gameObject();
     wire(toggle, studio, "SwitchMaingrid");
     studio.switchObj = &toggle;
     // Straight to the accessories of the make-up half, above the switch.
-    auto& accessories = button(bar, "AccessoriesBtn", {-440, 630, 0}, {130, 130}, Color::white(), studio_widgets::kTab);
+    auto& accessories =
+        ui::pictureButton(bar, "AccessoriesBtn", {-440, 630, 0}, {130, 130}, Color::white(), studio_widgets::kTab).gameObject();
     picture(accessories, "Mark", {0, 0, 0}, {70, 70}, palette::kPlum, "studio/category/bag");
     wire(accessories, studio, "AccessoriesBtnClicked");
 
@@ -175,7 +173,7 @@ void buildFinish(GameObject& canvas, DressUpTovel& studio, const Variant& varian
     studio.submitBtn = &submit;
 
     auto& finalLook = picture(canvas, "SemiFinalGrid", {0, -640, 0}, {1080, 300}, palette::kCream);
-    label(finalLook, "Label", {0, 70, 0}, "Final look", 52, palette::kPlum);
+    ui::label(finalLook, "Label", {0, 70, 0}, "Final look", 52, palette::kPlum, false, ui::kParentWidth);
     ui::button(finalLook, "BackBtn", {variant.finalLookBackX, -50, 0}, {260, 100}, palette::kBerry, "Back")
         .addListener(studio, "BackBtnClicked");
     finalLook.setActive(false);
@@ -215,7 +213,7 @@ void buildDrawingTools(GameObject& canvas, DressUpTovel& studio) {
 void buildAdCountdown(GameObject& canvas, DressUpTovel& studio) {
     studio.loadIngTextBg = &picture(canvas, "loadIngTextBg", {0, 700, 0}, {620, 100},
                                     Color{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.85f}, shape::kRounded);
-    studio.loadingAdText = &label(canvas, "loadingAdText", {0, 700, 0}, "Loading Ad in 3", 48, Color::white());
+    studio.loadingAdText = &ui::label(canvas, "loadingAdText", {0, 700, 0}, "Loading Ad in 3", 48, Color::white(), false, ui::kParentWidth);
     studio.adRhythm = &studio.gameObject().addComponent<StudioAdRhythm>();
 }
 

@@ -6,8 +6,8 @@
 #include "engine/Graphic.h"
 #include "engine/Math.h"
 
-// The studio's pictures (assets/art/studio/), the colours they are tinted with, and the helpers
-// the studio scenes build their objects with.
+// The studio's pictures (assets/art/studio/), the colours they are tinted with, and its particle
+// effects; its buttons and labels come from the UI kit (scenes/ui/Kit.h).
 namespace studio_widgets {
 
 namespace palette {
@@ -44,11 +44,6 @@ inline constexpr std::string_view kSwitchToMakeUp = "studio/switching[1]";
 // A picture that lets touches through to what lies under it.
 engine::GameObject& picture(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
                             engine::Color color, std::string_view shapePath = {});
-// A tappable picture with a Button.
-engine::GameObject& button(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
-                           engine::Color color, std::string_view shapePath = shape::kRounded);
-engine::Text& label(engine::GameObject& parent, std::string name, engine::Vec3 position, std::string text,
-                    float fontSize, engine::Color color);
 
 // How particles look: particles a second, their life in seconds, speed, size, colour and pull.
 struct Particles {

@@ -12,6 +12,7 @@
 #include "scenes/StudioWidgets.h"
 #include "scenes/StudioCategories.h"
 #include "scenes/WardrobePictures.h"
+#include "scenes/ui/Kit.h"
 #include "studio/Checker.h"
 #include "studio/DressUpTovel.h"
 #include "studio/wardrobe/Slots.h"
@@ -99,7 +100,9 @@ Layout layoutFor(int slots) {
 GameObject& stripButton(GameObject& strip, std::string name, Vec3 position, float size) {
     auto& resources = strip.engine().resources();
     // The button's own picture only catches the tap; its first child is the plain look.
-    auto& button = studio_widgets::button(strip, std::move(name), position, {size, size}, Color{1, 1, 1, 0});
+    auto& button = ui::pictureButton(strip, std::move(name), position, {size, size}, Color{1, 1, 1, 0},
+                                     studio_widgets::shape::kRounded)
+                       .gameObject();
     auto& plain = studio_widgets::picture(button, "Plain", {0, 0, 0}, {size, size}, Color::white());
     plain.getComponent<engine::Image>()->sprite = resources.sprite(art::kItemFrame);
     return button;
@@ -299,8 +302,8 @@ void addCoinUnlockControls(GameObject& panel) {
     };
     for (const Control& c : {Control{"BuyBtn", "onclick", {0, -150, 0}, palette::kPink, "Unlock"},
                              Control{"crossbtn", "crossbtn", {360, 210, 0}, palette::kBerry, "X"}}) {
-        auto& button = studio_widgets::button(panel, c.name, c.position, {c.text[1] ? 260.f : 90.f, 90}, c.color);
-        studio_widgets::label(button, "Label", {0, 0, 0}, c.text, 40, Color::white()).bold = true;
-        button.getComponent<engine::Button>()->addListener(checker, c.handler);
+        ui::textButton(panel, c.name, c.position, {c.text[1] ? 260.f : 90.f, 90}, c.color, c.text, 40,
+                       studio_widgets::shape::kRounded)
+            .addListener(checker, c.handler);
     }
 }

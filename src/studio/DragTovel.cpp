@@ -29,7 +29,8 @@ void DragTovel::onPointerDown(const engine::PointerEvent& event) {
     auto* studio = DressUpTovel::instance;
     if (auto* hand = studio ? studio->painting().DressUpObj.get() : nullptr) tool.setParent(hand);
     held_ = true;
-    if (studio) studio->painting().HandTools();
+    if (studio && kind()) studio->painting().toolTaken(*kind());
+    else if (studio) studio->painting().HandTools();
     if (kind() && toolSelected) toolSelected->play();
     OnPress.invoke();
 }

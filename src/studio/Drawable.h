@@ -7,19 +7,16 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Texture.h"
-
-// A pixel of a paint layer, counted from the bottom-left corner of its texture.
-struct PaintPixel {
-    int x = 0, y = 0;
-    friend bool operator==(PaintPixel, PaintPixel) = default;
-};
+#include "studio/painting/SoftBrush.h"
 
 // The 8-bit pixel a colour paints as.
 engine::Rgba toPixel(engine::Color colour);
 
 // One face layer the make-up tools paint on: a picture with a texture of its own and a box
-// trigger. While a tool stays inside the trigger, every physics step paints a square brush at the
-// tool's position, joined by a line to the previous contact.
+// trigger. While a tool stays inside the trigger, every physics step paints the soft brush along
+// the path from the previous contact to the tool's position, only where the layer's mask lets it.
+// A stroke ends when the tool leaves the trigger, so the next one never starts with a line from
+// where the last one ended.
 class Drawable final : public engine::Behaviour<Drawable> {
 public:
     static constexpr std::string_view kTypeName = "Drawable";
@@ -27,7 +24,7 @@ public:
 
     // The pen is shared by every layer; the settings and the colour selection set it.
     static inline engine::Color Pen_Colour{1, 0, 0, 1};
-    static inline int Pen_Width = 8; // half-width of the square brush, in texture pixels
+    static inline int Pen_Width = 8; // brush radius less half a pixel, in texture pixels
     // Colour mode paints the pen colour; pattern mode copies the current pattern's pixels.
     static inline bool isColor = true;
 
@@ -35,8 +32,11 @@ public:
     bool Reset_Canvas_On_Play = true; // a fresh face every time the studio opens
     engine::Ref<engine::Image> drawable_sprite;
     engine::Sprite drawable_texture;
-    // (0, 0) stands for "no contact yet", so the first contact paints a lone square.
+    // (0, 0) stands for "no contact in this stroke", so its first contact paints a lone dot.
     PaintPixel previous_drag_position;
+    // The feature this layer's make-up belongs on, the layer's size: paint lands only where it is
+    // opaque, fading with it; null paints anywhere.
+    engine::Sprite mask;
     engine::Sprite defaultImage;
     std::vector<engine::Sprite> referenceImage; // patterns, each of the layer's size
     engine::Sprite referenceImageTexture;
@@ -46,6 +46,7 @@ public:
 
     void start() override;
     void onTriggerStay(engine::BoxCollider2D& other) override;
+    void onTriggerExit(engine::BoxCollider2D& other) override;
 
     void PenBrush(engine::Vec2 world);
     void CustomAwake();
@@ -56,13 +57,18 @@ public:
 
     // Where a world point lands on the texture.
     PaintPixel contactPixel(engine::Vec2 world) const;
-    // One brush step: a square at the contact, or a line of squares from the previous contact.
+    // One brush step: a dot at the stroke's first contact, else the path from the previous one.
     // Only the rectangle it covers is written and marked for upload.
     void paintAt(PaintPixel contact);
+    void endStroke();
 
     static engine::HandlerTable handlerTable();
     static engine::FieldTable fieldTable();
 
 private:
     void fill(const std::vector<engine::Rgba>& pixels);
+
+    std::vector<std::uint8_t> stroke_; // the brush's coverage in the current stroke
+    engine::Rgba strokePen_;
+    bool strokeInColour_ = true;
 };

@@ -29,6 +29,7 @@ protected:
             timer.PrefsName = "GiftTimer";
             timer.LockPref = "GiftLock";
             timer.OnTimerFinish.addListener([this] { ++finished; });
+            timer.TimeText = &scene.createObject("Time").addComponent<engine::Text>();
             lock = &timer;
         });
         testing_support::runFrames(engine, 1);
@@ -53,6 +54,7 @@ TEST_F(TimerControl1Test, UnlocksOnceEightHoursMinusOneSecondAfterItsFirstStart)
     EXPECT_TRUE(lock->StartTimer);
 
     at(17, 59, 58);
+    EXPECT_EQ(engine.find("Time")->getComponent<engine::Text>()->text, "00:00:01");
     EXPECT_EQ(locked(), 0);
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(lock->StartTimer);
@@ -97,6 +99,17 @@ TEST_F(TimerControl1Test, CountsElapsedSecondsSinceTheFirstStart) {
     at(11, 0, 30);
     EXPECT_EQ(lock->GetTimeInSeconds(), 3630 - 1);
     EXPECT_EQ(lock->TimeLeft(), 8 * 3600 - 3630 - 1);
+}
+
+struct Formatted {
+    int seconds;
+    const char* text;
+};
+
+TEST(TimerControl1Format, ShowsHoursMinutesAndSecondsInTwoDigitsEach) {
+    for (auto [seconds, text] : {Formatted{3725, "01:02:05"}, Formatted{0, "00:00:00"}, Formatted{8 * 3600 - 1, "07:59:59"},
+                                 Formatted{100 * 3600 + 59, "100:00:59"}})
+        EXPECT_EQ(TimerControl1::TimeFormat(seconds), text) << seconds;
 }
 
 } // namespace

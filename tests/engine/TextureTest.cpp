@@ -203,6 +203,39 @@ TEST(Resources, LoaderReadsPngsOnceAndTheSpriteIsShared) {
     EXPECT_EQ(asked, std::vector<std::string>{"LongDress/7.png"});
 }
 
+TEST(Resources, APictureFromAFileHasItsSizeAtOnceAndDecodesOnItsFirstRead) {
+    Texture picture = sample();
+    Resources resources;
+    resources.setLoader([&](std::string_view) -> std::optional<std::vector<std::uint8_t>> { return picture.encodePng(); });
+
+    Sprite dress = resources.sprite("LongDress/7");
+    ASSERT_TRUE(dress);
+    EXPECT_EQ(dress->width(), 3);
+    EXPECT_EQ(dress->height(), 2);
+    EXPECT_FALSE(dress->hasPixels());
+    const auto version = dress->version();
+    EXPECT_EQ(dress->pixel(0, 0), kRed);
+    EXPECT_TRUE(dress->hasPixels());
+    EXPECT_EQ(dress->pixels(), picture.pixels());
+    EXPECT_EQ(dress->version(), version); // the file's pixels were its content all along
+
+    Sprite painted = resources.sprite("LongDress/8");
+    painted->setPixel(1, 1, kBlue); // a write decodes first, so the rest is the file's
+    EXPECT_EQ(painted->pixel(0, 0), kRed);
+    EXPECT_EQ(painted->pixel(1, 1), kBlue);
+}
+
+TEST(Resources, AFileWhosePixelsWillNotDecodeGivesATransparentPictureOfItsSize) {
+    auto png = sample().encodePng();
+    png.resize(40); // the header survives, the pixels do not
+    Resources resources;
+    resources.setLoader([&](std::string_view) -> std::optional<std::vector<std::uint8_t>> { return png; });
+    Sprite broken = resources.sprite("broken/2");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->pixels(), std::vector<Rgba>(6, Rgba{}));
+    EXPECT_EQ(logLinesMentioning("cannot decode 'broken/2'"), 1);
+}
+
 TEST(Resources, GeneratorDecliningFallsBackToTheLoader) {
     Resources resources;
     resources.addGenerator("ch/", [](std::string_view) { return nullptr; });

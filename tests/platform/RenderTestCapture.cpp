@@ -10,7 +10,8 @@
 #include "engine/Texture.h"
 #include "platform/DataFolder.h"
 #include "platform/PngCaptures.h"
-#include "platform/PngEncoder.h"
+#include "platform/ShownFrame.h"
+#include "platform/render/FrameRenderer.h"
 #include "platform/Screenshot.h"
 #include "support/TestScene.h"
 
@@ -19,22 +20,12 @@ namespace {
 
 using engine::Rgba;
 
+constexpr Rgba kMark{1, 2, 3, 255};
+
 std::filesystem::path scratch(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("fs-capture-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir / name;
-}
-
-TEST(PngEncoder, DecodesToThePicture) {
-    engine::Texture picture(37, 21);
-    for (int y = 0; y < 21; ++y)
-        for (int x = 0; x < 37; ++x)
-            picture.setPixel(x, y, {std::uint8_t(x * 7), std::uint8_t(y * 12), std::uint8_t((x + y) * 3), std::uint8_t(255 - x)});
-    auto decoded = engine::Texture::decodePng(encodePng(picture));
-    ASSERT_TRUE(decoded);
-    EXPECT_EQ(decoded->width(), 37);
-    EXPECT_EQ(decoded->pixels(), picture.pixels());
-    EXPECT_TRUE(encodePng(engine::Texture(0, 0)).empty());
 }
 
 struct Answer {
@@ -78,6 +69,38 @@ TEST(PngCaptures, AnswerAFixedNumberOfFramesLaterWithTheFileWritten) {
     EXPECT_EQ(photo->pixel(540, 960), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(photo->pixel(540, 10), (Rgba{0, 0, 0, 255}));
     std::filesystem::remove_all(good.parent_path());
+}
+
+// The window draws each frame before its end-of-frame routines take photos of it.
+TEST(ShownFrame, APhotoOfTheFrameTheWindowDrewIsACopyOfItsCanvas) {
+    engine::Engine engine;
+    auto& band = testing_support::openScene(engine).createObject("Band");
+    band.size = {1080, 200};
+    band.addComponent<engine::Image>().color = engine::Color{1, 0, 0, 1};
+    engine::Texture canvas(54, 96);
+    FrameRenderer renderer(canvas, gameFonts());
+    ShownFrame shown;
+    engine.setDrawHook([&] {
+        renderer.render(engine);
+        canvas.setPixel(0, 0, kMark); // no drawing makes this: only a copy has it
+        shown.drawn(engine, canvas);
+    });
+    engine.tick(1.f / 60);
+
+    engine::Texture photo(54, 96), full(54, 96);
+    shown.read(engine, photo);
+    renderFrame(engine, full);
+    EXPECT_EQ(photo.pixel(0, 0), kMark);
+    EXPECT_EQ(photo.pixel(27, 48), full.pixel(27, 48));
+    EXPECT_EQ(photo.pixel(27, 48), (Rgba{255, 0, 0, 255}));
+
+    engine::Texture larger(108, 192);
+    shown.read(engine, larger); // another size: drawn afresh
+    EXPECT_EQ(larger.pixel(0, 0), (Rgba{0, 0, 0, 255}));
+    engine.setDrawHook({});
+    engine.tick(1.f / 60); // a frame the window did not draw: drawn afresh
+    shown.read(engine, photo);
+    EXPECT_EQ(photo.pixel(0, 0), (Rgba{0, 0, 0, 255}));
 }
 
 } // namespace

@@ -79,135 +79,115 @@ protected:
     Drawable* drawable = nullptr;
 };
 
-auto box(int left, int bottom, int right, int top) {
-    return [=](int x, int y) { return x >= left && x <= right && y >= bottom && y <= top; };
+// How far pixel (x, y) is from the path between two contacts.
+double distanceToPath(int x, int y, PaintPixel from, PaintPixel to) {
+    const double dx = to.x - from.x, dy = to.y - from.y, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((x - from.x) * dx + (y - from.y) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - from.x - t * dx, y - from.y - t * dy);
 }
 
-TEST_F(PaintBrush, TheFirstContactPaintsASquareAndEveryLaterOneALineFromThePrevious) {
-    build();
-    Drawable::Pen_Width = 2;
-
-    drawable->paintAt({10, 10});
-    EXPECT_TRUE(paintedExactly(box(8, 8, 12, 12)));
-
-    drawable->paintAt({20, 10});
-    EXPECT_TRUE(paintedExactly(box(8, 8, 22, 12)));
-
-    drawable->paintAt({20, 20});
-    EXPECT_TRUE(paintedExactly([](int x, int y) { return box(8, 8, 22, 12)(x, y) || box(18, 8, 22, 22)(x, y); }));
-}
-
-struct LineCase {
-    PaintPixel from, to;
+// A pen of half-width w reaches w + 0.5 pixels from the path; the outer part of that is its rim.
+struct Reach {
+    double solid, outer;
 };
+Reach reachOf(int width) {
+    const double outer = width + 0.5;
+    return {outer - std::clamp(outer * 0.4, 1.0, outer), outer};
+}
 
-struct WholeLine {
+struct PathCase {
     const char* name;
-    LineCase line;
+    PaintPixel from, to;
+    int width;
 };
 
-const WholeLine kWholeLines[] = {
-    {"length 3", {{5, 5}, {8, 5}}},
-    {"length 5", {{5, 5}, {8, 9}}},
-    {"length 35", {{30, 4}, {2, 25}}},
-    {"length 26 downwards", {{3, 27}, {3, 1}}},
-    {"length 26 leftwards", {{37, 2}, {13, 12}}},
+// Slow and fast strokes (a fast finger's samples lie far apart), every direction, in from off
+// the layer's edges, and a tool standing still.
+const PathCase kPaths[] = {
+    {"short", {5, 5}, {8, 9}, 2},
+    {"fast across", {2, 15}, {37, 15}, 3},
+    {"fast diagonal", {30, 4}, {2, 25}, 4},
+    {"fast downwards", {20, 29}, {22, 0}, 2},
+    {"in from off the left edge", {-6, 14}, {7, 20}, 3},
+    {"over the top right corner", {36, 27}, {45, 33}, 4},
+    {"off the bottom", {20, 40}, {22, -8}, 1},
+    {"standing still", {12, 12}, {12, 12}, 5},
+    {"a blush-wide dot", {20, 15}, {20, 15}, 12},
 };
 
-class PaintBrushLines : public PaintBrush, public ::testing::WithParamInterface<WholeLine> {};
+class PaintBrushPaths : public PaintBrush, public ::testing::WithParamInterface<PathCase> {};
 
-// Lengths that are whole numbers land exactly on their end, however 1 / length rounds.
-TEST_P(PaintBrushLines, ALineReachesItsEndWithoutGaps) {
-    const LineCase& c = GetParam().line;
+// Solid along the whole path however far apart the samples are, soft only at the rim, fading
+// with distance alone (so diagonal edges are as smooth as straight ones), and nothing beyond.
+TEST_P(PaintBrushPaths, AStrokeIsSolidAlongItsPathAndFadesOnlyAtItsRim) {
+    const PathCase& c = GetParam();
     build();
-    Drawable::Pen_Width = 0;
+    Drawable::Pen_Width = c.width;
     drawable->paintAt(c.from);
     drawable->paintAt(c.to);
 
-    EXPECT_EQ(texture->pixel(c.to.x, c.to.y), kRed);
-    // A one-pixel pen leaves an unbroken trail: every painted pixel hugs the line, and there
-    // are at least as many as the longer side needs.
-    const double dx = c.to.x - c.from.x, dy = c.to.y - c.from.y, length = std::hypot(dx, dy);
-    int painted = 0;
+    const Reach reach = reachOf(c.width);
+    struct RimPixel {
+        double distance;
+        int alpha;
+    };
+    std::vector<RimPixel> rim;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            if (texture->pixel(x, y) != kRed) continue;
-            ++painted;
-            const double off = std::abs(dy * (x - c.from.x) - dx * (y - c.from.y)) / length;
-            EXPECT_LE(off, 0.75) << "(" << x << ", " << y << ") is off the line";
+            const double d = distanceToPath(x, y, c.from, c.to);
+            const Rgba pixel = texture->pixel(x, y);
+            if (d <= reach.solid) {
+                EXPECT_EQ(pixel, kRed) << "(" << x << ", " << y << ") left out, " << d << " from the path";
+            } else if (d >= reach.outer) {
+                EXPECT_EQ(pixel, kClear) << "(" << x << ", " << y << ") painted, " << d << " from the path";
+            } else {
+                EXPECT_TRUE(pixel.a == 0 || (pixel.r == 255 && pixel.g == 0 && pixel.b == 0))
+                    << "(" << x << ", " << y << ") is not the pen's colour";
+                rim.push_back({d, pixel.a});
+            }
         }
-    EXPECT_GE(painted, std::max(std::abs(c.to.x - c.from.x), std::abs(c.to.y - c.from.y)) + 1);
+    std::sort(rim.begin(), rim.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+    for (std::size_t i = 1; i < rim.size(); ++i)
+        EXPECT_LE(rim[i].alpha, rim[i - 1].alpha + 1) << "the rim brightens again " << rim[i].distance << " out";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PaintBrushLines, ::testing::ValuesIn(kWholeLines), testing_support::NamedCases{});
+INSTANTIATE_TEST_SUITE_P(Cases, PaintBrushPaths, ::testing::ValuesIn(kPaths), testing_support::NamedCases{});
 
-// The rule as written: every square of the line, pixel by pixel, each behind the index test.
-std::vector<Rgba> markedSquareBySquare(std::vector<Rgba> pixels, PaintPixel from, PaintPixel to, int width, bool lips) {
-    const double dx = to.x - from.x, dy = to.y - from.y, distance = std::sqrt(dx * dx + dy * dy);
-    for (double i = 0; distance == 0 ? i == 0 : i / distance <= 1; ++i) {
-        const double t = distance == 0 ? 0 : i / distance;
-        const long cx = std::lround(from.x + dx * t), cy = std::lround(from.y + dy * t);
-        for (long x = cx - width; x <= cx + width; ++x) {
-            if (x < 0 || x >= kWidth) continue;
-            for (long y = cy - width; y <= cy + width; ++y) {
-                const long index = y * kWidth + x;
-                if (index < 0 || index >= static_cast<long>(pixels.size())) continue;
-                if (lips && pixels[index].a == 0) continue;
-                pixels[index] = kRed;
-            }
+// A stroke gives each pixel its strongest coverage, not the sum: a sheer pen stays sheer where
+// segments meet, where the finger goes back over the stroke and where the tool stands still.
+TEST_F(PaintBrush, ASheerStrokeNeverDarkensOverItself) {
+    build();
+    Drawable::Pen_Width = 4;
+    Drawable::Pen_Colour = {1, 0, 0, 0.5f};
+    drawable->paintAt({5, 15});
+    drawable->paintAt({20, 15});
+    const auto once = texture->pixels();
+    drawable->paintAt({20, 15});
+    drawable->paintAt({5, 15});
+    drawable->paintAt({20, 15});
+    EXPECT_EQ(texture->pixels(), once);
+    EXPECT_EQ(texture->pixel(12, 15), (Rgba{255, 0, 0, 128}));
+}
+
+// The rim blends into what is already painted instead of cutting a hard edge into it.
+TEST_F(PaintBrush, TheRimBlendsIntoEarlierPaint) {
+    build(std::make_shared<Texture>(kWidth, kHeight, kSkin));
+    Drawable::Pen_Width = 5;
+    drawable->paintAt({20, 15});
+    const Reach reach = reachOf(5);
+    for (int x = 20; x < kWidth; ++x) {
+        const Rgba pixel = texture->pixel(x, 15);
+        const double d = x - 20;
+        if (d <= reach.solid) EXPECT_EQ(pixel, kRed) << x;
+        else if (d >= reach.outer) EXPECT_EQ(pixel, kSkin) << x;
+        else {
+            EXPECT_EQ(pixel.a, 255) << x;
+            EXPECT_GT(pixel.r, kSkin.r) << x;
+            EXPECT_LT(pixel.g, kSkin.g) << x;
+            EXPECT_GT(pixel.g, 0) << x;
         }
     }
-    return pixels;
 }
-
-// Overlapping squares are written once; what they leave is what marking them one by one leaves.
-TEST_F(PaintBrush, ALineEndsAsMarkingEachOfItsSquaresWould) {
-    std::vector<Rgba> patchy(kWidth * kHeight, kSkin);
-    for (int i = 0; i < kWidth * kHeight; i += 7) patchy[i] = kClear;
-    auto picture = std::make_shared<Texture>(kWidth, kHeight, patchy);
-    // Across the layer both ways, in from off its edges, and standing still.
-    const LineCase lines[] = {{{3, 4}, {36, 25}}, {{36, 2}, {5, 27}},  {{-6, 14}, {7, 20}},  {{7, 20}, {-6, 14}},
-                              {{20, 40}, {22, -8}}, {{-2, -1}, {2, 3}}, {{12, 12}, {12, 12}}};
-    for (bool lips : {false, true})
-        for (int width : {0, 1, 4, 12})
-            for (const LineCase& c : lines) {
-                SCOPED_TRACE(::testing::Message() << "lips " << lips << ", width " << width << ", (" << c.from.x << ", "
-                                                  << c.from.y << ") to (" << c.to.x << ", " << c.to.y << ")");
-                build(picture);
-                Painting::isLips = lips;
-                Drawable::Pen_Width = width;
-                drawable->previous_drag_position = c.from;
-                drawable->paintAt(c.to);
-                EXPECT_EQ(texture->pixels(), markedSquareBySquare(patchy, c.from, c.to, width, lips));
-            }
-}
-
-struct EdgeCase {
-    const char* name;
-    PaintPixel contact;
-    int left, bottom, right, top; // the painted part of the square
-};
-
-const EdgeCase kEdgeCases[] = {
-    {"left edge", {1, 15}, 0, 12, 4, 18},
-    {"right edge", {kWidth - 2, 15}, kWidth - 5, 12, kWidth - 1, 18},
-    {"bottom edge", {20, 1}, 17, 0, 23, 4},
-    {"top right corner", {kWidth - 1, kHeight - 1}, kWidth - 4, kHeight - 4, kWidth - 1, kHeight - 1},
-    {"outside", {-10, 15}, 1, 1, 0, 0},
-};
-
-class PaintBrushEdges : public PaintBrush, public ::testing::WithParamInterface<EdgeCase> {};
-
-// Columns past an edge are skipped, not carried into the neighbouring row.
-TEST_P(PaintBrushEdges, ASquareOverAnEdgePaintsOnlyItsInsidePart) {
-    const EdgeCase& c = GetParam();
-    build();
-    Drawable::Pen_Width = 3;
-    drawable->paintAt(c.contact);
-    EXPECT_TRUE(paintedExactly(box(c.left, c.bottom, c.right, c.top)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, PaintBrushEdges, ::testing::ValuesIn(kEdgeCases), testing_support::NamedCases{});
 
 struct LipsPen {
     const char* name;
@@ -230,14 +210,35 @@ TEST_P(PaintBrushLips, TheLipstickPaintsOnlyWhereTheLipsShow) {
     drawable->paintAt({15, 15});
     drawable->paintAt({25, 15});
 
-    for (int y = 5; y <= 25; ++y)
-        for (int x = 5; x <= 35; ++x) {
+    for (int y = 11; y <= 19; ++y)
+        for (int x = 11; x <= 29; ++x) {
             const bool onLips = lips[y * kWidth + x] == kSkin;
             EXPECT_EQ(texture->pixel(x, y), onLips || !c.isLips ? kRed : kClear) << x << ", " << y;
         }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaintBrushLips, ::testing::ValuesIn(kLipsPens), testing_support::NamedCases{});
+
+// The feature's mask decides where paint may land: never where it is clear, in full where it is
+// opaque, and in part where it fades.
+TEST_F(PaintBrush, PaintLandsOnlyWhereTheMaskAllows) {
+    std::vector<Rgba> feature(kWidth * kHeight, kClear);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 30; ++x) feature[y * kWidth + x] = Rgba{0, 0, 0, static_cast<std::uint8_t>(x < 20 ? 255 : 128)};
+    build();
+    drawable->mask = std::make_shared<Texture>(kWidth, kHeight, feature);
+    Drawable::Pen_Width = 12;
+    drawable->paintAt({5, 15});
+    drawable->paintAt({35, 15});
+
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint8_t allowed = feature[y * kWidth + x].a;
+            const Rgba pixel = texture->pixel(x, y);
+            if (allowed == 0) EXPECT_EQ(pixel, kClear) << x << ", " << y;
+            else EXPECT_EQ(pixel, (Rgba{255, 0, 0, allowed})) << x << ", " << y;
+        }
+}
 
 TEST_F(PaintBrush, PatternModeCopiesThePatternAndWithoutOnePaintsNothing) {
     std::vector<Rgba> stripes(kWidth * kHeight);
@@ -255,8 +256,8 @@ TEST_F(PaintBrush, PatternModeCopiesThePatternAndWithoutOnePaintsNothing) {
     // Choosing a colour re-initialises the layer; the pattern chosen stays in force.
     drawable->CustomAwake();
     drawable->paintAt({10, 10});
-    for (int y = 8; y <= 12; ++y)
-        for (int x = 8; x <= 12; ++x) EXPECT_EQ(texture->pixel(x, y), stripes[y * kWidth + x]) << x << ", " << y;
+    for (int y = 9; y <= 11; ++y)
+        for (int x = 9; x <= 11; ++x) EXPECT_EQ(texture->pixel(x, y), stripes[y * kWidth + x]) << x << ", " << y;
 
     build();
     Drawable::isColor = false; // pattern mode from another layer's choice, nothing loaded here
@@ -336,16 +337,19 @@ TEST_P(PaintBrushPlacements, PaintLandsUnderTheToolTip) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaintBrushPlacements, ::testing::ValuesIn(kPlacements), testing_support::NamedCases{});
 
-// The last contact outlives the finger: the next stroke starts with a line from it.
-TEST_F(PaintBrush, StrokesJoinUpAcrossLiftsOfTheFinger) {
+// Within a stroke the tool's samples are joined however far apart a fast finger puts them; once
+// the tool leaves the layer the stroke is over, and the next one starts where it lands.
+TEST_F(PaintBrush, AStrokeJoinsItsSamplesAndEndsWhenTheToolLeaves) {
     build();
     Drawable::Pen_Width = 0;
     touch({-15, -10}); // pixel (5, 5)
-    lift();
-    EXPECT_EQ(texture->pixel(12, 5), kClear);
-    touch({15, -10}); // pixel (35, 5)
-
+    touch({15, -10});  // pixel (35, 5), a whole layer away by the next physics step
     for (int x = 5; x <= 35; ++x) EXPECT_EQ(texture->pixel(x, 5), kRed) << x;
+
+    lift();
+    touch({-15, 10}); // pixel (5, 25)
+    for (int x = 6; x <= 35; ++x) EXPECT_EQ(texture->pixel(x, 25), kClear) << x;
+    for (int y = 6; y < 25; ++y) EXPECT_EQ(texture->pixel(20, y), kClear) << "joined to the last stroke at " << y;
 }
 
 TEST_F(PaintBrush, OnlyMakeUpToolsPaint) {

@@ -24,16 +24,16 @@ struct Kind {
     const char* tool;
     const char* layer;
     const char* glows;   // the colour buttons' highlights, "name[i]"
-    engine::Vec2 onFace; // where on the head (its own units) its make-up goes
+    engine::Vec2 onFace; // where on the head (its own units) its feature's mask is opaque
 };
 
 inline constexpr Kind kKinds[] = {
     {studio::MakeUp::Blush, 10, "blushBtn", "blushToll", "BlushPaint", "BlushGlow", {40, -20}},
     {studio::MakeUp::Lipstick, 16, "lipsticBtn", "lipsticktoo", "Lipspainted", "LipsGlow", {0, -42}},
-    {studio::MakeUp::Eyebrow, 11, "eyeBrowBtn", "eyeBowTool", "EyeBrowPaint", "EyeBrowGlow", {-27, 30}},
-    {studio::MakeUp::Eyelashes, 12, "eyelayshesBtn", "eyeLashesTool", "EyeLashesPaint", "EyeLashesGlow", {27, 14}},
-    {studio::MakeUp::EyeShadow, 14, "eyeShadsBtn", "eyeShadTool", "EyeShadePaint", "EyeShadsGlow", {-27, 14}},
-    {studio::MakeUp::Eyeliner, 13, "eyeLinersBtn", "eyeLinerTool", "EyeLinerpanit", "eyeLinerGlow", {27, 4}},
+    {studio::MakeUp::Eyebrow, 11, "eyeBrowBtn", "eyeBowTool", "EyeBrowPaint", "EyeBrowGlow", {-28, 33}},
+    {studio::MakeUp::Eyelashes, 12, "eyelayshesBtn", "eyeLashesTool", "EyeLashesPaint", "EyeLashesGlow", {27, 16}},
+    {studio::MakeUp::EyeShadow, 14, "eyeShadsBtn", "eyeShadTool", "EyeShadePaint", "EyeShadsGlow", {-27, 19}},
+    {studio::MakeUp::Eyeliner, 13, "eyeLinersBtn", "eyeLinerTool", "EyeLinerpanit", "eyeLinerGlow", {27, 16}},
 };
 
 // Names a case over the kinds after its tool.

@@ -40,6 +40,8 @@ const std::vector<PixelRect>& FrameRenderer::render(engine::Engine& engine) {
     order_.clear();
     items_.clear();
     drawer_.forEachDrawn(engine, [&](const engine::Component& component, const engine::Affine& world) {
+        // A picture is decoded when first drawn: at once headless, on a worker in the window.
+        if (auto* image = dynamic_cast<const engine::Image*>(&component); image && image->sprite) engine.resources().prepare(image->sprite);
         const std::uint64_t fingerprint = drawer_.fingerprint(component, world);
         auto [entry, isNew] = shown_.try_emplace(&component);
         Shown& shown = entry->second;

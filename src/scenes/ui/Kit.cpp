@@ -1,7 +1,10 @@
 #include "scenes/ui/Kit.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "scenes/StudioWidgets.h"
 
 namespace ui {
 
@@ -33,17 +36,24 @@ engine::Image& picture(GameObject& parent, std::string name, engine::Vec3 positi
     return flat;
 }
 
-engine::Image& card(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color, int radius) {
-    const std::string path = "ui/round/" + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
-                             "/" + std::to_string(radius);
-    return image(parent, std::move(name), position, size, color, path);
+std::string rounded(engine::Vec2 size, int radius) {
+    return "ui/round/" + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + "/" +
+           std::to_string(radius);
+}
+
+engine::Image& card(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color, int radius,
+                    bool catchesTaps) {
+    auto& shape = image(parent, std::move(name), position, size, color, rounded(size, radius));
+    shape.raycastTarget = catchesTaps;
+    return shape;
 }
 
 engine::Text& label(GameObject& parent, std::string name, engine::Vec3 position, std::string text, float fontSize, Color color,
-                    bool bold, float width) {
+                    bool bold, Width width) {
     auto& object = parent.addChild(std::move(name));
     object.localPosition = position;
-    object.size = {width > 0 ? width : 1000.f, fontSize * 1.4f};
+    object.size = width.fromParent ? engine::Vec2{std::max(parent.size.x, 200.f), fontSize * 1.5f}
+                                   : engine::Vec2{width.units > 0 ? width.units : 1000.f, fontSize * 1.4f};
     auto& words = object.addComponent<engine::Text>();
     words.text = std::move(text);
     words.fontSize = fontSize;
@@ -59,6 +69,22 @@ engine::Button& button(GameObject& parent, std::string name, engine::Vec3 positi
     return object.addComponent<engine::Button>();
 }
 
+engine::Button& pictureButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
+                              std::string_view sprite) {
+    return image(parent, std::move(name), position, size, color, sprite).gameObject().addComponent<engine::Button>();
+}
+
+engine::Button& textButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
+                           std::string caption, float fontSize, std::string_view sprite) {
+    auto& tap = pictureButton(parent, std::move(name), position, size, color, sprite.empty() ? rounded(size, 40) : sprite);
+    label(tap.gameObject(), "Label", {0, 0, 0}, std::move(caption), fontSize, Color::white(), true, kParentWidth);
+    return tap;
+}
+
+engine::Button& infoButton(GameObject& canvas, std::string name) {
+    return textButton(canvas, std::move(name), {-280, 860, 0}, {110, 110}, studio_widgets::palette::kBerry, "i", 60);
+}
+
 engine::Button& iconButton(GameObject& parent, std::string name, engine::Vec3 position, float diameter, Color color,
                            std::string_view icon, Color iconColor) {
     auto& object = image(parent, std::move(name), position, {diameter, diameter}, color, "ui/circle").gameObject();
@@ -66,11 +92,26 @@ engine::Button& iconButton(GameObject& parent, std::string name, engine::Vec3 po
     return object.addComponent<engine::Button>();
 }
 
-GameObject& popUp(GameObject& canvas, std::string name, engine::Vec2 cardSize) {
+GameObject& overlay(GameObject& canvas, std::string name) {
     auto& dim = image(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, menu_art::color(menu_art::palette::Ink, 0.55f)).gameObject();
-    card(dim, "Card", {0, 0, 0}, cardSize, Color::white(), 60);
     dim.setActive(false);
     return dim;
+}
+
+GameObject& popUp(GameObject& canvas, std::string name, engine::Vec2 cardSize) {
+    auto& dim = overlay(canvas, std::move(name));
+    card(dim, "Card", {0, 0, 0}, cardSize, Color::white(), 60);
+    return dim;
+}
+
+GameObject& textCard(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, std::string title,
+                     std::string body) {
+    namespace palette = studio_widgets::palette;
+    auto& panel = card(parent, std::move(name), position, size, palette::kCream, 48, false).gameObject();
+    label(panel, "Title", {0, size.y / 2 - 110, 0}, std::move(title), 64, palette::kBerry, true, kParentWidth);
+    // The text wraps inside the card's margins.
+    label(panel, "Text", {0, 40, 0}, std::move(body), 42, palette::kPlum).gameObject().size = {size.x - 120, size.y - 360};
+    return panel;
 }
 
 std::vector<engine::Ref<engine::AudioSource>> clickSounds(GameObject& parent) {
@@ -89,6 +130,11 @@ engine::Text& coinCounter(GameObject& parent, engine::Vec3 position) {
     auto& pill = card(parent, "CoinsPanel", position, {260, 96}, Color::white(), 48).gameObject();
     image(pill, "Coin", {-86, 0, 0}, {76, 76}, Color::white(), "ui/coin");
     return label(pill, "CoinsAre", {26, 2, 0}, "00", 50, menu_art::color(menu_art::palette::Ink), true, 160);
+}
+
+GameObject& hidden(GameObject& object) {
+    object.setActive(false);
+    return object;
 }
 
 } // namespace ui

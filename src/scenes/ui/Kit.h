@@ -22,19 +22,47 @@ engine::Image& image(engine::GameObject& parent, std::string name, engine::Vec3 
 // The same picture, left out of hit tests so taps reach what lies beneath.
 engine::Image& picture(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
                        engine::Color color, std::string_view sprite = {});
-// A rounded card or pill, its radius in canvas units.
+// The picture of a white rounded rectangle of that size, its radius in canvas units.
+std::string rounded(engine::Vec2 size, int radius);
+// A rounded card or pill; a card that only frames what lies on it can let taps through.
 engine::Image& card(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
-                    engine::Color color, int radius);
+                    engine::Color color, int radius, bool catchesTaps = true);
+// Where a label's lines wrap: at so many canvas units (1000 when none is given), or, as the studio
+// sets its captions, at the edges of what the label sits on (200 at least, the line a little taller).
+struct Width {
+    constexpr Width(float units = 0) : units(units) {}
+    static constexpr Width ofParent() {
+        Width parent;
+        parent.fromParent = true;
+        return parent;
+    }
+    float units;
+    bool fromParent = false;
+};
+inline constexpr Width kParentWidth = Width::ofParent();
 engine::Text& label(engine::GameObject& parent, std::string name, engine::Vec3 position, std::string text, float fontSize,
-                    engine::Color color, bool bold = false, float width = 0);
+                    engine::Color color, bool bold = false, Width width = {});
 // A pill button with a caption (an empty caption leaves it bare), or a card with rounded corners
 // when given a radius.
 engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
                        engine::Color color, std::string caption = {}, engine::Color captionColor = engine::Color::white(),
                        int radius = 0);
-// A dimmed full-screen layer that keeps taps off the screen behind it, holding a white "Card";
-// hidden until opened.
+// A tappable picture.
+engine::Button& pictureButton(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
+                              engine::Color color, std::string_view sprite);
+// A studio button: a bold white caption across the picture given, or else across a card with
+// corners of 40.
+engine::Button& textButton(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
+                           engine::Color color, std::string caption, float fontSize = 44, std::string_view sprite = {});
+// The studio's information button in the top bar, beside the home button.
+engine::Button& infoButton(engine::GameObject& canvas, std::string name);
+// A dimmed full-screen layer that keeps taps off the screen behind it; hidden until opened.
+engine::GameObject& overlay(engine::GameObject& canvas, std::string name);
+// The overlay holding a white "Card".
 engine::GameObject& popUp(engine::GameObject& canvas, std::string name, engine::Vec2 cardSize);
+// A cream card with a title over its text, as the studio's description popups show it.
+engine::GameObject& textCard(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
+                             std::string title, std::string body);
 // A round button showing an icon.
 engine::Button& iconButton(engine::GameObject& parent, std::string name, engine::Vec3 position, float diameter,
                            engine::Color color, std::string_view icon, engine::Color iconColor = engine::Color::white());
@@ -42,5 +70,7 @@ engine::Button& iconButton(engine::GameObject& parent, std::string name, engine:
 std::vector<engine::Ref<engine::AudioSource>> clickSounds(engine::GameObject& parent);
 // The coin counter of a top bar; returns its text.
 engine::Text& coinCounter(engine::GameObject& parent, engine::Vec3 position);
+// Hides an object built shown and hands it back, for the field that keeps it.
+engine::GameObject& hidden(engine::GameObject& object);
 
 } // namespace ui

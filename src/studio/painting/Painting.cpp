@@ -71,17 +71,6 @@ void bringUpTool(Painting& paint, const PaintTool& chosen, int n) {
     tool->localPosition = chosen.resting;
 }
 
-void pointTheWay(Painting& paint, const PaintTool& chosen) {
-    Ref<GameObject> hand = paint.*chosen.hand;
-    // The eyelashes' hand stays up while it restarts.
-    if (chosen.kind != MakeUp::Eyelashes) setShown(hand, false);
-    paint.studio().engine().scheduler().after(paint.studio(), kHandReturnSeconds, [hand] {
-        if (!hand) return;
-        hand->setActive(true);
-        if (auto* pointing = hand->getComponent<engine::Animator>()) pointing->restart();
-    });
-}
-
 // The chosen colour cannot be chosen again until another one of its kind is.
 void lockChosenButton(Painting& paint, const PaintTool& chosen, int n) {
     const auto& buttons = paint.*chosen.buttons;
@@ -109,7 +98,7 @@ void chooseColour(Painting& paint, MakeUp kind, int n) {
     }
     makeCurrentLayer(paint, chosen);
     bringUpTool(paint, chosen, n);
-    pointTheWay(paint, chosen);
+    paint.pointTheWay(chosen);
     auto& wardrobe = paint.studio().wardrobe();
     wardrobe.highlightItem(wardrobe.*chosen.glows, n);
     lockChosenButton(paint, chosen, n);
@@ -149,8 +138,36 @@ void Painting::EyeShadWithPaintfun(int n) { chooseColour(*this, MakeUp::EyeShado
 
 void Painting::Eyelinersfun(int n) { chooseColour(*this, MakeUp::Eyeliner, n); }
 
+void Painting::start() {
+    pointer = false;
+    taken_ = {};
+    pointedAt_ = nullptr;
+}
+
 void Painting::HandTools() {
     for (const PaintTool& tool : studio::kPaintTools) setShown(this->*tool.hand, false);
+}
+
+void Painting::toolTaken(const PaintTool& tool) {
+    HandTools();
+    taken_[static_cast<std::size_t>(tool.kind)] = true;
+}
+
+void Painting::pointTheWay(const PaintTool& chosen) {
+    const bool taken = taken_[static_cast<std::size_t>(chosen.kind)];
+    // The eyelashes' hand stays up while it restarts.
+    for (const PaintTool& tool : studio::kPaintTools)
+        if (&tool != &chosen || taken || chosen.kind != MakeUp::Eyelashes) setShown(this->*tool.hand, false);
+    pointedAt_ = taken ? nullptr : &chosen;
+    if (taken) return;
+    studio().engine().scheduler().after(studio(), kHandReturnSeconds, [this, &chosen] {
+        // Another kind chosen, or this tool taken, in the meantime: its hand stays down.
+        if (pointedAt_ != &chosen || taken_[static_cast<std::size_t>(chosen.kind)]) return;
+        Ref<GameObject> hand = this->*chosen.hand;
+        if (!hand) return;
+        hand->setActive(true);
+        if (auto* pointing = hand->getComponent<engine::Animator>()) pointing->restart();
+    });
 }
 
 void Painting::PlayParticles(engine::BoxCollider2D& collider) {

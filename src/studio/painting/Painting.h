@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ class DressUpTovel;
 class DrawingSettings;
 namespace engine {
 class BoxCollider2D;
+}
+namespace studio {
+struct PaintTool;
 }
 
 // Face painting: the drag tools, the face layers they paint, the colour buttons and what choosing
@@ -55,7 +59,7 @@ public:
         BlushPaintParticles;
 
     void publish(engine::HandlerTable& handlers, engine::FieldTable& fields) override;
-    void start() override { pointer = false; }
+    void start() override;
 
     // A colour button of a make-up kind brings up its tool.
     void BlushOnPaint(int n);
@@ -65,9 +69,16 @@ public:
     void EyeShadWithPaintfun(int n);
     void Eyelinersfun(int n);
     void HandTools();
+    // The player took a tool: every hand goes, and that tool's hand has taught its lesson.
+    void toolTaken(const studio::PaintTool& tool);
     void PlayParticles(engine::BoxCollider2D& collider);
     void StopParticles();
 
+    // One hand at a time, for the kind chosen last, and only until its tool has been taken.
+    void pointTheWay(const studio::PaintTool& chosen);
+
 private:
     DressUpTovel& studio_;
+    std::array<bool, 6> taken_{}; // by make-up kind, this visit
+    const studio::PaintTool* pointedAt_ = nullptr;
 };
