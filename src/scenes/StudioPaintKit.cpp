@@ -46,18 +46,21 @@ struct KitPart {
     bool layerShown; // the blush and lips layers show once their colour is chosen
 };
 
+// Back to front on the face: the shadow lies under the liner and the lashes.
 constexpr KitPart kParts[] = {
     {MakeUp::Blush, 10, &Painting::BlushOnPaint, "BlushPaint", "BlushToolTeturial", "BlushGlow", false},
     {MakeUp::Lipstick, 16, &Painting::LipsPaintFunt, "Lipspainted", "LipstickTeturial", "LipsGlow", false},
-    {MakeUp::Eyebrow, 11, &Painting::EyebowFun, "EyeBrowPaint", "EyeBrowTeturial", "EyeBrowGlow", true},
-    {MakeUp::Eyelashes, 12, &Painting::Eyelashesfun, "EyeLashesPaint", "eyelashesTeturial", "EyeLashesGlow", true},
     {MakeUp::EyeShadow, 14, &Painting::EyeShadWithPaintfun, "EyeShadePaint", "eyeShadeTeturial", "EyeShadsGlow", true},
+    {MakeUp::Eyebrow, 11, &Painting::EyebowFun, "EyeBrowPaint", "EyeBrowTeturial", "EyeBrowGlow", true},
     {MakeUp::Eyeliner, 13, &Painting::Eyelinersfun, "EyeLinerpanit", "eyeLinerTeturial", "eyeLinerGlow", true},
+    {MakeUp::Eyelashes, 12, &Painting::Eyelashesfun, "EyeLashesPaint", "eyelashesTeturial", "EyeLashesGlow", true},
 };
 
-// The competition picks its blush and lipstick from pictures instead of painting them.
+// The competition picks its blush from pictures, and every studio but the paint studio its
+// lipstick, instead of painting them.
 bool paintsHere(MakeUp kind, StudioScene scene) {
-    return scene != StudioScene::Competition || (kind != MakeUp::Blush && kind != MakeUp::Lipstick);
+    if (kind == MakeUp::Lipstick) return scene == StudioScene::Paint;
+    return scene != StudioScene::Competition || kind != MakeUp::Blush;
 }
 
 struct HintPart {

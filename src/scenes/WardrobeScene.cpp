@@ -29,8 +29,6 @@ using Objects = std::vector<Ref<GameObject>>;
 namespace art = wardrobe_pictures;
 namespace palette = studio_widgets::palette;
 
-constexpr std::string_view kCompetition = "Multi-Zevevurirorar Erodidoza Events";
-
 // ---- What each strip offers. ----
 
 // The slot's row names the buttons, highlights and handlers; the scene adds the art.
@@ -63,13 +61,8 @@ const Offer kOffers[] = {
 
 const wardrobe::Slot& slotOf(const Offer& offer) { return wardrobe::slotNamed(offer.slot); }
 
-// The free studios paint blush and lips instead of picking them.
-bool offeredIn(const Offer& offer, const engine::Scene& scene) {
-    using wardrobe::Offered;
-    const Offered offered = slotOf(offer).offered;
-    const bool competitionOnly = offered == Offered::CompetitionScene || offered == Offered::Competition;
-    return !competitionOnly || scene.name() == kCompetition;
-}
+// The free studios paint blush, and the paint studio lips, instead of picking them.
+bool offeredIn(const Offer& offer, const engine::Scene& scene) { return wardrobe::offeredIn(slotOf(offer).offered, scene.name()); }
 
 std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
 

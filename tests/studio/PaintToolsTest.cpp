@@ -90,6 +90,45 @@ TEST_P(PaintToolHands, TheTutorialHandComesBackAMomentLaterAndTheEyelashesHandNe
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaintToolHands, ::testing::ValuesIn(kTutorialHands), testing_support::NamedCases{});
 
+int handsShown(PaintTools& test) {
+    int shown = 0;
+    for (const char* hand : {"BlushToolTeturial", "LipstickTeturial", "EyeBrowTeturial", "eyelashesTeturial",
+                             "eyeShadeTeturial", "eyeLinerTeturial"})
+        shown += test.shown(hand);
+    return shown;
+}
+
+// Only the kind chosen last points, also when two are chosen within the hand's return.
+TEST_F(PaintTools, OneTutorialHandAtATime) {
+    openMakeUp();
+    choose(kKinds[3], 1); // the eyelashes' hand stays up while it restarts
+    advance(0.3);
+    choose(kKinds[0], 1);
+    choose(kKinds[2], 1);
+    advance(0.3);
+    EXPECT_TRUE(shown("EyeBrowTeturial"));
+    EXPECT_EQ(handsShown(*this), 1);
+}
+
+// Once the player has taken a tool, its hand has done its work: another colour of the same kind
+// brings it back no more, not even when the tool was taken before the hand came up.
+TEST_F(PaintTools, ATutorialHandIsGoneOnceItsToolIsTaken) {
+    openMakeUp();
+    choose(kKinds[1], 1);
+    pickUp("lipsticktoo"); // within the hand's return
+    letGo();
+    advance(0.3);
+    EXPECT_EQ(handsShown(*this), 0);
+
+    tap("lipsticBtn[2]");
+    advance(0.3);
+    EXPECT_EQ(handsShown(*this), 0);
+
+    choose(kKinds[0], 1);
+    advance(0.3);
+    EXPECT_TRUE(shown("BlushToolTeturial")) << "a tool not yet taken still gets its hand";
+}
+
 TEST_F(PaintTools, TheChosenColourCannotBeChosenAgainUntilAnotherIs) {
     openMakeUp();
     const Kind& blush = kKinds[0];
@@ -121,19 +160,41 @@ TEST_F(PaintTools, APreviewedColourShowsItsToolButRecordsNothing) {
     EXPECT_TRUE(record().isLockedClicked);
 }
 
-// One touch is enough, even where the lipstick leaves no colour.
+// One touch is enough, even where the tool leaves no colour: the forehead is no tool's feature.
 TEST_P(PaintToolKinds, TouchingTheFaceOnceWearsTheMakeUp) {
     const Kind& kind = GetParam();
     DressUpTovel& s = openMakeUp();
     choose(kind, 1);
-    const auto lipsBefore = layerPixels("Lipspainted").pixels();
+    const auto before = layerPixels(kind.layer).pixels();
     pickUp(kind.tool);
-    carryTipTo(onHead({0, 50})); // the forehead
+    carryTipTo(onHead({0, 50}));
     EXPECT_TRUE(s.wardrobe().*studio::paintTool(kind.kind).check);
     letGo();
-    if (kind.kind == MakeUp::Lipstick) {
-        EXPECT_EQ(layerPixels("Lipspainted").pixels(), lipsBefore);
+    EXPECT_EQ(layerPixels(kind.layer).pixels(), before);
+}
+
+// Scrubbed over the whole head, from its resting place and back, a tool paints its feature and
+// not one pixel beside it.
+TEST_P(PaintToolKinds, AToolPaintsOnlyOnItsOwnFeature) {
+    const Kind& kind = GetParam();
+    openMakeUp();
+    choose(kind, 1);
+    const engine::Texture& mask = *object(kind.layer).getComponent<Drawable>()->mask;
+    const auto before = layerPixels(kind.layer).pixels();
+
+    pickUp(kind.tool);
+    for (float y = 70; y >= -70; y -= 4) {
+        carryTipTo(onHead({-60, y}));
+        carryTipTo(onHead({60, y - 2}));
     }
+    letGo();
+
+    const auto& after = layerPixels(kind.layer).pixels();
+    int onFeature = 0, offFeature = 0;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i]) ++(mask.pixels()[i].a > 0 ? onFeature : offFeature);
+    EXPECT_EQ(offFeature, 0);
+    EXPECT_GT(onFeature, 300);
 }
 
 TEST_P(PaintToolKinds, EachToolPaintsItsOwnLayerWhereItTouches) {
@@ -154,6 +215,23 @@ TEST_P(PaintToolKinds, EachToolPaintsItsOwnLayerWhereItTouches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PaintToolKinds, ::testing::ValuesIn(kKinds), KindNames{});
+
+// A flick from one corner of the mouth to the other between two physics steps still leaves one
+// unbroken line of colour across the lips.
+TEST_F(PaintTools, AFastSweepLeavesAnUnbrokenStroke) {
+    openMakeUp();
+    choose(kKinds[1], 1);
+    pickUp("lipsticktoo");
+    carryTipTo(onHead({-16, -41}));
+    carryTipTo(onHead({16, -41}));
+    letGo();
+
+    auto& pixels = layerPixels("Lipspainted");
+    const engine::Rgba shade = toPixel(paint_shades::shades(MakeUp::Lipstick)[0]);
+    const int y = static_cast<int>(std::lround(-41 * 3 + pixels.height() / 2.f));
+    for (int x = pixels.width() / 2 - 45; x <= pixels.width() / 2 + 45; ++x)
+        EXPECT_EQ(pixels.pixel(x, y), shade) << "a gap at " << x;
+}
 
 TEST_F(PaintTools, TheToolRidesAboveTheFingerAndGoesHomeWhenLetGo) {
     openMakeUp();

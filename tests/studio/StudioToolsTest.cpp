@@ -52,7 +52,7 @@ TEST_F(StudioTools, ChoosingACategoryPutsTheToolsAwayInFreeMode) {
 }
 
 TEST_F(StudioTools, EveryPaintedColourBecomesTappableAgainExceptLipstickAndDresses) {
-    DressUpTovel& s = open();
+    DressUpTovel& s = open(StudioScene::Paint);
     const char* const reset[] = {"eyeLinersBtn[0]", "eyeShadsBtn[4]", "eyelayshesBtn[2]", "eyeBrowBtn[1]", "blushBtn[3]"};
     const char* const kept[] = {"lipsticBtn[1]", "longDressBtns[0]", "shortdresbtn[2]"};
     for (const char* button : reset) image(button).raycastTarget = false;

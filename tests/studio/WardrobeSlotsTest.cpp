@@ -71,6 +71,21 @@ TEST_F(WardrobeSlots, TheCompetitionOffersPickedBlushAndLipsAndTheirRemovesPutBa
     EXPECT_FALSE(s.wardrobe().BlushCheck);
 }
 
+// Only the paint studio paints lipstick; dressing, a shade is put on like any item and no drawing
+// tool comes up.
+TEST_F(WardrobeSlots, TheDressStudioPutsOnTheLipstickShadeWithoutADrawingTool) {
+    DressUpTovel& s = dressUp(StudioScene::Free);
+    choose(16, nth("LipsBtn", 2));
+    frames(10);
+    EXPECT_TRUE(shown("Lips"));
+    EXPECT_EQ(picture("Lips"), s.wardrobe().LipsAssign[1]);
+    EXPECT_FALSE(shown("Lipspainted"));
+    EXPECT_FALSE(shown("lipsticktoo"));
+    EXPECT_FALSE(shown("DrwingObj"));
+    EXPECT_TRUE(s.wardrobe().LipsCheck);
+    EXPECT_EQ(record().lipsNo, 1);
+}
+
 TEST_F(WardrobeSlots, ABagTakesSideItemOnesHandButLeavesItsFlagWhileSideItemTwoStays) {
     DressUpTovel& s = dressUp();
     choose(23, nth("SideItem2Btn", 1));

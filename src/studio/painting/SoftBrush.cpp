@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using engine::Rgba;
@@ -30,7 +31,9 @@ class Segment {
 public:
     Segment(PaintPixel from, PaintPixel to)
         : a_{float(from.x), float(from.y)}, b_{float(to.x), float(to.y)}, d_{b_.x - a_.x, b_.y - a_.y},
-          length_(std::sqrt(d_.x * d_.x + d_.y * d_.y)), u_{length_ > 0 ? d_.x / length_ : 0, length_ > 0 ? d_.y / length_ : 0} {}
+          length_(std::sqrt(d_.x * d_.x + d_.y * d_.y)),
+          u_{length_ > 0 ? d_.x / length_ : 0, length_ > 0 ? d_.y / length_ : 0},
+          perUnit_{u_.x != 0 ? 1 / u_.x : 0, u_.y != 0 ? 1 / u_.y : 0} {}
 
     float distanceTo(float x, float y) const {
         const float px = x - a_.x, py = y - a_.y;
@@ -49,8 +52,8 @@ public:
         }
         if (length_ > 0) {
             Span band{-kInfinity, kInfinity};
-            clip(band, u_.x, (y - a_.y) * u_.y, 0, length_); // along the path, between its ends
-            clip(band, -u_.y, (y - a_.y) * u_.x, -r, r);     // across it, within r
+            clip(band, u_.x, perUnit_.x, (y - a_.y) * u_.y, 0, length_); // along the path, between its ends
+            clip(band, -u_.y, -perUnit_.y, (y - a_.y) * u_.x, -r, r);     // across it, within r
             if (!band.empty()) span.add(band.left, band.right);
         }
         return span;
@@ -58,12 +61,12 @@ public:
 
 private:
     // Keeps the part of a span where (x - a.x) * slope + offset lies in [low, high].
-    void clip(Span& span, float slope, float offset, float low, float high) const {
+    void clip(Span& span, float slope, float perSlope, float offset, float low, float high) const {
         if (slope == 0) {
             if (offset < low || offset > high) span = {};
             return;
         }
-        float from = (low - offset) / slope, to = (high - offset) / slope;
+        float from = (low - offset) * perSlope, to = (high - offset) * perSlope;
         if (slope < 0) std::swap(from, to);
         span.left = std::max(span.left, a_.x + from);
         span.right = std::min(span.right, a_.x + to);
@@ -71,8 +74,20 @@ private:
 
     Point a_, b_, d_;
     float length_;
-    Point u_; // along the path, of unit length
+    Point u_;       // along the path, of unit length
+    Point perUnit_; // 1 / u_ by component, 0 where u_ is
 };
+
+// The first pixel from x on that the stroke has not painted in full; runs of painted pixels are
+// passed over a word at a time, as going back over a stroke meets them all along.
+int firstUnpainted(const std::uint8_t* covered, int x, int right) {
+    for (std::uint64_t word; x + 8 <= right + 1; x += 8) {
+        std::memcpy(&word, covered + x, sizeof word);
+        if (word != ~std::uint64_t{0}) break;
+    }
+    while (x <= right && covered[x] == 255) ++x;
+    return x;
+}
 
 std::uint8_t byte(float share) { return static_cast<std::uint8_t>(std::clamp(share, 0.f, 1.f) * 255 + 0.5f); }
 
@@ -123,14 +138,15 @@ void SoftBrush::paint(PaintPixel from, PaintPixel to) const {
     for (int y = std::max(bottom, 0); y <= std::min(top, height - 1); ++y) {
         const Span outer = path.reach(float(y), radius);
         if (outer.empty()) continue;
-        const Span inner = core > 0 ? path.reach(float(y), core) : Span{};
         const int left = std::max(static_cast<int>(std::ceil(outer.left)), 0);
         const int right = std::min(static_cast<int>(std::floor(outer.right)), width - 1);
-        const int fullFrom = static_cast<int>(std::ceil(inner.left)), fullTo = static_cast<int>(std::floor(inner.right));
         const std::size_t row = static_cast<std::size_t>(y) * width;
-        for (int x = left; x <= right; ++x) {
-            // Fully painted already, or off the feature: nothing to add.
-            if (covered[row + x] == 255 || (allowed && allowed[row + x].a == 0)) continue;
+        int x = firstUnpainted(covered + row, left, right);
+        if (x > right) continue; // going back over the stroke: this row has nothing new
+        const Span inner = core > 0 ? path.reach(float(y), core) : Span{};
+        const int fullFrom = static_cast<int>(std::ceil(inner.left)), fullTo = static_cast<int>(std::floor(inner.right));
+        for (; x <= right; x = firstUnpainted(covered + row, x + 1, right)) {
+            if (allowed && allowed[row + x].a == 0) continue; // off the feature
             if (x >= fullFrom && x <= fullTo) {
                 apply(row + x, 255);
                 continue;

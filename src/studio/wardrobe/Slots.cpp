@@ -379,13 +379,14 @@ const Slot kSlots[] = {
      .pictures = &W::eyelansImages, .wear = wearLens, .rewards = {R::Task}, .takeOff = takeOffLens,
      .removeSound = R::Task, .hidesTools = true, .restore = Restore::Reshow, .reshowRewards = kBuzz,
      .buttonName = "EyeLansBtn", .glowName = "EyeLansGlow"},
-    // The competition offers picked lipstick; free mode paints it.
-    {.name = "Lips", .category = 16, .offered = Offered::Competition, .apply = "LipsStickChange",
+    // Lipstick is painted in the paint studio only; the others pick it, so choosing a shade while
+    // dressing never brings up a drawing tool.
+    {.name = "Lips", .category = 16, .offered = Offered::OutsidePaintScene, .apply = "LipsStickChange",
      .remove = "DeleteLips", .worn = &W::LipsCheck, .wornName = "LipsCheck", .number = &G::lipsNo, .base = 1,
      .glows = &W::LipsGlow, .pictures = &W::LipsAssign, .judged = Judged::Grooming, .wear = wearLips,
      .takeOff = takeOffLips, .restore = Restore::Reshow, .reshow = reshowLips, .buttonName = "LipsBtn",
      .glowName = "LipsGlow"},
-    {.name = "LipsPaint", .category = 16, .offered = Offered::FreeMode, .apply = "LipsPaintFunt",
+    {.name = "LipsPaint", .category = 16, .offered = Offered::PaintScene, .apply = "LipsPaintFunt",
      .remove = "DeleteLipsPaint", .worn = &W::LipsCheck, .wornName = "LipsCheck", .number = &G::lipsNo, .base = 1,
      .glows = &W::LipsGlow, .judged = Judged::Grooming, .hidesTools = true, .paint = &paintTool(MakeUp::Lipstick),
      .restore = Restore::Repaint},
@@ -429,25 +430,25 @@ const Slot kSlots[] = {
      .glowName = "MaskGlows"},
 };
 
-bool inCompetitionScene(const W& wardrobe) {
-    auto* scene = wardrobe.studio().gameObject().scene();
-    return scene && scene->name() == scene_names::ChallengeStudio;
-}
-
 bool offeredHere(const W& wardrobe, Offered offered) {
-    switch (offered) {
-    case Offered::Always: return true;
-    case Offered::CompetitionScene: return inCompetitionScene(wardrobe);
-    case Offered::OtherScenes: return !inCompetitionScene(wardrobe);
-    case Offered::Competition: return !GameManager::instance().FreeMode;
-    case Offered::FreeMode: return GameManager::instance().FreeMode;
-    }
-    return false;
+    auto* scene = wardrobe.studio().gameObject().scene();
+    return offeredIn(offered, scene ? scene->name() : std::string_view{});
 }
 
 } // namespace
 
 std::span<const Slot> slots() { return kSlots; }
+
+bool offeredIn(Offered offered, std::string_view sceneName) {
+    switch (offered) {
+    case Offered::Always: return true;
+    case Offered::CompetitionScene: return sceneName == scene_names::ChallengeStudio;
+    case Offered::OtherScenes: return sceneName != scene_names::ChallengeStudio;
+    case Offered::PaintScene: return sceneName == scene_names::FreePaintStudio;
+    case Offered::OutsidePaintScene: return sceneName != scene_names::FreePaintStudio;
+    }
+    return false;
+}
 
 const Slot& slotNamed(std::string_view name) {
     return *std::ranges::find(kSlots, name, &Slot::name);

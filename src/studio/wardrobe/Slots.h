@@ -38,7 +38,7 @@ enum class Restore {
 
 // Which scenes a category's slot is the one offered in; picked and painted blush and lips share
 // a category.
-enum class Offered { Always, CompetitionScene, OtherScenes, Competition, FreeMode };
+enum class Offered { Always, CompetitionScene, OtherScenes, PaintScene, OutsidePaintScene };
 
 // What the competition's judges and the free-mode rating see in the slot.
 enum class Judged { No, Dress, Shoes, Grooming };
@@ -87,6 +87,7 @@ std::span<const Slot> slots();
 const Slot& slotNamed(std::string_view name);
 // The slot of the category the player is in, as this scene offers it; null for none.
 const Slot* offeredSlot(const Wardrobe& wardrobe, int category);
+bool offeredIn(Offered offered, std::string_view sceneName);
 
 // Whether the player wears anything the judges count as that.
 bool wears(const DressUpTovel& studio, Judged what);
