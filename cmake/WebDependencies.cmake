@@ -13,6 +13,7 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 # Web requests go through the browser's fetch and pictures are encoded with stb (see src/platform/web/).
 add_library(PkgConfig::CURL INTERFACE IMPORTED)
 add_library(PkgConfig::PNG INTERFACE IMPORTED)
+add_library(PkgConfig::ZLIB INTERFACE IMPORTED)
 
 # The ad layer and routines catch failures; emscripten leaves catching off unless asked. Routines
 # hand over to each other by tail calls (every current browser has them).

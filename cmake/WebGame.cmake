@@ -1,7 +1,7 @@
 # The game in a browser: the same libraries, the player's store in IndexedDB, the canvas in a
 # page, and the built assets packed into one download. Included from src/ when emscripten builds.
 get_target_property(platform_sources fs_platform SOURCES)
-list(FILTER platform_sources EXCLUDE REGEX "/platform/(Sqlite[A-Za-z]*|PlayerStore|ChildProcess|CurlWebRequests|PngEncoder|PngFiles)\\.cpp$")
+list(FILTER platform_sources EXCLUDE REGEX "/platform/(Sqlite[A-Za-z]*|PlayerStore|ChildProcess|CurlWebRequests|ParallelDeflate|PngEncoder|PngFiles)\\.cpp$")
 file(GLOB web_platform_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/*.cpp)
 set_property(TARGET fs_platform PROPERTY SOURCES ${platform_sources} ${web_platform_sources})
 # The packed assets sit at one fixed path of the page's file system.
