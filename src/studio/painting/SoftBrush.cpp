@@ -107,12 +107,12 @@ std::uint8_t byte(float share) { return static_cast<std::uint8_t>(std::clamp(sha
 Rgba mix(Rgba from, Rgba to, float share) {
     const float a = from.a + (to.a - from.a) * share;
     if (a <= 0) return {};
+    const float perAlpha = 1 / a;
     auto channel = [&](std::uint8_t f, std::uint8_t t) {
         const float premultiplied = f * from.a + (t * to.a - f * from.a) * share;
-        return static_cast<std::uint8_t>(std::lround(std::clamp(premultiplied / a, 0.f, 255.f)));
+        return static_cast<std::uint8_t>(std::clamp(premultiplied * perAlpha, 0.f, 255.f) + 0.5f);
     };
-    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b),
-            static_cast<std::uint8_t>(std::lround(a))};
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), static_cast<std::uint8_t>(a + 0.5f)};
 }
 
 } // namespace
