@@ -1,16 +1,19 @@
 #pragma once
 #include <cstdint>
-#include <span>
+#include <functional>
 #include <vector>
 
 #include "platform/WorkerPool.h"
 
 namespace platform {
 
-// One zlib stream of the data at zlib's fastest level, its bands compressed at once on the pool: each band is deflated
-// on its own and ends on a full flush, so the bands join into one stream, and their Adler-32
-// sums combine into the stream's. The bands depend only on the data's length, so the bytes are
-// the same on every machine. Empty when zlib fails.
-std::vector<std::uint8_t> zlibInBands(std::span<const std::uint8_t> data, WorkerPool& pool = WorkerPool::shared());
+// Makes one band of the data (on any thread); each band is made once.
+using MakeBand = std::function<void(int band, std::vector<std::uint8_t>& bytes)>;
+
+// One zlib stream, at zlib's fastest level, of data made in bands, the bands made and compressed
+// at once on the pool: each is deflated on its own and ends on a full flush, so the bands join
+// into one stream and their Adler-32 sums combine into the stream's. Only the bands at work are
+// held whole, so a large picture never sits in memory twice. Empty when zlib fails.
+std::vector<std::uint8_t> zlibInBands(int bands, const MakeBand& makeBand, WorkerPool& pool = WorkerPool::shared());
 
 } // namespace platform

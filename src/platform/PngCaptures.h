@@ -10,8 +10,8 @@
 
 namespace platform {
 
-// Captures drawn on the main loop and encoded and written on a worker: the frame that asks pays
-// for the drawing only. Answers are given by frame(), kAnswerFrames frames after the ask, which
+// Captures taken on the main loop and encoded and written on a worker: the frame that asks pays
+// only for its picture (a copy of the window's, where the game draws with ShownFrame). Answers are given by frame(), kAnswerFrames frames after the ask, which
 // is ample time for the worker; only a machine far too slow makes that frame wait.
 class PngCaptures final : public engine::ScreenCapture {
 public:

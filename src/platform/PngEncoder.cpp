@@ -13,7 +13,8 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kChannels = 4;
-constexpr int kFilterBands = 16;
+// About half a megabyte of a capture each: enough for every helper, each about 2 ms of zlib.
+constexpr int kBands = 16;
 
 int paeth(int left, int above, int upperLeft) {
     const int estimate = left + above - upperLeft;
@@ -83,13 +84,15 @@ std::vector<std::uint8_t> encodePng(const engine::Texture& picture, PngFilter fi
     auto fileRow = [&](int y) { return bottom + static_cast<std::size_t>(height - 1 - y) * rowBytes; };
 
     const std::vector<std::uint8_t> aboveTheTop(rowBytes, 0);
-    std::vector<std::uint8_t> filtered(lineBytes * static_cast<std::size_t>(height));
-    const int bands = std::min(kFilterBands, height);
-    pool.forEachPart(bands, [&](int band) {
-        for (int y = height * band / bands; y < height * (band + 1) / bands; ++y)
-            filterRow(filter, fileRow(y), y > 0 ? fileRow(y - 1) : aboveTheTop.data(), rowBytes, filtered.data() + lineBytes * y);
-    });
-    const auto imageData = zlibInBands(filtered, pool);
+    // Bands of whole rows, fixed by the picture's height, so its file is the same on every machine.
+    const int bands = std::min(kBands, height);
+    auto filterBand = [&](int band, std::vector<std::uint8_t>& bytes) {
+        const int first = height * band / bands, end = height * (band + 1) / bands;
+        bytes.resize(lineBytes * static_cast<std::size_t>(end - first));
+        for (int y = first; y < end; ++y)
+            filterRow(filter, fileRow(y), y > 0 ? fileRow(y - 1) : aboveTheTop.data(), rowBytes, bytes.data() + lineBytes * (y - first));
+    };
+    const auto imageData = zlibInBands(bands, filterBand, pool);
     if (imageData.empty() || !writeChunks(width, height, imageData, out)) out.clear();
     return out;
 }

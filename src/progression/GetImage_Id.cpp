@@ -14,7 +14,8 @@ void GetImage_Id::onTriggerEnter(engine::BoxCollider2D& other) {
     if (!multiplier) return;
     CurrentId = multiplier->Update_Id;
     auto* box = GiftBoxScriptTovel::instance;
-    if (!box) return;
+    // Once paid, the claim keeps the amount it paid.
+    if (!box || box->isDoubleReward) return;
     box->MultipleReward = CurrentId;
     gift_box::write(box->RewardedValue, "Claim +" + std::to_string(box->AddCoinsAsReward * CurrentId));
 }

@@ -220,6 +220,8 @@ void GiftBoxScriptTovel::DoubleRewardFun() {
     showFountain(CoinsGenraterCanvace, CoinsGenrateOb, false);
     isDoubleReward = true;
     AddCoinsAsReward = economy::multiplyGiftBoxReward(engine().prefs(), AddCoinsAsReward, MultipleReward);
+    // The chest's amount is what it paid, so it grows with the doubling.
+    write(PanleCoinsText, std::to_string(AddCoinsAsReward));
     gift_box::spendRewardButton(DoubleRewardBtn);
     payDouble();
     engine().scheduler().after(*this, kPauseButtonAfter, [this] { gift_box::pauseAnimation(DoubleRewardBtn); });

@@ -105,10 +105,13 @@ void buildBars(GameObject& panel, GiftBoxScriptTovel& box) {
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0;
     box.fillbar = &fill;
-    auto& points = ui::label(bar, "XPValueText", {110, -70, 0}, "0", 40, Color::white(), true, 110);
+    // "XP +" and the award read as one figure, and grow in together once the points are paid.
+    auto& points = ui::label(bar, "XPValueText", {150, -70, 0}, "0", 40, Color::white(), true, 120);
+    points.align = engine::TextAlign::Left;
     points.gameObject().localScale = {0, 0, 1};
     box.XPValueText = &points;
-    ui::label(bar, "XPLabel", {20, -70, 0}, "XP +", 40, Color::white(), true, 110);
+    ui::label(points.gameObject(), "XPLabel", {-125, 0, 0}, "XP +", 40, Color::white(), true, 110).align =
+        engine::TextAlign::Right;
     box.Bar = &bar;
 
     auto& coinBar = panel.addChild("CoinBar");

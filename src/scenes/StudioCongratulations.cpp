@@ -1,6 +1,8 @@
 #include "scenes/StudioCongratulations.h"
 
 #include "competition/Congo.h"
+#include "competition/rating/FreeRating.h"
+#include "competition/rating/RatingCard.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -58,8 +60,11 @@ void buildStudioCongratulations(DressUpTovel& studio) {
 
     auto& next = ui::button(card, "Continue", {0, -300, 0}, {380, 110}, palette::kBerry, "Continue");
     next.gameObject().localScale = {0, 0, 1}; // grows in once the player has had a moment with the look
-    next.addListener([panel = engine::Ref<GameObject>(&panel), chest = engine::Ref<GameObject>(&chest)] {
+    // The chest pays coins of its own, so the rating's card goes as the chest opens.
+    next.addListener([panel = engine::Ref<GameObject>(&panel), chest = engine::Ref<GameObject>(&chest),
+                      card = studio.part<FreeRating>()->ScoreCard] {
         if (panel) panel->setActive(false);
+        if (card) card->gameObject().setActive(false);
         if (chest) chest->setActive(true);
     });
 

@@ -37,6 +37,10 @@ namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 
 constexpr int kOpponents = 8;
+// The backing card rests above the two player cards (its centre and theirs are set by the versus
+// screen); these sizes keep a gap between them.
+constexpr Vec2 kBackingSize{880, 360};
+constexpr Vec2 kPlayerCardSize{330, 440};
 // The emblem grows, then shrinks away as the versus screen closes.
 constexpr float kCloseSeconds = 0.5f;
 
@@ -141,7 +145,7 @@ void fillTables(engine::Resources& resources, DressUpTovel& studio) {
 
 // Clear of the emblem that overlaps the cards' inner edges.
 engine::Image& progressBar(GameObject& parent, std::string name, Color color) {
-    constexpr Vec3 kAt{0, -128, 0};
+    constexpr Vec3 kAt{0, -135, 0};
     constexpr Vec2 kSize{190, 28};
     ui::card(parent, name + "Back", kAt, kSize, palette::kCream, 28, false);
     auto& bar = ui::card(parent, std::move(name), kAt, kSize, color, 28, false);
@@ -151,37 +155,37 @@ engine::Image& progressBar(GameObject& parent, std::string name, Color color) {
 }
 
 void buildPlayerCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPanel& versus) {
-    auto& mine = ui::card(panel, "MyPanel", {-900, -109, 0}, {330, 480}, palette::kRose, 48, false).gameObject();
-    ui::label(mine, "YouLabel", {0, 195, 0}, "You", 40, Color::white(), true, ui::kParentWidth);
-    studio.part<VersusScreen>()->MyDefaultPhoto = &picture(mine, "MyDefaultPhoto", {0, 50, 0}, {200, 200}, palette::kBlush, shape::kEllipse);
-    auto& photo = picture(mine, "MyPhoto", {0, 50, 0}, {200, 200}, Color::white());
+    auto& mine = ui::card(panel, "MyPanel", {-900, -109, 0}, kPlayerCardSize, palette::kRose, 48, false).gameObject();
+    ui::label(mine, "YouLabel", {0, 175, 0}, "You", 40, Color::white(), true, ui::kParentWidth);
+    studio.part<VersusScreen>()->MyDefaultPhoto = &picture(mine, "MyDefaultPhoto", {0, 45, 0}, {200, 200}, palette::kBlush, shape::kEllipse);
+    auto& photo = picture(mine, "MyPhoto", {0, 45, 0}, {200, 200}, Color::white());
     photo.setActive(false);
     studio.part<VersusScreen>()->MyPhoto = photo.getComponent<engine::Image>();
-    auto& id = ui::label(mine, "MyId", {0, -78, 0}, "", 36, palette::kPlum, true, ui::kParentWidth);
+    auto& id = ui::label(mine, "MyId", {0, -85, 0}, "", 36, palette::kPlum, true, ui::kParentWidth);
     studio.part<VersusScreen>()->MyId = &id;
     versus.MyBar = &progressBar(mine, "MyBar", palette::kBerry);
     versus.MyPanel = &mine;
 }
 
 void buildOpponentCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPanel& versus) {
-    auto& other = ui::card(panel, "OtherPanel", {900, -109, 0}, {330, 480}, palette::kLilac, 48, false).gameObject();
-    auto& background = picture(other, "OtherBackbgImage", {0, 0, 0}, {330, 480}, Color::white());
+    auto& other = ui::card(panel, "OtherPanel", {900, -109, 0}, kPlayerCardSize, palette::kLilac, 48, false).gameObject();
+    auto& background = picture(other, "OtherBackbgImage", {0, 0, 0}, kPlayerCardSize, Color::white());
     studio.part<VersusScreen>()->OtherBackbgImage = background.getComponent<engine::Image>();
     studio.part<VersusScreen>()->OtherBackbgImage->setEnabled(false);
-    ui::label(other, "RivalLabel", {0, 195, 0}, "Rival", 40, Color::white(), true, ui::kParentWidth);
-    auto& unknown = picture(other, "UnknownPhoto", {0, 50, 0}, {200, 200}, palette::kCream, shape::kEllipse);
+    ui::label(other, "RivalLabel", {0, 175, 0}, "Rival", 40, Color::white(), true, ui::kParentWidth);
+    auto& unknown = picture(other, "UnknownPhoto", {0, 45, 0}, {200, 200}, palette::kCream, shape::kEllipse);
     ui::label(unknown, "Label", {0, 0, 0}, "?", 110, palette::kLilac, true, ui::kParentWidth);
-    auto& icon = picture(other, "Icon", {0, 50, 0}, {200, 200}, Color::white());
+    auto& icon = picture(other, "Icon", {0, 45, 0}, {200, 200}, Color::white());
     studio.part<VersusScreen>()->Icon = icon.getComponent<engine::Image>();
     studio.part<VersusScreen>()->Icon->setEnabled(false);
-    auto& flag = picture(other, "countryIcon", {118, 150, 0}, {84, 56}, Color::white());
+    auto& flag = picture(other, "countryIcon", {118, 145, 0}, {84, 56}, Color::white());
     studio.part<VersusScreen>()->countryIcon = flag.getComponent<engine::Image>();
     studio.part<VersusScreen>()->countryIcon->sprite = other.engine().resources().sprite("versus/flag/unknown");
-    auto& id = ui::label(other, "Id", {0, -78, 0}, "", 36, palette::kPlum, true, ui::kParentWidth);
+    auto& id = ui::label(other, "Id", {0, -85, 0}, "", 36, palette::kPlum, true, ui::kParentWidth);
     studio.part<VersusScreen>()->Id = &id;
 
     auto& status = other.addChild("Connecting");
-    status.localPosition = {40, -180, 0}; // right of the emblem
+    status.localPosition = {40, -175, 0}; // right of the emblem
     status.size = {250, 40};
     // Flipping: three dots under the words, which say connecting until she is found.
     auto& flipping = status.addChild("Status0");
@@ -215,13 +219,17 @@ void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     auto& panel = ui::overlay(canvas, "DescriptionPanel");
     auto& versus = panel.addComponent<MultiDescriptionPanel>();
 
-    auto& backing = ui::textCard(panel, "BgCard", {0, -2000, 0}, {880, 660}, "Fashion Battle",
+    auto& backing = ui::textCard(panel, "BgCard", {0, -2000, 0}, kBackingSize, "Fashion Battle",
                                  "Two minutes to style. The judges pick the better look.");
-    ui::label(backing, "EventName", {0, 150, 0}, "Tonight: the evening gala", 44, palette::kPlum, false, ui::kParentWidth);
-    backing.find("Text")->localPosition = {0, 50, 0};
+    backing.find("Title")->localPosition = {0, 110, 0};
+    ui::label(backing, "EventName", {0, 40, 0}, "Tonight: the evening gala", 44, palette::kPlum, false, ui::kParentWidth);
+    auto& rules = *backing.find("Text");
+    rules.localPosition = {0, -70, 0};
+    rules.size = {kBackingSize.x - 120, 120};
     versus.BgCard = &backing;
 
-    auto& connecting = ui::card(panel, "connectingImage", {0, 200, 0}, {300, 50}, palette::kMint, 48, false).gameObject();
+    // Under the player cards, where the Start button comes once she is found.
+    auto& connecting = ui::card(panel, "connectingImage", {0, -400, 0}, {300, 50}, palette::kMint, 48, false).gameObject();
     ui::label(connecting, "Label", {0, 0, 0}, "Finding a rival", 30, palette::kPlum, false, ui::kParentWidth);
     versus.connectingImage = &connecting;
 
@@ -248,7 +256,7 @@ void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     auto& back = ui::textButton(newsCard, "NewsBackBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Back");
     showOnTap(back, news, false);
     back.addListener(studio, "DescriptionOpen");
-    ui::textButton(backing, "NewCompetitionBtn", {330, 250, 0}, {150, 80}, palette::kBerry, "Info", 36)
+    ui::textButton(backing, "NewCompetitionBtn", {330, 110, 0}, {150, 80}, palette::kBerry, "Info", 36)
         .addListener(studio, "ActivateNewCompititionPanle");
     studio.part<VersusScreen>()->NewCompititionPanle = &news;
 

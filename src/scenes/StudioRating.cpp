@@ -8,12 +8,14 @@
 #include "competition/ScoringScene.h"
 #include "competition/TriggerComment.h"
 #include "competition/rating/FreeRating.h"
+#include "competition/rating/RatingCard.h"
 #include "core/Shown.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
+#include "scenes/CoinArt.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioWidgets.h"
 #include "studio/DressUpTovel.h"
@@ -37,6 +39,11 @@ constexpr int kAppreciationLines = 10;
 // The strip runs across the top, above the model's head; it starts just off the right edge.
 constexpr float kCommentsHeight = 640;
 constexpr Vec2 kStripSize{1700, 150};
+// The rated look's card fills the stage floor between her feet and the banner.
+constexpr Vec3 kScoreCardAt{0, -545, 0};
+constexpr Vec2 kScoreCardSize{880, 460};
+constexpr int kStars = 5;
+constexpr float kStarStep = 96;
 
 std::string indexed(std::string_view field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
@@ -122,13 +129,40 @@ void buildBestScore(GameObject& finalLook) {
     best.LevelPlayed = "RazoVavizoDressLevelPlayed";
 }
 
+// The rated look's figures, on the floor of the stage below her, hidden until a look is rated.
+void buildScoreCard(GameObject& canvas, DressUpTovel& studio) {
+    auto& board = ui::card(canvas, "ScoreCard", kScoreCardAt, kScoreCardSize, palette::kCream, 48).gameObject();
+    auto& card = board.addComponent<RatingCard>();
+    ui::label(board, "Caption", {0, 180, 0}, "Style score", 40, palette::kPlum, true, 800);
+    card.ScoreText = &ui::label(board, "Score", {0, 108, 0}, "", 88, palette::kBerry, true, 400);
+    const Color dim{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.18f};
+    for (int i = 0; i < kStars; ++i) {
+        const float x = (i - (kStars - 1) / 2.f) * kStarStep;
+        auto& place = ui::picture(board, indexed("Stars", i), {x, 12, 0}, {80, 80}, dim, "ui/star").gameObject();
+        card.Stars.push_back(&ui::picture(place, "Lit", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject());
+    }
+    card.CommentText = &ui::label(board, "Comment", {0, -82, 0}, "", 38, palette::kPlum, false, 800);
+    ui::picture(board, "Coin", {-160, -172, 0}, {72, 72}, Color::white(), coin_art::kCoin);
+    ui::label(board, "CoinsCaption", {-10, -172, 0}, "Look value", 36, palette::kPlum, false, 200);
+    card.CoinsText = &ui::label(board, "Coins", {150, -172, 0}, "", 52, palette::kBerry, true, 120);
+    board.setActive(false);
+    studio.part<FreeRating>()->ScoreCard = &card;
+}
+
+// The studio's info button belongs to styling: it goes while a look is rated, so nothing can be
+// opened over the rating. It is built after the rating, so it is found when the player taps.
+void showInfoButton(const Ref<GameObject>& canvas, bool shown) {
+    if (auto* found = canvas ? canvas->find("DescriptionBtn") : nullptr) found->setActive(shown);
+}
+
 // Done on the final-look card rates the look; the card goes at once, so a second tap cannot
 // rate the same look twice, and the comments start to scroll.
-void buildDone(DressUpTovel& studio, GameObject& comments) {
+void buildDone(GameObject& canvas, DressUpTovel& studio, GameObject& comments) {
     auto& done = ui::button(*studio.SemiFinalGrid, "DoneBtn", {0, -50, 0}, {260, 100}, palette::kPink, "Done");
-    done.addListener([finalLook = studio.SemiFinalGrid, layer = Ref<GameObject>(&comments)] {
+    done.addListener([finalLook = studio.SemiFinalGrid, layer = Ref<GameObject>(&comments), screen = Ref<GameObject>(&canvas)] {
         setShown(finalLook, false);
         setShown(layer, true);
+        showInfoButton(screen, false);
     });
     done.addListener(studio, "DoneBtn");
 }
@@ -148,9 +182,10 @@ void buildFailure(GameObject& canvas, DressUpTovel& studio, GameObject& comments
     studio_widgets::picture(face, "Mouth", {0, -30, 0}, {44, 12}, palette::kBerry, shape::kRounded);
 
     auto& back = ui::button(card, "BackToStylingBtn", {0, -220, 0}, {380, 110}, palette::kBerry, "Back to styling");
-    back.addListener([panel = Ref<GameObject>(&layer), strip = Ref<GameObject>(&comments)] {
+    back.addListener([panel = Ref<GameObject>(&layer), strip = Ref<GameObject>(&comments), screen = Ref<GameObject>(&canvas)] {
         setShown(panel, false);
         setShown(strip, false);
+        showInfoButton(screen, true);
     });
     back.addListener(studio, "BackBtnClicked");
     layer.setActive(false);
@@ -204,7 +239,8 @@ void buildStudioRating(GameObject& canvas, DressUpTovel& studio) {
     comments.setActive(false);
 
     buildBestScore(*studio.SemiFinalGrid);
-    buildDone(studio, comments);
+    buildDone(canvas, studio, comments);
+    buildScoreCard(canvas, studio);
     buildSparkles(canvas, studio);
     buildFailure(canvas, studio, comments);
     buildSounds(canvas, studio);

@@ -93,18 +93,8 @@ void buildVersusNames(GameObject& portraits, GameObject& emblem) {
     banner.PlayerID = &ui::label(portraits, "PlayerID", {kPlayerX, 490, 0}, "", 30, palette::kBerry, true, 260);
     banner.OpenentID = &ui::label(portraits, "OpenentID", {kOpponentX, 490, 0}, "", 30, palette::kPlum, true, 260);
     auto burst = [&](std::string name, float x, Color color) {
-        auto& at = portraits.addChild(std::move(name));
-        at.localPosition = {x, 620, 0};
-        auto& sparks = at.addComponent<engine::ParticleSystem>();
-        sparks.playOnAwake = false;
-        sparks.loop = false;
-        sparks.duration = 0.4f;
-        sparks.emissionRate = 60;
-        sparks.startSpeed = 220;
-        sparks.startSize = 14;
-        sparks.startLifetime = 0.8f;
-        sparks.color = color;
-        return &sparks;
+        auto& at = studio_widgets::burst(portraits, std::move(name), {x, 620, 0}, {60, 0.8f, 220, 14, color, {}}, 0.4f);
+        return at.getComponent<engine::ParticleSystem>();
     };
     banner.VsParticle1 = burst("VsParticle1", kPlayerX, palette::kGold);
     banner.VsParticle2 = burst("VsParticle2", kOpponentX, palette::kLilac);
@@ -333,14 +323,8 @@ void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
 
     panel.addComponent<ForStop>();
     // Touching the board anywhere but a button sparkles in gold.
-    auto& sparkles = panel.addChild("TouchSparkles").addComponent<engine::ParticleSystem>();
-    sparkles.playOnAwake = false;
-    sparkles.loop = false;
-    sparkles.duration = 0.3f;
-    sparkles.emissionRate = 80;
-    sparkles.startSpeed = 260;
-    sparkles.startSize = 16;
-    sparkles.startLifetime = 0.7f;
+    auto& sparkles = *studio_widgets::burst(panel, "TouchSparkles", {}, {80, 0.7f, 260, 16, Color::white(), {}}, 0.3f)
+                          .getComponent<engine::ParticleSystem>();
     sparkles.gameObject().addComponent<particle_ss>().ColorChange(palette::kGold.r, palette::kGold.g, palette::kGold.b, 1);
     panel.addComponent<ScreenTouchParticles>().screenParticles = &sparkles;
     // Each pulse sounds a comment; it plays beside the panel, which may be hidden by then.

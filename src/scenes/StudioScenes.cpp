@@ -110,8 +110,7 @@ void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
 
     auto& coins = picture(canvas, "CoinsPanel", {350, 860, 0}, {330, 110}, palette::kCream, shape::kRounded);
     picture(coins, "Coin", {-110, 0, 0}, {70, 70}, palette::kGold, shape::kEllipse);
-    auto& count = ui::label(coins, "CoinsAre", {40, 0, 0}, "00", 56, palette::kPlum, false, ui::kParentWidth);
-    count.bold = true;
+    auto& count = ui::label(coins, "CoinsAre", {40, 0, 0}, "00", 56, palette::kPlum, true, ui::kParentWidth);
     addEntrance(coins);
     coins.setActive(false);
     studio.CoinsPanel = &coins;
@@ -152,10 +151,12 @@ void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) 
     picture(accessories, "Mark", {0, 0, 0}, {70, 70}, palette::kPlum, "studio/category/bag");
     wire(accessories, studio, "AccessoriesBtnClicked");
 
+    // At the screen's edges, clear of her in every framing: Start above the accessories button,
+    // Next below Preview.
     if (variant.paintOrderButtons) {
-        wire(labelledButton(bar, "PaintFirstBtn", {-200, 470, 0}, {190, 90}, palette::kBerry, "Start"), studio,
+        wire(labelledButton(bar, "PaintFirstBtn", {-440, 910, 0}, {170, 90}, palette::kBerry, "Start"), studio,
              "SwitchMaingridPainting");
-        wire(labelledButton(bar, "NextBtn", {200, 470, 0}, {190, 90}, palette::kBerry, "Next"), studio,
+        wire(labelledButton(bar, "NextBtn", {420, 470, 0}, {170, 90}, palette::kBerry, "Next"), studio,
              "NextBtnInPaintingFunc");
     }
     addEntrance(bar);

@@ -40,6 +40,22 @@ void paintTab(const Ref<GameObject>& button, const engine::Sprite& picture, engi
         if (auto* first = tab->child(0)->getComponent<engine::Graphic>()) first->color = mark;
 }
 
+// One of the interstitial rhythm's counters under the controller's name: it reads and sets the
+// rhythm's own; a studio without a rhythm counts nothing.
+template <class M>
+engine::Field rhythmField(std::string name, M StudioAdRhythm::*member) {
+    auto rhythmOf = [](const void* self) { return static_cast<const DressUpTovel*>(self)->adRhythm.get(); };
+    return {std::move(name),
+            [rhythmOf, member](const void* self) {
+                auto* rhythm = rhythmOf(self);
+                return engine::FieldCodec<M>::write(rhythm ? rhythm->*member : M{});
+            },
+            [rhythmOf, member](void* self, std::string_view text) {
+                auto* rhythm = rhythmOf(self);
+                return rhythm && engine::FieldCodec<M>::read(text, rhythm->*member);
+            }};
+}
+
 } // namespace
 
 DressUpTovel::DressUpTovel() {
@@ -62,8 +78,6 @@ void DressUpTovel::onEnable() {
 }
 
 void DressUpTovel::start() {
-    StaticAdCounter = 0;
-    StaticAdConterSubGrids = 0;
     ForLoop = 0;
     engine::Published<DressUpTovel>::publish();
     StudioAdPacing::publish();
@@ -78,8 +92,7 @@ void DressUpTovel::start() {
     record.Scoring = 0;
 
     TimeStart = false;
-    FortySecondBool = false;
-    // No interstitial in the first 30 s of styling.
+    // The ad counters start over, with no interstitial in the first 30 s of styling.
     if (auto* rhythm = adRhythm.get()) {
         rhythm->loadingAdText = loadingAdText;
         rhythm->loadIngTextBg = loadIngTextBg;
@@ -92,20 +105,10 @@ void DressUpTovel::start() {
 
 void DressUpTovel::update() {
     for (auto& part : parts_) part->update();
-    if (auto* rhythm = adRhythm.get()) {
-        StaticAdCounter = rhythm->StaticAdCounter;
-        StaticAdConterSubGrids = rhythm->StaticAdConterSubGrids;
-        FortySecondBool = rhythm->FortySecondBool;
-    }
     if (CoinsAre) CoinsAre->text = twoDigits(engine().prefs().getInt("TotalCoins"));
 }
 
 void DressUpTovel::holdOffAds() {
-    // A counter at this value cancels a running ad countdown and holds off the next.
-    constexpr int kAdCancelMark = 4;
-    StaticAdCounter = kAdCancelMark;
-    StaticAdConterSubGrids = kAdCancelMark;
-    FortySecondBool = false;
     if (auto* rhythm = adRhythm.get()) rhythm->RewardGranted();
 }
 
@@ -480,9 +483,10 @@ engine::FieldTable DressUpTovel::ownFields() {
     using engine::field;
     using D = DressUpTovel;
     return {
-        field("StaticAdCounter", &D::StaticAdCounter), field("StaticAdConterSubGrids", &D::StaticAdConterSubGrids),
-        field("ForLoop", &D::ForLoop), field("DressGridCheck", &D::DressGridCheck),
-        field("TimeStart", &D::TimeStart), field("FortySecondBool", &D::FortySecondBool),
+        rhythmField("StaticAdCounter", &StudioAdRhythm::StaticAdCounter),
+        rhythmField("StaticAdConterSubGrids", &StudioAdRhythm::StaticAdConterSubGrids),
+        rhythmField("FortySecondBool", &StudioAdRhythm::FortySecondBool),
+        field("ForLoop", &D::ForLoop), field("DressGridCheck", &D::DressGridCheck), field("TimeStart", &D::TimeStart),
         field("SwitchCount", &D::SwitchCount), field("Makeupcheck", &D::Makeupcheck),
         field("Tag", &D::Tag),
     };

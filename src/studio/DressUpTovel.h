@@ -48,10 +48,6 @@ public:
 
     // Scene start.
     using engine::Published<DressUpTovel>::instance;
-    // The interstitial rhythm runs in `adRhythm`; these repeat its state each frame for the
-    // parts and tests that read the studio.
-    int StaticAdCounter = 0;
-    int StaticAdConterSubGrids = 0;
     // Sparkle around the model: 0 no dress yet, 1 dressed and sparkling, 2 sparkling in the full
     // figure, 3 stopped while the make-up half is shown.
     static inline int ForLoop = 0;
@@ -59,9 +55,10 @@ public:
 
     engine::Ref<engine::Text> loadingAdText;
     engine::Ref<engine::GameObject> loadIngTextBg;
+    // The interstitial rhythm. The controller's fields `StaticAdCounter`, `StaticAdConterSubGrids`
+    // and `FortySecondBool` are its counters and quiet flag, read and set there.
     engine::Ref<StudioAdRhythm> adRhythm;
     bool TimeStart = false; // the round clocks start when the controls first show
-    bool FortySecondBool = false; // the quiet period after which an interstitial may come
 
     // Category selection.
     std::vector<engine::Ref<engine::AudioSource>> SoundsArray; // click sounds

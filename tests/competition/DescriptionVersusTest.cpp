@@ -73,6 +73,36 @@ TEST_F(Versus, TheCardsSlideInAfterASecond) {
     EXPECT_NEAR(object("Vrs").localPosition.y, -245, 0.5);
 }
 
+// Everything that rests on the versus screen is laid out apart; only the emblem sits across the
+// two player cards' inner edges.
+TEST_F(Versus, TheRestingCardsCoverNeitherTheDescriptionNorEachOther) {
+    struct Box {
+        std::string name;
+        float left, right, bottom, top;
+    };
+    auto box = [this](const std::string& name) {
+        const auto& o = object("DescriptionPanel/" + name);
+        const float halfWidth = o.size.x * o.localScale.x / 2, halfHeight = o.size.y * o.localScale.y / 2;
+        return Box{name, o.localPosition.x - halfWidth, o.localPosition.x + halfWidth, o.localPosition.y - halfHeight,
+                   o.localPosition.y + halfHeight};
+    };
+    auto expectApart = [&](std::vector<std::string> names) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            for (std::size_t j = i + 1; j < names.size(); ++j) {
+                const Box a = box(names[i]), b = box(names[j]);
+                const bool overlap = a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+                EXPECT_FALSE(overlap) << a.name << " and " << b.name;
+            }
+    };
+    openCompetition();
+    advance(2); // searching
+    ASSERT_TRUE(shown("connectingImage"));
+    expectApart({"BgCard", "MyPanel", "OtherPanel", "connectingImage"});
+    advance(2); // found
+    ASSERT_TRUE(shown("Startbtn"));
+    expectApart({"BgCard", "MyPanel", "OtherPanel", "Startbtn"});
+}
+
 struct Portrait {
     int picTrue;
     int picNo;

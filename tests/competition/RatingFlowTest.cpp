@@ -112,26 +112,27 @@ struct Styling {
     std::function<void(DressUpTovel&)> style;
     int low, high;
     bool celebrates;
+    int fewestStars, mostStars;
 };
 
 const Styling kRatingStylings[] = {
-    {"dress only", [](DressUpTovel&) {}, 4, 6, true},
-    {"lipstick", [](DressUpTovel& s) { s.call("LipsStickChange", 1); }, 8, 9, false},
-    {"skin tone", [](DressUpTovel& s) { s.call("SkinToneChange", 1); }, 8, 9, false},
-    {"blush", [](DressUpTovel& s) { s.call("BlushChange", 1); }, 8, 9, false},
-    {"eye shade", [](DressUpTovel& s) { s.call("EyeChange", 1); }, 8, 9, false},
-    {"hair", [](DressUpTovel& s) { s.call("HairChange", 1); }, 8, 9, false},
+    {"dress only", [](DressUpTovel&) {}, 4, 6, true, 2, 3},
+    {"lipstick", [](DressUpTovel& s) { s.call("LipsStickChange", 1); }, 8, 9, false, 4, 5},
+    {"skin tone", [](DressUpTovel& s) { s.call("SkinToneChange", 1); }, 8, 9, false, 4, 5},
+    {"blush", [](DressUpTovel& s) { s.call("BlushChange", 1); }, 8, 9, false, 4, 5},
+    {"eye shade", [](DressUpTovel& s) { s.call("EyeChange", 1); }, 8, 9, false, 4, 5},
+    {"hair", [](DressUpTovel& s) { s.call("HairChange", 1); }, 8, 9, false, 4, 5},
     {"shoes and a necklace",
      [](DressUpTovel& s) {
          s.call("ShoesChange", 1);
          s.call("ChangeNacklace", 1);
      },
-     4, 6, true},
+     4, 6, true, 2, 3},
 };
 
 class RatingStylings : public Rating, public ::testing::WithParamInterface<Styling> {};
 
-TEST_P(RatingStylings, StylingBeyondTheDressRatesEightOrNineWithoutTheCelebration) {
+TEST_P(RatingStylings, StylingBeyondTheDressRatesEightOrNineWithoutTheCelebrationAndTheCardShowsIt) {
     const Styling& c = GetParam();
     DressUpTovel& s = openEvent(1);
     s.call("SuitChange1", 1); // a short dress counts as dressed as well
@@ -144,6 +145,17 @@ TEST_P(RatingStylings, StylingBeyondTheDressRatesEightOrNineWithoutTheCelebratio
     EXPECT_GE(s.part<FreeRating>()->StyleScore, c.low);
     EXPECT_LE(s.part<FreeRating>()->StyleScore, c.high);
     EXPECT_EQ(playedCount(kCelebration) - before, c.celebrates ? 1 : 0);
+
+    // The card shows the figures just drawn; a look that is only a dress is told what lifts it.
+    const FreeRating& rating = *s.part<FreeRating>();
+    ASSERT_TRUE(shown("ScoreCard"));
+    EXPECT_EQ(text("ScoreCard/Score"), std::to_string(rating.StyleScore) + "/10");
+    EXPECT_EQ(text("ScoreCard/Coins"), std::to_string(rating.Score1));
+    int lit = 0;
+    for (int i = 0; i < 5; ++i) lit += shown("ScoreCard/Stars[" + std::to_string(i) + "]/Lit");
+    EXPECT_GE(lit, c.fewestStars);
+    EXPECT_LE(lit, c.mostStars);
+    EXPECT_EQ(text("ScoreCard/Comment").find("make-up") != std::string::npos, c.high < 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RatingStylings, ::testing::ValuesIn(kRatingStylings), testing_support::NamedCases{});

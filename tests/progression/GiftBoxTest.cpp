@@ -112,6 +112,10 @@ TEST_F(GiftBoxTest, DoublingPaysTheRewardTimesTheMultiplierAndCountsItAsEarned) 
         EXPECT_TRUE(gift.isDoubleReward);
         EXPECT_EQ(pref("TotalCoins"), 500 + c.balanceGain);
         EXPECT_EQ(text("CoinBarCoinText"), std::to_string(500 + c.balanceGain));
+        // Every figure on the box is what it paid, even if the pointer touches another zone.
+        EXPECT_EQ(text("PanleCoinsText"), std::to_string(c.balanceGain));
+        pointAt(3);
+        EXPECT_EQ(text("RewardedValue"), "Claim +" + std::to_string(c.balanceGain));
         EXPECT_FALSE(object("DoubleRewardBtn").getComponent<engine::Button>()->interactable);
         auto& next = object("NothanksBtn");
         EXPECT_FLOAT_EQ(next.localScale.x, 1); // Continue takes No thanks's place at its size

@@ -35,8 +35,8 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
     enable(StudioScene::Competition);
     // Values a previous round or the scene data could leave; start must not trust any of them.
     DressUpTovel& s = studio();
-    s.StaticAdCounter = 2;
-    s.StaticAdConterSubGrids = 1;
+    s.adRhythm->StaticAdCounter = 2;
+    s.adRhythm->StaticAdConterSubGrids = 1;
     DressUpTovel::ForLoop = 3;
     Wardrobe::side2 = 2;
     s.DressGridCheck = false;
@@ -50,7 +50,7 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
     s.part<ResultsBoard>()->GamePlay = s.part<Round>()->Undressed = s.part<Round>()->GamePlayed = false;
     s.part<VersusScreen>()->gameplaycount = 1;
     s.TimeStart = true;
-    s.FortySecondBool = true;
+    s.adRhythm->FortySecondBool = true;
     record().isLockedClicked = true;
     record().SubmitIsTrue = true;
     record().PopOnHandler = false;
@@ -60,8 +60,8 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
     frames(1);
 
     EXPECT_EQ(DressUpTovel::instance, &s);
-    EXPECT_EQ(s.StaticAdCounter, 0);
-    EXPECT_EQ(s.StaticAdConterSubGrids, 0);
+    EXPECT_EQ(s.adRhythm->StaticAdCounter, 0);
+    EXPECT_EQ(s.adRhythm->StaticAdConterSubGrids, 0);
     EXPECT_EQ(DressUpTovel::ForLoop, 0);
     EXPECT_EQ(Wardrobe::side2, 0);
     EXPECT_TRUE(s.DressGridCheck);
@@ -71,7 +71,7 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
     EXPECT_TRUE(s.part<ResultsBoard>()->GamePlay && s.part<Round>()->Undressed && s.part<Round>()->GamePlayed);
     EXPECT_EQ(s.part<VersusScreen>()->gameplaycount, 1) << "reset, then counted by the free-mode card's auto-close";
     EXPECT_FALSE(s.TimeStart);
-    EXPECT_FALSE(s.FortySecondBool);
+    EXPECT_FALSE(s.adRhythm->FortySecondBool);
     EXPECT_FALSE(record().isLockedClicked);
     EXPECT_FALSE(record().SubmitIsTrue);
     EXPECT_TRUE(record().PopOnHandler);
@@ -152,9 +152,9 @@ TEST_F(StudioStart, TheCoinCountShowsAtLeastTwoDigitsEveryFrame) {
 TEST_F(StudioStart, InterstitialsStayAwayForTheFirstThirtySeconds) {
     enable(StudioScene::Free);
     advance(29.5);
-    EXPECT_FALSE(studio().FortySecondBool);
+    EXPECT_FALSE(studio().adRhythm->FortySecondBool);
     advance(3);
-    EXPECT_TRUE(studio().FortySecondBool);
+    EXPECT_TRUE(studio().adRhythm->FortySecondBool);
 }
 
 TEST_F(StudioStart, TheStudioIsNoLongerReachableOnceItsSceneHasGone) {

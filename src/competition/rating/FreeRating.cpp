@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "competition/rating/RatingCard.h"
 #include "competition/round/Round.h"
 #include "core/GameManager.h"
 #include "core/RankLadder.h"
@@ -92,6 +93,7 @@ engine::Routine FreeRating::rating() {
     drawCoins([&random] { return 3 * random.range(18, 29); });
     const bool styled = wardrobe::wears(studio_, wardrobe::Judged::Grooming);
     StyleScore = styled ? random.range(8, 9) : random.range(4, 6);
+    if (auto* card = ScoreCard.get()) card->show(StyleScore, Score1);
     // The counter is read before this look raises it: the second rated look replaces the best
     // score whatever it was.
     auto& prefs = studio_.engine().prefs();

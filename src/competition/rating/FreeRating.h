@@ -7,6 +7,7 @@
 #include "studio/StudioPart.h"
 
 class DressUpTovel;
+class RatingCard;
 namespace engine {
 class AudioSource;
 }
@@ -23,6 +24,7 @@ public:
     int StyleScore = 0;
     engine::Ref<engine::GameObject> MainCharacter; // its animator presents the look
     engine::Ref<engine::GameObject> FailedPanel;
+    engine::Ref<RatingCard> ScoreCard; // shows the rated look's figures
     std::vector<engine::Ref<engine::GameObject>> TaskParticles; // each holds a ParticleSystem
     std::vector<engine::Ref<engine::AudioSource>> Appreciation;
     std::vector<engine::Ref<engine::AudioSource>> Comment; // only the first plays

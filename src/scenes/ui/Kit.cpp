@@ -11,6 +11,16 @@ namespace ui {
 using engine::Color;
 using engine::GameObject;
 
+namespace {
+
+// A white rounded rectangle drawn at its own size, so wide cards keep round corners.
+std::string rounded(engine::Vec2 size, int radius) {
+    return "ui/round/" + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + "/" +
+           std::to_string(radius);
+}
+
+} // namespace
+
 GameObject& screen(engine::Scene& scene, std::string name, Color color) {
     auto& root = scene.createObject(std::move(name));
     root.size = {1080, 1920};
@@ -34,11 +44,6 @@ engine::Image& picture(GameObject& parent, std::string name, engine::Vec3 positi
     auto& flat = image(parent, std::move(name), position, size, color, sprite);
     flat.raycastTarget = false;
     return flat;
-}
-
-std::string rounded(engine::Vec2 size, int radius) {
-    return "ui/round/" + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + "/" +
-           std::to_string(radius);
 }
 
 engine::Image& card(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color, int radius,

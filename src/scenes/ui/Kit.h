@@ -22,9 +22,8 @@ engine::Image& image(engine::GameObject& parent, std::string name, engine::Vec3 
 // The same picture, left out of hit tests so taps reach what lies beneath.
 engine::Image& picture(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
                        engine::Color color, std::string_view sprite = {});
-// The picture of a white rounded rectangle of that size, its radius in canvas units.
-std::string rounded(engine::Vec2 size, int radius);
-// A rounded card or pill; a card that only frames what lies on it can let taps through.
+// A rounded card or pill, its radius in canvas units; a card that only frames what lies on it can
+// let taps through.
 engine::Image& card(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
                     engine::Color color, int radius, bool catchesTaps = true);
 // Where a label's lines wrap: at so many canvas units (1000 when none is given), or, as the studio
