@@ -321,5 +321,7 @@ engine::HandlerTable MainSelectionTovel::handlerTable() {
 
 engine::FieldTable MainSelectionTovel::fieldTable() {
     using M = MainSelectionTovel;
-    return {engine::field("EventNo", &M::EventNo), engine::field("isfirstTime", &M::isfirstTime)};
+    // The flag lives in a base that does not start the object: name the class so it is read
+    // through this one.
+    return {engine::field("EventNo", &M::EventNo), engine::field<M, bool>("isfirstTime", &M::isfirstTime)};
 }

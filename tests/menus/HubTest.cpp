@@ -42,6 +42,16 @@ TEST_F(Hub, TheEntranceLandsTheBarsAndTheModeButtonsWhereThePlayerUsesThem) {
     EXPECT_TRUE(tappable("SimpleModeBtn"));
 }
 
+TEST(HubFields, TheFirstTimeFlagReadsAndWritesTheHubsOwnValue) {
+    MainSelectionTovel hub;
+    const engine::Field* flag = engine::findField(hub.fields(), "isfirstTime");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->get(hub.self()), "true");
+    ASSERT_TRUE(flag->set(hub.self(), "false"));
+    EXPECT_FALSE(hub.isfirstTime);
+    EXPECT_EQ(flag->get(hub.self()), "false");
+}
+
 // Variant 0 keeps the competition for players who finished free event 0; variant 1 opens it at once.
 TEST_F(Hub, TheCompetitionOpensAfterTheFirstFreeEventOrAtOnceInLaunchVariantOne) {
     struct Case {
