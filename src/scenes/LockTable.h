@@ -37,17 +37,19 @@ inline constexpr LockRun kItemLocks[] = {
 };
 
 // A few dresses open by themselves some hours after the player first sees them, free. The lock's
-// name holds its open flag, and its name + "Since" the moment it was first seen.
+// name holds its open flag, and its name + "Since" the moment it was first seen. These dresses
+// were once sold for coins: one bought then, under `boughtAs` + item, stays open.
 struct TimedLock {
     std::string_view button;
     std::string_view key;
     int item;
     float hours;
+    std::string_view boughtAs;
 };
 
 inline constexpr TimedLock kTimedLocks[] = {
-    {"longDressBtns", "LongDressTimer", 17, 8},
-    {"shortdresbtn", "ShortDressTimer", 19, 8},
+    {"longDressBtns", "LongDressTimer", 17, 8, "LongDressLock"},
+    {"shortdresbtn", "ShortDressTimer", 19, 8, "ShortDressLock"},
 };
 
 // The competition list's events, in its order: coins or one video open each, through a lock

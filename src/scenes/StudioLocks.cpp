@@ -165,7 +165,10 @@ void addStudioLocks(engine::Scene& scene, DressUpTovel& studio) {
             if (run.price > 0) coinLock(*item, name, run.price + run.step * (n - run.first));
             else videoLock(*item, name, run.videos, videoOffer);
         }
-    for (const auto& timed : lock_table::kTimedLocks)
-        if (auto* item = scene.find(indexed(timed.button, timed.item - 1)))
-            timedLock(*item, std::string(timed.key) + std::to_string(timed.item), timed.hours);
+    for (const auto& timed : lock_table::kTimedLocks) {
+        const std::string item = std::to_string(timed.item);
+        if (studio.engine().prefs().getInt(std::string(timed.boughtAs) + item) == 1) continue;
+        if (auto* button = scene.find(indexed(timed.button, timed.item - 1)))
+            timedLock(*button, std::string(timed.key) + item, timed.hours);
+    }
 }
