@@ -71,6 +71,10 @@ void timedLock(GameObject& item, std::string name, float hours) {
     timer.TotalTimeInHours = hours;
     timer.TimeText = &caption(lock, "");
     locked_item::setOpen(lock, false);
+    // A tap says when it opens, so the lock does not seem broken.
+    lock.addComponent<engine::Button>().addListener([counting = engine::Ref<TimerControl1>(&timer)] {
+        if (auto* t = counting.get()) t->engine().device().showToast("Opens by itself in " + TimerControl1::TimeFormat(t->temp));
+    });
     timer.OnTimerFinish.addListener([&lock] {
         locked_item::setOpen(lock, true);
         lock.setActive(false); // gone from this frame on, not only from the next
