@@ -1,5 +1,6 @@
 #include "competition/TimerControl1.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -67,7 +68,9 @@ double TimerControl1::elapsedSeconds() const {
         const std::string stored = prefs.getString(PrefsName);
         std::from_chars(stored.data(), stored.data() + stored.size(), since);
     }
-    return static_cast<double>(engine().clock().localTicks() - since) / engine::WallClock::ticksPerSecond;
+    // A clock set back before the first start counts as no time passed, so a lock never asks for
+    // more than its whole time.
+    return std::max(0.0, static_cast<double>(engine().clock().localTicks() - since) / engine::WallClock::ticksPerSecond);
 }
 
 engine::HandlerTable TimerControl1::handlerTable() { return {engine::handler("SetTimer", &TimerControl1::SetTimer)}; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -55,6 +56,9 @@ public:
     bool pointerWentUp() const { return wentUp_; }
     Vec2 pointerPosition() const { return position_; }
     bool backPressed() const { return backPressed_; }
+    // The frame's back press for the first who acts on it; later askers see none, so one press
+    // closes one thing.
+    bool takeBack() { return std::exchange(backPressed_, false); }
 
     // The topmost active raycast target under a canvas point, or null.
     static GameObject* hitTest(const Scene& scene, Vec2 canvasPoint);

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Tween.h"
+#include "menus/BackKey.h"
 #include "services/AdFacade.h"
 
 namespace {
@@ -28,7 +29,7 @@ void MainMenuTovel::onDestroy() {
 
 // Showing an open dialog again changes nothing, so a second back keeps one dialog.
 void MainMenuTovel::update() {
-    if (engine().input().backPressed()) showPopUp(kExitDialog, true);
+    if (BackKey::takeForGame(engine())) showPopUp(kExitDialog, true);
 }
 
 void MainMenuTovel::Play() {

@@ -7,6 +7,7 @@
 #include "menus/PopupHandler_CB.h"
 #include "menus/ScrollView.h"
 #include "menus/SelectionSceneTovel.h"
+#include "scenes/BackRoutes.h"
 #include "scenes/EventLocks.h"
 #include "scenes/ui/Kit.h"
 
@@ -185,6 +186,7 @@ void buildList(engine::Scene& scene, const ListSetup& setup) {
     if (setup.freeMode) congratulation(canvas, list);
     else addEventLocks(canvas, list);
     list.SoundsArray = ui::clickSounds(canvas);
+    BackKey::wire(canvas, back_routes::kEventList, back_routes::kEventListWayBack);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "scenes/BackRoutes.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/ui/Kit.h"
 #include "studio/DressAndMakeUpSelection.h"
@@ -87,4 +88,5 @@ void buildEventSelectionScene(engine::Scene& scene) {
     menu_panels::linkRow(canvas, screen, kLinks, -640);
 
     screen.SoundsArray = ui::clickSounds(canvas);
+    BackKey::wire(canvas, {}, back_routes::kChoiceWayBack);
 }

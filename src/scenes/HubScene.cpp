@@ -20,6 +20,7 @@
 #include "progression/GiftBoxScript1Tovel.h"
 #include "progression/PictureSelectionTovel.h"
 #include "progression/popupopen.h"
+#include "scenes/BackRoutes.h"
 #include "scenes/ChestArt.h"
 #include "scenes/FirstVisitWelcome.h"
 #include "scenes/MenuPanels.h"
@@ -365,6 +366,7 @@ void buildHubScene(engine::Scene& scene) {
     auto& welcome = scene.createObject("Welcome").addComponent<FirstVisitWelcome>();
     welcome.giftPanle = &gift;
     welcome.WellComeText = gift.find("WellComeText")->getComponent<engine::Text>();
+    BackKey::wire(canvas, back_routes::kHub, back_routes::kHubWayBack);
     // Last of the roots: a kept object leaves the scene's list while the scene wakes.
     scene.createObject("TimerHandler").addComponent<TimerHandler>();
 }

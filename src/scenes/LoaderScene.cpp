@@ -1,7 +1,9 @@
 #include "scenes/LoaderScene.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "core/GameManager.h"
 #include "core/SceneNames.h"
 #include "engine/Animator.h"
 #include "engine/Ease.h"
@@ -31,6 +33,19 @@ engine::Image& emojiLane(GameObject& screen, const char* lane, const char* name,
     return ui::image(holder, name, {0, startY, 0}, {130, 130}, color(colour, 0.8f), sprite);
 }
 
+// What the loader says is where it leads: the studio, the choice screen after a look, or elsewhere.
+struct Words {
+    const char* header;
+    const char* caption;
+};
+
+Words wordsFor(std::string_view target) {
+    for (auto studio : {scene_names::FreeStudio, scene_names::FreePaintStudio, scene_names::ChallengeStudio})
+        if (target == studio) return {"Getting your studio ready", "Your model is on her way"};
+    if (target == scene_names::EventSelection) return {"Off to your next look", "She is ready for more"};
+    return {"Just a moment", "Almost there"};
+}
+
 // The tip card pops in, switches its animator off and, a moment later, gives way to the collage.
 GameObject& tipCard(GameObject& screen) {
     auto& tip = ui::card(screen, "Tip", {0, 130, 0}, {780, 900}, Color::white(), 60).gameObject();
@@ -55,7 +70,10 @@ void buildLoader(engine::Scene& scene, SceneUnlocking unlocking) {
     auto& emoji1 = emojiLane(screen, "EmojiLaneLeft", "Emoji1", -462, -1100, "ui/heart", palette::Rose);
     auto& emoji2 = emojiLane(screen, "EmojiLaneRight", "Emoji2", 462, -1400, "ui/star", palette::Gold);
 
-    ui::label(screen, "Header", {0, 740, 0}, "Getting your studio ready", 66, color(palette::Plum), true);
+    // "Loading" always leads to the choice screen; "Loading2" to the scene the record names.
+    const Words words = wordsFor(unlocking == SceneUnlocking::FromSceneIndex ? scene_names::EventSelection
+                                                                             : std::string_view(GameManager::instance().ScenetoLoad));
+    ui::label(screen, "Header", {0, 740, 0}, words.header, 66, color(palette::Plum), true);
 
     auto& collage = ui::card(screen, "Collage", {0, 130, 0}, {780, 900}, Color::white(), 60).gameObject();
     ui::image(collage, "Frame", {0, 90, 0}, {540, 540}, color(palette::Petal), "ui/circle");
@@ -64,7 +82,7 @@ void buildLoader(engine::Scene& scene, SceneUnlocking unlocking) {
     ring.fillOrigin = 2;
     ring.fillAmount = 0;
     ui::image(collage, "Figure", {0, 80, 0}, {210, 462}, Color::white(), "ui/figure");
-    ui::label(collage, "CollageCaption", {0, -320, 0}, "Your model is on her way", 52, color(palette::Ink), true);
+    ui::label(collage, "CollageCaption", {0, -320, 0}, words.caption, 52, color(palette::Ink), true);
     collage.setActive(false);
     auto& tip = tipCard(screen);
     auto& panels = tip.addComponent<LoadNewPanle>();

@@ -55,9 +55,11 @@ constexpr std::array<Category, studio::kCategoryCount> kCategories = {{
     {"Lens", "studio/category/lens"},
     {"Lips", "studio/category/lips", "lipsticBtn"},
     {"Hair", "studio/category/hair"},
-    {"Braids", "studio/category/braids"},
-    {"Buns", "studio/category/buns"},
-    {"Curls", "studio/category/curls"},
+    // 18 to 20 frame like hair but have no styles of their own: the braids, the bun and the
+    // curls are all in the hair strip.
+    {},
+    {},
+    {},
     {"Earrings", "studio/category/earrings"},
     {"Necklace", "studio/category/necklace"},
     {"Side item", "studio/category/side-item"},
@@ -78,7 +80,7 @@ struct Half {
     std::vector<Section> sections;
 };
 const Half kDressHalf = {"DressItem", "DressGridContent", "DressSectionBtn",
-                         {{"Clothes", {0, 1, 3, 23, 8}}, {"Hair", {17, 18, 19, 20}}}};
+                         {{"Clothes", {0, 1, 3, 23, 8}}, {"Hair", {17}}}};
 const Half kMakeUpHalf = {"MakeUpItems", "MakeUpGridContent", "MakeUpSectionBtn",
                           {{"Face", {9, 10, 11, 12, 13, 14, 15}}, {"Lips & more", {16, 21, 22, 27, 6, 7}}}};
 

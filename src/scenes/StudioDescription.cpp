@@ -65,7 +65,8 @@ engine::AnimationState pulse(std::string name, float seconds, float amount) {
 // ---------------------------------------------------------------------------------------------
 // Every studio: the leave popup behind the home button slows the round while the player decides.
 
-void buildLeavePopup(GameObject& canvas, DressUpTovel& studio) {
+// Every way out of the studio asks this one question first.
+void buildLeavePopup(GameObject& canvas, DressUpTovel& studio, std::initializer_list<engine::Button*> askers) {
     auto& popup = ui::overlay(canvas, "LeavePopup");
     auto& slowMotion = popup.addComponent<DesciptionPanelOpen>();
     auto& panel = ui::textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, "Leave?", "Your look so far will be lost.");
@@ -75,13 +76,15 @@ void buildLeavePopup(GameObject& canvas, DressUpTovel& studio) {
     leave.addListener(studio, "LeaveItFunctionality");
     slowMotion.Levebtn = &leave.gameObject();
     showOnTap(ui::textButton(panel, "StayBtn", {190, -190, 0}, {320, 110}, palette::kPink, "Stay"), popup, false);
-    if (auto* home = studio.Homebtn.get()) showOnTap(*home->getComponent<engine::Button>(), popup, true);
+    for (auto* asker : askers)
+        if (asker) showOnTap(*asker, popup, true);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Free mode: the information card, which closes itself once when the studio opens.
 
-void buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
+// Returns the card's Leave button, which asks before leaving like Home.
+engine::Button& buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
     auto& panel = ui::overlay(canvas, "DescriptionPanel");
     auto& card = panel.addComponent<DescriptionFreeMode>();
 
@@ -109,11 +112,11 @@ void buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
     });
 
     auto& leave = ui::textButton(panel, "Levebtn", {250, -563, 0}, {320, 110}, palette::kBerry, "Leave");
-    leave.addListener(studio, "LeaveItFunctionality");
     card.Levebtn = &ui::hidden(leave.gameObject());
 
     studio.part<VersusScreen>()->DescriptionPanel = &panel;
     ui::infoButton(canvas, "DescriptionBtn").addListener(studio, "DescriptionOpen");
+    return leave;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -299,6 +302,7 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
     close.playOnAwake = false;
     studio.part<VersusScreen>()->CloseSound = &close;
 
+    engine::Button* cardLeave = nullptr;
     if (which == StudioScene::Competition) {
         fillTables(resources, studio);
         buildOpponent(canvas, *studio.part<VersusScreen>());
@@ -306,8 +310,9 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
         buildVersusScreen(canvas, studio);
         underFinish(canvas, studio, {&studio.part<VersusScreen>()->SceneOtherIcon->gameObject(), canvas.find("SimpleDescriptionBtn")});
     } else {
-        buildFreeCard(canvas, studio);
+        cardLeave = &buildFreeCard(canvas, studio);
         underFinish(canvas, studio, {canvas.find("DescriptionBtn")});
     }
-    buildLeavePopup(canvas, studio);
+    auto* home = studio.Homebtn ? studio.Homebtn->getComponent<engine::Button>() : nullptr;
+    buildLeavePopup(canvas, studio, {home, cardLeave});
 }

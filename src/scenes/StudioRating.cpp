@@ -155,10 +155,10 @@ void showInfoButton(const Ref<GameObject>& canvas, bool shown) {
     if (auto* found = canvas ? canvas->find("DescriptionBtn") : nullptr) found->setActive(shown);
 }
 
-// Done on the final-look card rates the look; the card goes at once, so a second tap cannot
-// rate the same look twice, and the comments start to scroll.
+// Done on the final-look card, right of its Back, rates the look; the card goes at once, so a
+// second tap cannot rate the same look twice, and the comments start to scroll.
 void buildDone(GameObject& canvas, DressUpTovel& studio, GameObject& comments) {
-    auto& done = ui::button(*studio.SemiFinalGrid, "DoneBtn", {0, -50, 0}, {260, 100}, palette::kPink, "Done");
+    auto& done = ui::button(*studio.SemiFinalGrid, "DoneBtn", {150, -50, 0}, {260, 100}, palette::kPink, "Done");
     done.addListener([finalLook = studio.SemiFinalGrid, layer = Ref<GameObject>(&comments), screen = Ref<GameObject>(&canvas)] {
         setShown(finalLook, false);
         setShown(layer, true);

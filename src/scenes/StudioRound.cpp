@@ -107,7 +107,8 @@ void buildFinishing(GameObject& canvas, DressUpTovel& studio) {
 }
 
 void buildClock(GameObject& canvas, DressUpTovel& studio) {
-    auto& clock = ui::card(canvas, "TimerObj", {-20, 860, 0}, {250, 100}, palette::kCream, 50).gameObject();
+    // Below the top bar, where it covers neither the coin video nor her head.
+    auto& clock = ui::card(canvas, "TimerObj", {0, 745, 0}, {250, 100}, palette::kCream, 50).gameObject();
     studio.part<Round>()->Min = &ui::label(clock, "Min", {-52, 2, 0}, "02", 56, palette::kPlum, true, 90);
     ui::label(clock, "Colon", {0, 6, 0}, ":", 56, palette::kPlum, true, 30);
     studio.part<Round>()->sec = &ui::label(clock, "sec", {52, 2, 0}, "00", 56, palette::kPlum, true, 90);

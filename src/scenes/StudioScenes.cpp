@@ -1,6 +1,7 @@
 #include "scenes/StudioScenes.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "competition/CompetitionParts.h"
@@ -14,6 +15,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Scheduler.h"
 #include "progression/AddCoinsAsReward.h"
+#include "scenes/BackRoutes.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/StudioCategories.h"
 #include "scenes/StudioChest.h"
@@ -42,14 +44,15 @@ struct Variant {
     StudioScene studio;
     std::string_view sceneName;
     bool paintOrderButtons; // the paint studio starts the half chosen first and goes on to the other
-    bool finalLookBack;     // the competition's final-look view leads back to styling
+    float finalLookBackX;   // the final-look view's way back to styling; the free studios' Done sits right of it
     std::string_view finishLabel;
+    std::span<const BackKey::Exit> backRoutes;
 };
 
 constexpr Variant kVariants[] = {
-    {StudioScene::Free, "Zevevurirorar Erodidoza", false, false, "Done"},
-    {StudioScene::Paint, "Zevevurirorar Erodidoza Paint", true, false, "Done"},
-    {StudioScene::Competition, "Multi-Zevevurirorar Erodidoza Events", false, true, "Submit"},
+    {StudioScene::Free, "Zevevurirorar Erodidoza", false, -150, "Done", back_routes::kFreeStudio},
+    {StudioScene::Paint, "Zevevurirorar Erodidoza Paint", true, -150, "Done", back_routes::kFreeStudio},
+    {StudioScene::Competition, "Multi-Zevevurirorar Erodidoza Events", false, 0, "Submit", back_routes::kCompetitionStudio},
 };
 
 const Variant& variantOf(StudioScene studio) {
@@ -179,9 +182,8 @@ void buildFinish(GameObject& canvas, DressUpTovel& studio, const Variant& varian
 
     auto& finalLook = picture(canvas, "SemiFinalGrid", {0, -640, 0}, {1080, 300}, palette::kCream);
     ui::label(finalLook, "Label", {0, 70, 0}, "Final look", 52, palette::kPlum, false, ui::kParentWidth);
-    if (variant.finalLookBack)
-        wire(labelledButton(finalLook, "BackBtn", {0, -50, 0}, {260, 100}, palette::kBerry, "Back"), studio,
-             "BackBtnClicked");
+    ui::button(finalLook, "BackBtn", {variant.finalLookBackX, -50, 0}, {260, 100}, palette::kBerry, "Back")
+        .addListener(studio, "BackBtnClicked");
     finalLook.setActive(false);
     studio.SemiFinalGrid = &finalLook;
 
@@ -268,6 +270,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     buildStudioDescription(canvas, studio, which);
     addStudioLocks(scene, studio);
     buildStudioPhoto(canvas, studio);
+    BackKey::wire(canvas, variant.backRoutes, back_routes::kStudioWayBack);
 }
 
 void registerStudioScenes(engine::SceneManager& scenes) {

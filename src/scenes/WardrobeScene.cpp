@@ -62,7 +62,9 @@ const Offer kOffers[] = {
 const wardrobe::Slot& slotOf(const Offer& offer) { return wardrobe::slotNamed(offer.slot); }
 
 // The free studios paint blush, and the paint studio lips, instead of picking them.
-bool offeredIn(const Offer& offer, const engine::Scene& scene) { return wardrobe::offeredIn(slotOf(offer).offered, scene.name()); }
+bool offeredIn(const Offer& offer, const engine::Scene& scene) {
+    return wardrobe::offeredIn(slotOf(offer).offered, scene.name());
+}
 
 std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
 

@@ -30,6 +30,8 @@ void FullScreenAd::update() {
         rewarded_ = true;
         if (onReward_) onReward_();
     }
+    // The device's back key closes an ad as its X does, once the X shows.
+    if (parts_.close->activeSelf() && engine().input().takeBack()) Close();
 }
 
 void FullScreenAd::refresh() {

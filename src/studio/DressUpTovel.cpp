@@ -268,6 +268,8 @@ void DressUpTovel::goToHalf(const studio::HalfStep& step) {
 
 void DressUpTovel::BackBtnClicked() {
     SoundsPlay();
+    // A quick Back must not let the preview's pending steps bring the final look back over styling.
+    for (auto* step : {"CameraZoomingOfchar", "ShowSamiGrid"}) engine().scheduler().cancel(*this, step);
     setShown(SemiFinalGrid, false);
     for (auto* control : {&MainGrid, &Scroller, &CoinsPanel, &Homebtn}) setShown(*control, true);
     setBackdropPicture(true);

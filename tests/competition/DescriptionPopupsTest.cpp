@@ -61,14 +61,11 @@ TEST_F(Popups, FullSpeedComesBackHoweverThePopupEnds) {
     }
 }
 
-TEST_F(Popups, LeaveButtonsGoStraightToTheChoiceScreen) {
-    struct Case {
-        const char* button;
-        bool competition;
-    };
-    for (Case c : {Case{kPopupLeave, true}, Case{kPopupLeave, false}, Case{"DescriptionPanel/Levebtn", false}}) {
-        SCOPED_TRACE(std::string(c.button) + (c.competition ? " in the competition" : " in free mode"));
-        if (c.competition) {
+// The look card's Leave asks the same question first (see tests/scripts/studio_traps.fss).
+TEST_F(Popups, LeavingAfterTheQuestionGoesStraightToTheChoiceScreen) {
+    for (bool competition : {true, false}) {
+        SCOPED_TRACE(competition ? "in the competition" : "in free mode");
+        if (competition) {
             openCompetition();
             searchOpponent();
             startRound();
@@ -76,12 +73,11 @@ TEST_F(Popups, LeaveButtonsGoStraightToTheChoiceScreen) {
             openFree();
             advance(3.5);
         }
-        if (std::string(c.button) == kPopupLeave) tap("Homebtn");
-        else tap("DescriptionBtn"); // the card reopened by hand shows its leave button 3 s later
+        tap("Homebtn");
         advance(3.2);
 
         const int before = clicks(audio);
-        tap(c.button);
+        tap(kPopupLeave);
         EXPECT_EQ(clicks(audio), before + 1);
         EXPECT_FLOAT_EQ(engine.time().timeScale, 1);
         advance(0.1);

@@ -101,6 +101,19 @@ TEST_F(TimerControl1Test, CountsElapsedSecondsSinceTheFirstStart) {
     EXPECT_EQ(lock->TimeLeft(), 8 * 3600 - 3630 - 1);
 }
 
+TEST_F(TimerControl1Test, AClockSetBackBeforeTheFirstStartNeverAsksForMoreThanTheWholeTime) {
+    clock.set(onTheDay(10, 0, 0));
+    open();
+    clock.set(onTheDay(10, 0, 0) - 400LL * 86'400 * WallClock::ticksPerSecond);
+    testing_support::runFrames(engine, 1);
+    EXPECT_EQ(lock->TimeLeft(), 8 * 3600 - 1);
+    EXPECT_EQ(engine.find("Time")->getComponent<engine::Text>()->text, "07:59:59");
+    EXPECT_EQ(locked(), 0);
+
+    at(17, 59, 59); // the clock put right: the first start still counts
+    EXPECT_EQ(locked(), 1);
+}
+
 struct Formatted {
     int seconds;
     const char* text;

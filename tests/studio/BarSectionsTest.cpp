@@ -64,9 +64,9 @@ TEST_F(BarSections, ASectionButtonScrollsToItsTabsAndMarksItselfWithoutChangingT
     EXPECT_NE(image("DressSectionBtn[1]").color, unmarked);
 
     // A tab of the section in view keeps it in view.
-    tap(tabOf(19));
+    tap(tabOf(17));
     settle();
-    EXPECT_EQ(record().SelectedState, 19);
+    EXPECT_EQ(record().SelectedState, 17);
     EXPECT_EQ(object("DressGridContent").localPosition.x, -1080);
 }
 

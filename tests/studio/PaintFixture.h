@@ -20,6 +20,7 @@ namespace paint_test {
 struct Kind {
     studio::MakeUp kind;
     int category;
+    int section;         // of the make-up half's bar, which holds the category's tab
     const char* buttons; // colour buttons, "name[i]"
     const char* tool;
     const char* layer;
@@ -28,12 +29,12 @@ struct Kind {
 };
 
 inline constexpr Kind kKinds[] = {
-    {studio::MakeUp::Blush, 10, "blushBtn", "blushToll", "BlushPaint", "BlushGlow", {40, -20}},
-    {studio::MakeUp::Lipstick, 16, "lipsticBtn", "lipsticktoo", "Lipspainted", "LipsGlow", {0, -42}},
-    {studio::MakeUp::Eyebrow, 11, "eyeBrowBtn", "eyeBowTool", "EyeBrowPaint", "EyeBrowGlow", {-28, 33}},
-    {studio::MakeUp::Eyelashes, 12, "eyelayshesBtn", "eyeLashesTool", "EyeLashesPaint", "EyeLashesGlow", {27, 16}},
-    {studio::MakeUp::EyeShadow, 14, "eyeShadsBtn", "eyeShadTool", "EyeShadePaint", "EyeShadsGlow", {-27, 19}},
-    {studio::MakeUp::Eyeliner, 13, "eyeLinersBtn", "eyeLinerTool", "EyeLinerpanit", "eyeLinerGlow", {27, 16}},
+    {studio::MakeUp::Blush, 10, 0, "blushBtn", "blushToll", "BlushPaint", "BlushGlow", {40, -20}},
+    {studio::MakeUp::Lipstick, 16, 1, "lipsticBtn", "lipsticktoo", "Lipspainted", "LipsGlow", {0, -42}},
+    {studio::MakeUp::Eyebrow, 11, 0, "eyeBrowBtn", "eyeBowTool", "EyeBrowPaint", "EyeBrowGlow", {-28, 33}},
+    {studio::MakeUp::Eyelashes, 12, 0, "eyelayshesBtn", "eyeLashesTool", "EyeLashesPaint", "EyeLashesGlow", {27, 16}},
+    {studio::MakeUp::EyeShadow, 14, 0, "eyeShadsBtn", "eyeShadTool", "EyeShadePaint", "EyeShadsGlow", {-27, 19}},
+    {studio::MakeUp::Eyeliner, 13, 0, "eyeLinersBtn", "eyeLinerTool", "EyeLinerpanit", "eyeLinerGlow", {27, 16}},
 };
 
 // Names a case over the kinds after its tool.
@@ -59,6 +60,8 @@ protected:
 
     // Opens the kind's strip and taps colour n (1-based).
     void choose(const Kind& kind, int n) {
+        tap(indexed("MakeUpSectionBtn", kind.section));
+        settle();
         tap(indexed("MainGridGlows", kind.category));
         settle();
         tap(indexed(kind.buttons, n - 1));

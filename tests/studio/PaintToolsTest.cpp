@@ -104,7 +104,7 @@ TEST_F(PaintTools, OneTutorialHandAtATime) {
     choose(kKinds[3], 1); // the eyelashes' hand stays up while it restarts
     advance(0.3);
     choose(kKinds[0], 1);
-    choose(kKinds[2], 1);
+    studio().painting().EyebowFun(1); // a second kind before the first one's hand is back
     advance(0.3);
     EXPECT_TRUE(shown("EyeBrowTeturial"));
     EXPECT_EQ(handsShown(*this), 1);

@@ -256,7 +256,11 @@ void Round::GetMoreTimes() {
     studio_.SoundsPlay();
     auto& prefs = studio_.engine().prefs();
     const int coins = prefs.getInt("TotalCoins");
-    if (coins < kExtraTimeCost) return;
+    if (coins < kExtraTimeCost) {
+        // The countdown goes on, so the player can still watch the video or submit.
+        studio_.engine().device().showToast("You need " + std::to_string(kExtraTimeCost) + " coins for more time");
+        return;
+    }
     prefs.setInt("TotalCoins", coins - kExtraTimeCost);
     GetTimeByVideo();
 }

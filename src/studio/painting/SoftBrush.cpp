@@ -78,6 +78,17 @@ private:
     Point perUnit_; // 1 / u_ by component, 0 where u_ is
 };
 
+// The columns of a row of that width that a span covers; first beyond last when none.
+struct Columns {
+    int first, last;
+};
+Columns columnsOf(Span span, int width) {
+    if (span.empty()) return {0, -1};
+    const float last = static_cast<float>(width - 1);
+    return {static_cast<int>(std::ceil(std::clamp(span.left, 0.f, last + 1))),
+            static_cast<int>(std::floor(std::clamp(span.right, -1.f, last)))};
+}
+
 // The first pixel from x on that the stroke has not painted in full; runs of painted pixels are
 // passed over a word at a time, as going back over a stroke meets them all along.
 int firstUnpainted(const std::uint8_t* covered, int x, int right) {
@@ -96,12 +107,12 @@ std::uint8_t byte(float share) { return static_cast<std::uint8_t>(std::clamp(sha
 Rgba mix(Rgba from, Rgba to, float share) {
     const float a = from.a + (to.a - from.a) * share;
     if (a <= 0) return {};
+    const float perAlpha = 1 / a;
     auto channel = [&](std::uint8_t f, std::uint8_t t) {
         const float premultiplied = f * from.a + (t * to.a - f * from.a) * share;
-        return static_cast<std::uint8_t>(std::lround(std::clamp(premultiplied / a, 0.f, 255.f)));
+        return static_cast<std::uint8_t>(std::clamp(premultiplied * perAlpha, 0.f, 255.f) + 0.5f);
     };
-    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b),
-            static_cast<std::uint8_t>(std::lround(a))};
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), static_cast<std::uint8_t>(a + 0.5f)};
 }
 
 } // namespace
@@ -136,18 +147,14 @@ void SoftBrush::paint(PaintPixel from, PaintPixel to) const {
     const int bottom = static_cast<int>(std::ceil(std::min(from.y, to.y) - radius));
     const int top = static_cast<int>(std::floor(std::max(from.y, to.y) + radius));
     for (int y = std::max(bottom, 0); y <= std::min(top, height - 1); ++y) {
-        const Span outer = path.reach(float(y), radius);
-        if (outer.empty()) continue;
-        const int left = std::max(static_cast<int>(std::ceil(outer.left)), 0);
-        const int right = std::min(static_cast<int>(std::floor(outer.right)), width - 1);
+        const auto [left, right] = columnsOf(path.reach(float(y), radius), width);
         const std::size_t row = static_cast<std::size_t>(y) * width;
         int x = firstUnpainted(covered + row, left, right);
-        if (x > right) continue; // going back over the stroke: this row has nothing new
-        const Span inner = core > 0 ? path.reach(float(y), core) : Span{};
-        const int fullFrom = static_cast<int>(std::ceil(inner.left)), fullTo = static_cast<int>(std::floor(inner.right));
+        if (x > right) continue; // nothing new in this row, as going back over the stroke
+        const auto [solidFrom, solidTo] = columnsOf(core > 0 ? path.reach(float(y), core) : Span{}, width);
         for (; x <= right; x = firstUnpainted(covered + row, x + 1, right)) {
             if (allowed && allowed[row + x].a == 0) continue; // off the feature
-            if (x >= fullFrom && x <= fullTo) {
+            if (x >= solidFrom && x <= solidTo) {
                 apply(row + x, 255);
                 continue;
             }

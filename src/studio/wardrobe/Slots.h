@@ -87,6 +87,7 @@ std::span<const Slot> slots();
 const Slot& slotNamed(std::string_view name);
 // The slot of the category the player is in, as this scene offers it; null for none.
 const Slot* offeredSlot(const Wardrobe& wardrobe, int category);
+// Whether a slot offered so is offered in the scene of that name.
 bool offeredIn(Offered offered, std::string_view sceneName);
 
 // Whether the player wears anything the judges count as that.
