@@ -27,5 +27,6 @@ public:
 
 private:
     void reArmStudioAdPacing();
+    engine::GameObject* ownParticle();
     void celebrate();
 };

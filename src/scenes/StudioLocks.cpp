@@ -71,6 +71,10 @@ void timedLock(GameObject& item, std::string name, float hours) {
     timer.TotalTimeInHours = hours;
     timer.TimeText = &caption(lock, "");
     locked_item::setOpen(lock, false);
+    // A tap says when it opens, so the lock does not seem broken.
+    lock.addComponent<engine::Button>().addListener([counting = engine::Ref<TimerControl1>(&timer)] {
+        if (auto* t = counting.get()) t->engine().device().showToast("Opens by itself in " + TimerControl1::TimeFormat(t->temp));
+    });
     timer.OnTimerFinish.addListener([&lock] {
         locked_item::setOpen(lock, true);
         lock.setActive(false); // gone from this frame on, not only from the next
@@ -141,21 +145,22 @@ void setStage(DressUpTovel& studio, GameObject& shortPurse, GameObject& notice) 
     };
 }
 
-// The offers sit above the model, so the previewed item shows below them.
-void raiseOffer(GameObject& offer) {
-    offer.localPosition = {0, 600, 0};
-    offer.localScale = {0.75f, 0.75f, 1};
+// The offers and the coin notice sit low, over the strips and the bar, above the banner: every
+// framing shows her face and the previewed item above the strips.
+void lowerPanel(GameObject& panel) {
+    panel.localPosition = {0, -530, 0};
+    panel.localScale = {0.75f, 0.75f, 1};
 }
 
 } // namespace
 
 void addStudioLocks(engine::Scene& scene, DressUpTovel& studio) {
-    raiseOffer(*studio.ItemsUnlockPanleOnCoins);
-    raiseOffer(*studio.ItemsUnlockPanleOnVedioBtn);
     auto& videoOffer = *studio.ItemsUnlockPanleOnVedioBtn;
     videoOfferControls(videoOffer);
     auto& canvas = *videoOffer.parent();
-    setStage(studio, needMoreCoins(canvas), unlockedNotice(canvas));
+    auto& shortPurse = needMoreCoins(canvas);
+    for (auto* panel : {studio.ItemsUnlockPanleOnCoins.get(), &videoOffer, &shortPurse}) lowerPanel(*panel);
+    setStage(studio, shortPurse, unlockedNotice(canvas));
     for (const auto& run : lock_table::kItemLocks)
         for (int n = run.first; n < run.first + run.count; ++n) {
             auto* item = scene.find(indexed(run.button, n - 1));

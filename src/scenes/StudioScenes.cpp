@@ -125,6 +125,13 @@ void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
     more.getComponent<engine::Button>()->addListener(video, "CallRewardedVideo");
     auto& reward = more.addComponent<AddCoinsAsReward>();
     reward.txt = &count;
+    // Its coins shower down from the panel's coin, apart from the congratulations panel's burst.
+    studio_widgets::burst(coins, std::string(AddCoinsAsReward::kParticleObject), {-110, 0, 0},
+                          {120, 0.9f, 380, 20, palette::kGold, {0, -600}}, 0.4f);
+    auto& sound = coins.addChild("CoinSound").addComponent<engine::AudioSource>();
+    sound.clip = "sounds/coins";
+    sound.playOnAwake = false;
+    reward.CoinSound = &sound;
     video.OnWatchVideoSuccess.addListener(reward, "AddCoinsReward");
 }
 

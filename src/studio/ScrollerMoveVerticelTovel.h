@@ -4,7 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
-// An item strip that drops in from above each time it is shown.
+// An item strip that drops in from above each time it is shown; its items show from the start of
+// the drop.
 class ScrollerMoveVerticelTovel final : public engine::Behaviour<ScrollerMoveVerticelTovel> {
 public:
     static constexpr std::string_view kTypeName = "ScrollerMoveVerticelTovel";

@@ -31,11 +31,13 @@ protected:
 
     // Both scrollers wait 0.5 s, then glide the first child to rest in 0.6 s, evenly and on
     // whole units.
-    void showAndGlide(engine::GameObject& strip, engine::Vec3 start) {
+    void showAndGlide(engine::GameObject& strip, engine::Vec3 start, bool hiddenUntilGlide = false) {
         strip.setActive(true);
         advance(0.45);
         EXPECT_EQ(items(), start);
+        EXPECT_EQ(engine.find("Strip/Items")->activeSelf(), !hiddenUntilGlide);
         advance(0.35); // halfway through the glide, give or take a frame
+        EXPECT_TRUE(engine.find("Strip/Items")->activeInHierarchy());
         const auto part = items();
         EXPECT_NEAR(part.y, (start.y + kRest.y) / 2, std::abs(kRest.y - start.y) / 36);
         EXPECT_NE(part.y, start.y);
@@ -52,8 +54,8 @@ TEST_F(StripScroller, TheVerticalStripDropsInFromAboveEachTimeItIsShown) {
     auto& s = strip<ScrollerMoveVerticelTovel>();
     for (int shows = 0; shows < 2; ++shows) {
         SCOPED_TRACE(shows);
-        // The vertical strip first puts its items 800 above.
-        showAndGlide(s, {0, 800, 0});
+        // The vertical strip first puts its items 800 above, out of sight until they drop.
+        showAndGlide(s, {0, 800, 0}, true);
         s.setActive(false);
     }
 }

@@ -24,16 +24,16 @@ protected:
         return studio();
     }
 
-    // Opens the category's strip and taps one of its buttons.
+    // Opens the category's strip and, once it is in place, taps one of its buttons.
     void choose(int category, std::string_view button) {
         studio().MainSelectionButton(category);
-        frames(1);
+        settle();
         tap(button);
     }
     // What a lock overlay does with the item under it: runs the item button's action as a preview.
     void preview(int category, std::string_view button) {
         studio().MainSelectionButton(category);
-        frames(1);
+        settle();
         record().isLockedClicked = true;
         object(button).getComponent<engine::Button>()->click();
     }

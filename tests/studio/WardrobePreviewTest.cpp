@@ -233,6 +233,7 @@ TEST_F(WardrobePreview, TheFirstSelectionAfterTheHubNeverPutsBackAPreview) {
 TEST_F(WardrobePreview, ClosingRestoresPaintedMakeUpAsItsColourAndTool) {
     DressUpTovel& s = dressUp(StudioScene::Paint);
     s.MainSelectionButton(13);
+    settle();
     record().eyeLinerNo = 2;
     record().isLockedClicked = true;
 

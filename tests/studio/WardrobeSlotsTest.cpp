@@ -65,7 +65,7 @@ TEST_F(WardrobeSlots, TheCompetitionOffersPickedBlushAndLipsAndTheirRemovesPutBa
     EXPECT_EQ(picture("Lips"), s.wardrobe().DefaultLips);
     EXPECT_FALSE(s.wardrobe().LipsCheck);
     s.MainSelectionButton(10);
-    frames(1);
+    settle();
     tap("DeleteBlush");
     EXPECT_FALSE(shown("Blush"));
     EXPECT_FALSE(s.wardrobe().BlushCheck);
@@ -155,7 +155,7 @@ TEST_F(WardrobeSlots, TheSideItemRemoveButtonTakesOffTheOneAppliedLast) {
 TEST_F(WardrobeSlots, RemovingTheSkinToneGoesBackToToneOneButKeepsItsNumber) {
     DressUpTovel& s = dressUp();
     s.MainSelectionButton(9);
-    frames(1);
+    settle();
     tap(nth("SkinToneBtn", 4));
     EXPECT_EQ(picture("Char"), resource("ch/4"));
     EXPECT_EQ(picture("RightArm"), resource("ArmRight/ch4"));

@@ -5,8 +5,10 @@
 
 #include "app/Game.h"
 #include "app/driver/Commands.h"
+#include "engine/AudioSource.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 
 namespace driver {
 
@@ -60,6 +62,21 @@ void expectScale(Context& ctx, const Args& a) {
     auto scale = object.localScale;
     if (std::abs(scale.x - s) > 0.001f || std::abs(scale.y - s) > 0.001f)
         throw Failure(a[0] + " scale: expected " + a[1] + ", actual (" + number(scale.x) + ", " + number(scale.y) + ")");
+}
+
+// A sound or an effect, whichever the object carries: what the player hears or sees happening.
+void expectPlaying(Context& ctx, const Args& a) {
+    auto& object = findObject(ctx, a[0]);
+    bool expected = parseBool(a[1]);
+    bool actual;
+    if (auto* effect = object.getComponent<engine::ParticleSystem>())
+        actual = effect->isPlaying();
+    else if (auto* sound = object.getComponent<engine::AudioSource>())
+        actual = sound->isPlaying();
+    else
+        throw Malformed(inQuotes(a[0]) + " has no sound or effect");
+    if (actual != expected)
+        throw Failure(a[0] + " playing: expected " + a[1] + ", actual " + (actual ? "true" : "false"));
 }
 
 bool sameValue(const std::string& expected, const std::string& actual) {
@@ -154,6 +171,7 @@ std::vector<Command> inspectCommands() {
         {"expect-fill", 2, 2, "expect-fill OBJECT V", expectFill},
         {"expect-position", 3, 3, "expect-position OBJECT X Y", expectPosition},
         {"expect-scale", 2, 2, "expect-scale OBJECT S", expectScale},
+        {"expect-playing", 2, 2, "expect-playing OBJECT true|false", expectPlaying},
         {"expect-field", 2, 2, "expect-field COMPONENT.FIELD VALUE", expectField},
         {"expect-range", 3, 3, "expect-range COMPONENT.FIELD MIN MAX", expectRange},
         {"expect-log", 1, 1, "expect-log TEXT", expectLog},

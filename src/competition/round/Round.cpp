@@ -371,6 +371,9 @@ void Round::ShowCharForMultiEvents() {
     auto* holder = SubmittingPanel ? SubmittingPanel->child(2) : nullptr;
     if (!holder) return;
     auto& model = *studio_.character;
+    // A framing still on its way (a look submitted right after a pick) would shrink her back to
+    // the studio's size on the board.
+    studio_.engine().tweens().killAll(model);
     model.setParent(holder, false);
     model.localScale = {kResultsScale, kResultsScale, model.localScale.z};
     model.localPosition = kResultsPosition;
