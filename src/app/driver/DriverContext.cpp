@@ -6,6 +6,8 @@
 
 #include "app/Game.h"
 #include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
 
 namespace driver {
 
@@ -14,6 +16,24 @@ void runFrames(Context& ctx, int frames) {
 }
 
 void runSeconds(Context& ctx, double seconds) { runFrames(ctx, static_cast<int>(seconds * 60.0 + 0.5)); }
+
+void stroke(Context& ctx, engine::Vec2 from, const std::vector<engine::Vec2>& through, double secondsPerLeg) {
+    auto& input = ctx.game.engine().input();
+    const int framesPerLeg = std::max(1, static_cast<int>(secondsPerLeg * 60 + 0.5));
+    engine::Vec2 at = from;
+    input.pressPointer(at);
+    runFrames(ctx, 1);
+    for (const engine::Vec2 to : through) {
+        const engine::Vec2 legStart = at;
+        for (int step = 1; step <= framesPerLeg; ++step) {
+            at = legStart + (to - legStart) * (static_cast<float>(step) / framesPerLeg);
+            input.movePointer(at);
+            runFrames(ctx, 1);
+        }
+    }
+    input.releasePointer(at);
+    runFrames(ctx, 1);
+}
 
 float parseFloat(std::string_view text) {
     float value;

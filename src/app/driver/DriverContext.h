@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/Reflection.h"
 
 class Game;
@@ -44,6 +45,9 @@ constexpr float kFrameSeconds = 1.f / 60.f;
 
 void runFrames(Context& ctx, int frames);
 void runSeconds(Context& ctx, double seconds);
+// A finger pressed at `from`, moved through each point in turn, each leg taking `secondsPerLeg`,
+// and lifted at the last.
+void stroke(Context& ctx, engine::Vec2 from, const std::vector<engine::Vec2>& through, double secondsPerLeg);
 
 float parseFloat(std::string_view text);
 int parseInt(std::string_view text);

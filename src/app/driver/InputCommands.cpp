@@ -20,21 +20,8 @@ void tap(Context& ctx, const Args& a) {
 }
 
 void drag(Context& ctx, const Args& a) {
-    auto& object = findObject(ctx, a[0]);
-    engine::Vec2 to{parseFloat(a[1]), parseFloat(a[2])};
-    const double seconds = parseAmount(a[3], 60);
-    auto& input = ctx.game.engine().input();
-    engine::Vec2 from = centreOf(object);
-    input.pressPointer(from);
-    runFrames(ctx, 1);
-    int steps = std::max(1, static_cast<int>(seconds * 60 + 0.5));
-    for (int i = 1; i <= steps; ++i) {
-        float t = static_cast<float>(i) / steps;
-        input.movePointer(from + (to - from) * t);
-        runFrames(ctx, 1);
-    }
-    input.releasePointer(to);
-    runFrames(ctx, 1);
+    const engine::Vec2 from = centreOf(findObject(ctx, a[0]));
+    stroke(ctx, from, {{parseFloat(a[1]), parseFloat(a[2])}}, parseAmount(a[3], 60));
 }
 
 void back(Context& ctx, const Args&) {

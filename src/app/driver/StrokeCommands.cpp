@@ -20,21 +20,9 @@ constexpr int kMostLegs = 32;
 // turn, each leg taking SECONDS, and lift at the last.
 void dragThrough(Context& ctx, const Args& a) {
     if (a.size() % 2 != 0) throw Malformed("every point needs an X and a Y");
-    auto& input = ctx.game.engine().input();
-    engine::Vec2 at = findObject(ctx, a[0]).position().xy();
-    const int framesPerLeg = std::max(1, static_cast<int>(parseAmount(a[1], 60) * 60 + 0.5));
-    input.pressPointer(at);
-    runFrames(ctx, 1);
-    for (std::size_t i = 2; i < a.size(); i += 2) {
-        const engine::Vec2 from = at, to{parseFloat(a[i]), parseFloat(a[i + 1])};
-        for (int step = 1; step <= framesPerLeg; ++step) {
-            at = from + (to - from) * (static_cast<float>(step) / framesPerLeg);
-            input.movePointer(at);
-            runFrames(ctx, 1);
-        }
-    }
-    input.releasePointer(at);
-    runFrames(ctx, 1);
+    std::vector<engine::Vec2> through;
+    for (std::size_t i = 2; i < a.size(); i += 2) through.push_back({parseFloat(a[i]), parseFloat(a[i + 1])});
+    stroke(ctx, findObject(ctx, a[0]).position().xy(), through, parseAmount(a[1], 60));
 }
 
 // How many pixels of a face layer differ from its unpainted picture, on its feature's mask
