@@ -47,8 +47,6 @@ constexpr float kNoThanksAfter = 2;
 constexpr float kDoubleEffectAfter = 1;
 constexpr float kPauseButtonAfter = 0.2f;
 
-void adjust(engine::PrefStore& prefs, std::string_view key, int by) { stored::add(prefs, key, by); }
-
 // A fountain group is its coins' layer and the generator that throws them when it starts.
 void showFountain(const engine::Ref<engine::GameObject>& layer, const engine::Ref<engine::GameObject>& generator,
                   bool shown) {
@@ -64,10 +62,10 @@ void GiftBoxScriptTovel::start() {
     if (auto* ads = AssignAdIds_CB::instance) ads->CallInterstitialAd(Adspref::GameEnd, false);
     auto& prefs = engine().prefs();
     prefs.batch([&] {
-        adjust(prefs, kBoxesOpenedKey, 1);
+        stored::add(prefs, kBoxesOpenedKey);
         // The free studio counts the box's reward as it stands before the chest draws it, which is
         // the scene's starting value.
-        if (GameManager::instance().FreeMode) adjust(prefs, kFreeRatingsKey, AddCoinsAsReward);
+        if (GameManager::instance().FreeMode) stored::add(prefs, kFreeRatingsKey, AddCoinsAsReward);
     });
     showProfilePicture();
     slideBarsIn();
@@ -236,7 +234,7 @@ void GiftBoxScriptTovel::payDouble() {
 void GiftBoxScriptTovel::Continue() {
     // The free paint studio's earnings are its own; every other studio's go to the competition's.
     const bool paintStudio = engine().activeScene()->name() == scene_names::FreePaintStudio;
-    adjust(engine().prefs(), paintStudio ? "EarnedCoins" : "EarnedCoinsMulti", AddCoinsAsReward);
+    stored::add(engine().prefs(), paintStudio ? "EarnedCoins" : "EarnedCoinsMulti", AddCoinsAsReward);
     NoThanksShowAvatarPanle();
 }
 
