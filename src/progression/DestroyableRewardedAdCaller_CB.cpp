@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/StoredNumbers.h"
 #include "core/StudioAdPacing.h"
 #include "engine/Engine.h"
 #include "progression/LockStage.h"
@@ -48,8 +49,7 @@ void DestroyableRewardedAdCaller_CB::VideoWatches() {
         unlock();
         break;
     case Type::VideoCountUnlock: {
-        const int watched = prefs.getInt(key) + 1;
-        prefs.setInt(key, watched);
+        const int watched = stored::add(prefs, key);
         if (watched >= unLockOnVideoCount) unlock();
         else showCount(watched);
         break;
