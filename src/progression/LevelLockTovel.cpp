@@ -14,16 +14,8 @@ constexpr float kPriceY = -2.8f;
 } // namespace
 
 void LevelLockTovel::start() {
-    instance = this;
-    if (auto* price = CoinsText.get()) {
-        price->color = engine::Color::black();
-        price->gameObject().localPosition = {gameObject().localPosition.x, kPriceY, 0};
-    }
+    if (auto* price = CoinsText.get()) price->gameObject().localPosition = {gameObject().localPosition.x, kPriceY, 0};
     SetLock();
-}
-
-void LevelLockTovel::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void LevelLockTovel::SetLock() {

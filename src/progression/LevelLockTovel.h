@@ -14,15 +14,12 @@ class LevelLockTovel final : public engine::Behaviour<LevelLockTovel> {
 public:
     static constexpr std::string_view kTypeName = "LevelLockTovel";
 
-    static inline LevelLockTovel* instance = nullptr; // the last lock woken
     int CoinToUnlock = economy::kDefaultItemPrice;
     engine::Ref<engine::Text> CoinsText;
     engine::Ref<engine::GameObject> ClickedObject;
     bool chackUpdate = false;
-    bool isFirstTime = false;
 
     void start() override;
-    void onDestroy() override;
 
     void OnClick_Lock();
     void OnClick_Lock1();
