@@ -27,6 +27,11 @@ constexpr std::string_view kFreeRatingsKey = "TotalFreeModeRatings";
 constexpr int kShowsChosenPicture = 1;
 constexpr int kShowsNewestPicture = 2;
 
+// The avatars unlocked so far; a stored number that is no avatar's reads as the first alone.
+int unlockedAvatars(const engine::PrefStore& prefs) {
+    return stored::checked(prefs, kAvatarsKey, 1, GiftBoxScriptTovel::kLastAvatar, 1);
+}
+
 constexpr float kSlideSeconds = 1;
 constexpr float kChestOpensAfter = 2.5f;
 constexpr float kCoinsRiseAfter = 0.5f;
@@ -82,7 +87,7 @@ void GiftBoxScriptTovel::slideBarsIn() {
     if (auto* bar = Bar.get()) tweens.moveLocalX(*bar, 0, kSlideSeconds).ease(engine::Ease::Linear);
     auto afterSlide = [this] {
         // The offer shows the next picture, the first still locked.
-        const int unlocked = stored::checked(engine().prefs(), kAvatarsKey, 1, kLastAvatar, 1);
+        const int unlocked = unlockedAvatars(engine().prefs());
         if (unlocked < kLastAvatar) showPicture(AvatarIConOnUnlockPanel, unlocked + 1);
         engine().routines().start(*this, opening());
     };
@@ -243,7 +248,7 @@ void GiftBoxScriptTovel::NoThanksShowAvatarPanle() {
     setShown(DoubleRewardBtn, false);
     setShown(DoubleRewardBar, false);
     const auto& prefs = engine().prefs();
-    if (prefs.getInt(kBoxesOpenedKey) % 2 == 0 && stored::checked(prefs, kAvatarsKey, 1, kLastAvatar, 1) < kLastAvatar) {
+    if (prefs.getInt(kBoxesOpenedKey) % 2 == 0 && unlockedAvatars(prefs) < kLastAvatar) {
         setShown(UnlockAvatarPanel, true);
         return;
     }
@@ -253,7 +258,7 @@ void GiftBoxScriptTovel::NoThanksShowAvatarPanle() {
 void GiftBoxScriptTovel::ClaimAvatarFunction() {
     auto& prefs = engine().prefs();
     prefs.batch([&] {
-        prefs.setInt(kAvatarsKey, std::min(stored::checked(prefs, kAvatarsKey, 1, kLastAvatar, 1) + 1, kLastAvatar));
+        prefs.setInt(kAvatarsKey, std::min(unlockedAvatars(prefs) + 1, kLastAvatar));
         prefs.setInt(kShownPictureKey, kShowsNewestPicture);
     });
     setShown(WatchVideoAdText, false);
