@@ -12,11 +12,11 @@ engine::Button* buttonAt(const engine::GameObject* under, std::string_view path)
     return object ? object->getComponent<engine::Button>() : nullptr;
 }
 
-// What a finger could press: shown, grown in and taking taps.
-bool pressable(const engine::Button& button) {
-    const engine::GameObject& object = button.gameObject();
-    const engine::Vec3 scale = object.lossyScale();
-    return button.interactable && button.isActiveAndEnabled() && scale.x != 0 && scale.y != 0;
+// A button still scaled to nothing has not grown in yet, so no finger could press it; whether it
+// is shown and taking taps, its click checks itself.
+bool grownIn(const engine::Button& button) {
+    const engine::Vec3 scale = button.gameObject().lossyScale();
+    return scale.x != 0 && scale.y != 0;
 }
 
 } // namespace
@@ -45,8 +45,8 @@ engine::Button* BackKey::target() const {
     for (const Route& route : panels)
         if (route.panel && route.panel->activeInHierarchy()) {
             engine::Button* close = route.button.get();
-            return close && pressable(*close) ? close : nullptr;
+            return close && grownIn(*close) ? close : nullptr;
         }
     engine::Button* back = wayBack.get();
-    return back && pressable(*back) ? back : nullptr;
+    return back && grownIn(*back) ? back : nullptr;
 }
