@@ -69,14 +69,13 @@ engine::Routine StudioAdRhythm::countdown() {
         co_await engine::Wait(1);
     }
     countingDown_ = false;
+    showCountdown(false);
     if (cancelled()) {
         if (auto* text = loadingAdText.get()) text->text = "";
         StaticAdCounter = 0;
         StaticAdConterSubGrids = 0;
-        showCountdown(false);
         co_return;
     }
-    showCountdown(false);
     if (auto* ads = AssignAdIds_CB::instance) ads->CallInterstitialAd(Adspref::Selection, false);
 }
 
