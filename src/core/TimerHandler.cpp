@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::int64_t kTicksPerMillisecond = 10'000;
+constexpr std::int64_t kTicksPerMillisecond = engine::WallClock::ticksPerSecond / 1000;
 constexpr float kMillisecondsPerDay = 86'400'000.f;
 
 std::int64_t parse(std::string_view digits) {
