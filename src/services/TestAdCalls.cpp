@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/StoredNumbers.h"
 #include "engine/Engine.h"
 #include "services/AssignAdIds_CB.h"
 
@@ -31,7 +32,7 @@ void TestAdCalls::RequestInterstitial(int placement) {
 }
 
 void TestAdCalls::AddScore() {
-    engine().prefs().setInt("Score", engine().prefs().getInt("Score") + kTestReward);
+    stored::add(engine().prefs(), "Score", kTestReward);
     showScore();
 }
 
