@@ -57,8 +57,8 @@ void MainSelectionTovel::start() {
     isfirstTime = true;
     resetRecord();
     auto& prefs = engine().prefs();
-    for (auto key : {"LevelPofilePlayerd", "profileNo"})
-        if (!prefs.hasKey(key)) prefs.setInt(key, key == std::string_view("profileNo") ? 1 : 0);
+    if (!prefs.hasKey("LevelPofilePlayerd")) prefs.setInt("LevelPofilePlayerd", 0);
+    if (!prefs.hasKey("profileNo")) prefs.setInt("profileNo", 1);
     showAvatar();
     if (auto* prompt = gameObject().getComponent<PopupHandler_CB>()) prompt->setEnabled(GameManager::instance().PopOnHandler);
     if (prefs.getInt("PopUpTrue") == 1) prefs.setInt("PopUpTrue", 0);
