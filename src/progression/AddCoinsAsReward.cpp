@@ -5,7 +5,6 @@
 #include "core/GameManager.h"
 #include "core/StudioAdPacing.h"
 #include "engine/Engine.h"
-#include "engine/ParticleSystem.h"
 #include "progression/Economy.h"
 #include "services/AssignAdIds_CB.h"
 
@@ -39,17 +38,8 @@ void AddCoinsAsReward::reArmStudioAdPacing() {
     restartAdWaits.invoke();
 }
 
-// Several panels may carry a coin effect of that name, some of them hidden: the reward's own is
-// the one nearest to it, under the closest ancestor that holds one.
-engine::GameObject* AddCoinsAsReward::ownParticle() {
-    for (auto* holder = &gameObject(); holder; holder = holder->parent())
-        if (auto* sparkle = holder->find(kParticleObject)) return sparkle;
-    return engine().find(kParticleObject);
-}
-
 void AddCoinsAsReward::celebrate() {
-    if (auto* sparkle = ownParticle())
-        if (auto* effect = sparkle->getComponent<engine::ParticleSystem>()) effect->play();
+    if (auto* effect = CoinsParticle.get()) effect->play();
     if (auto* sound = CoinSound.get()) sound->play();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/Graphic.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Reflection.h"
 #include "engine/ActionList.h"
 
@@ -10,10 +11,11 @@
 class AddCoinsAsReward final : public engine::Behaviour<AddCoinsAsReward> {
 public:
     static constexpr std::string_view kTypeName = "AddCoinsAsReward";
-    static constexpr std::string_view kParticleObject = "CoinsParticle";
 
     engine::Ref<engine::Text> txt;
     engine::Ref<engine::AudioSource> CoinSound;
+    // The reward's own shower of coins: other panels of the screen may hold an effect of that name.
+    engine::Ref<engine::ParticleSystem> CoinsParticle;
     // Restarts the studio's two 30 s ad waits. The studio keeps its waits to itself, so the scene
     // binds here whatever restarts them.
     engine::ActionList restartAdWaits;
@@ -27,6 +29,5 @@ public:
 
 private:
     void reArmStudioAdPacing();
-    engine::GameObject* ownParticle();
     void celebrate();
 };

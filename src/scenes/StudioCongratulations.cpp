@@ -26,12 +26,13 @@ void addDoubleScoreVideo(GameObject& card) {
     ui::picture(row, "Coin", {-270, 0, 0}, {80, 80}, Color::white(), "ui/coin");
     auto& amount = ui::label(row, "DoubleAmount", {-160, 0, 0}, "", 56, palette::kPlum, true);
     auto& button = ui::button(row, "DoubleVideoBtn", {130, 0, 0}, {360, 110}, palette::kPink, "Watch a video");
-    studio_widgets::burst(row, "CoinsParticle", {-220, 0, 0}, {160, 0.9f, 420, 22, palette::kGold, {0, -600}}, 0.4f);
+    auto& shower = studio_widgets::burst(row, "CoinsParticle", {-220, 0, 0}, {160, 0.9f, 420, 22, palette::kGold, {0, -600}}, 0.4f);
 
     auto& video = button.gameObject().addComponent<RewardVideoAdCaller_CB>();
     button.addListener(video, "CallRewardedVideo");
     auto& reward = button.gameObject().addComponent<AddCoinsAsReward>();
     reward.txt = &amount;
+    reward.CoinsParticle = shower.getComponent<engine::ParticleSystem>();
     auto& sound = row.addChild("CoinSound").addComponent<engine::AudioSource>();
     sound.clip = "sounds/coins";
     sound.playOnAwake = false;

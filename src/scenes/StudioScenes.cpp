@@ -126,8 +126,8 @@ void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
     auto& reward = more.addComponent<AddCoinsAsReward>();
     reward.txt = &count;
     // Its coins shower down from the panel's coin, apart from the congratulations panel's burst.
-    studio_widgets::burst(coins, std::string(AddCoinsAsReward::kParticleObject), {-110, 0, 0},
-                          {120, 0.9f, 380, 20, palette::kGold, {0, -600}}, 0.4f);
+    reward.CoinsParticle = studio_widgets::burst(coins, "CoinsParticle", {-110, 0, 0},
+                          {120, 0.9f, 380, 20, palette::kGold, {0, -600}}, 0.4f).getComponent<engine::ParticleSystem>();
     auto& sound = coins.addChild("CoinSound").addComponent<engine::AudioSource>();
     sound.clip = "sounds/coins";
     sound.playOnAwake = false;

@@ -54,6 +54,7 @@ struct CoinVideoRig : testing_support::HeadlessRig {
             reward = &canvas.addChild("Reward").addComponent<AddCoinsAsReward>();
             reward->txt = &label.addComponent<engine::Text>();
             reward->CoinSound = &sound;
+            reward->CoinsParticle = &sparkle;
             reward->restartAdWaits.addListener([this] { ++waitRestarts; });
             video.OnWatchVideoSuccess.addListener(*reward, "AddCoinsReward");
         });
