@@ -5,6 +5,7 @@
 #include "core/AvatarChoice.h"
 #include "core/ClickSound.h"
 #include "core/GameManager.h"
+#include "core/PermissionAnswer.h"
 #include "core/SceneNames.h"
 #include "core/Shown.h"
 #include "core/SoundSwitch.h"
@@ -291,18 +292,12 @@ void MainSelectionTovel::Home() {
 }
 
 void MainSelectionTovel::GetPermission() {
-    auto& prefs = engine().prefs();
-    prefs.setInt("PermissionPopUpTrue", 1);
-    prefs.setInt("PermissionAccepted", 1);
+    permission_answer::accept(engine().prefs());
     const bool granted = engine().device().requestStoragePermission();
     engine::log().write(granted ? "Permission: storage granted" : "Permission: storage denied");
 }
 
-void MainSelectionTovel::CancelPermission() {
-    auto& prefs = engine().prefs();
-    prefs.setInt("PermissionAccepted", 0);
-    prefs.setInt("PermissionPopUpTrue", 1);
-}
+void MainSelectionTovel::CancelPermission() { permission_answer::decline(engine().prefs()); }
 
 void MainSelectionTovel::clickSound() { playClickSound(engine(), SoundsArray); }
 

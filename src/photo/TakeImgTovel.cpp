@@ -1,5 +1,6 @@
 #include "photo/TakeImgTovel.h"
 
+#include "core/PermissionAnswer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "photo/CaptureNames.h"
@@ -27,15 +28,13 @@ void TakeImgTovel::CaptureScreenshot() {
 }
 
 void TakeImgTovel::GetPermission() {
-    engine().prefs().setInt("PermissionPopUpTrue", 1);
-    engine().prefs().setInt("PermissionAccepted", 1);
+    permission_answer::accept(engine().prefs());
     CaptureScreenshot();
     engine::log().write(std::string("TakeImgTovel: permission asked again, granted: ") + (permissionGranted() ? "yes" : "no"));
 }
 
 void TakeImgTovel::CancelPermission() {
-    engine().prefs().setInt("PermissionAccepted", 0);
-    engine().prefs().setInt("PermissionPopUpTrue", 1);
+    permission_answer::decline(engine().prefs());
 }
 
 void TakeImgTovel::SSOFF() {
