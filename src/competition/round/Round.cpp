@@ -99,18 +99,17 @@ void Round::checkRound() {
     if (minute < 0 && mb && !SubmitTrue) {
         mb = false;
         second = minute = 0;
-        writeClock(Min, sec, minute, second);
         studio_.engine().routines().stopAll(studio_); // the round clock and the opponent's stop together
         setShown(TimesUpPanel, true);
     } else if (versus().oppotime == 0 && mb && SubmitTrue) {
         // The opponent finished while the player waited.
         mb = SubmitTrue = false;
         minute = 0;
-        writeClock(Min, sec, minute, second);
         studio_.engine().routines().stopAll(studio_);
         setShown(PanelForWait, false);
         SubmittedPanelFunction();
     }
+    // Both clocks show the time as this check leaves it.
     writeClock(WaitMin, versus().WaitSec, minute, second);
     writeClock(Min, sec, minute, second);
 }
