@@ -269,7 +269,7 @@ void DressUpTovel::goToHalf(const studio::HalfStep& step) {
 void DressUpTovel::BackBtnClicked() {
     SoundsPlay();
     // A quick Back must not let the preview's pending steps bring the final look back over styling.
-    for (auto* step : {"CameraZoomingOfchar", "ShowSamiGrid"}) engine().scheduler().cancel(*this, step);
+    for (auto* pending : {"CameraZoomingOfchar", "ShowSamiGrid"}) engine().scheduler().cancel(*this, pending);
     setShown(SemiFinalGrid, false);
     for (auto* control : {&MainGrid, &Scroller, &CoinsPanel, &Homebtn}) setShown(*control, true);
     setBackdropPicture(true);
