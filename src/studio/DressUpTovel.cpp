@@ -312,9 +312,7 @@ void DressUpTovel::AnimateScreen() {
     }
 }
 
-void DressUpTovel::AnimateBackScreen() {
-    for (auto* control : {&Homebtn, &CoinsPanel, &MainGrid, &Scroller}) setShown(*control, false);
-}
+void DressUpTovel::AnimateBackScreen() { hideStylingControls(); }
 
 void DressUpTovel::HideTools() {
     // The competition keeps its tools; only free mode clears them away.
