@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
+#include "competition/RoundClock.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -44,16 +44,10 @@ int TimerControl1::GetTimeInSeconds() {
     return RemaingTime - 1;
 }
 
-std::string TimerControl1::TimeFormat(int seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-    return text;
-}
-
 void TimerControl1::finishIfTimeIsUp() {
     temp = TimeLeft();
     if (temp > 0) {
-        if (auto* shown = TimeText.get()) shown->text = TimeFormat(temp);
+        if (auto* shown = TimeText.get()) shown->text = round_clock::TimeFormat(temp);
         return;
     }
     StartTimer = false;

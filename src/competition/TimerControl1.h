@@ -29,8 +29,6 @@ public:
     void SetTimer();
     int TimeLeft();
     int GetTimeInSeconds();
-    // Hours, minutes and seconds, two digits each: 3725 is "01:02:05".
-    static std::string TimeFormat(int seconds);
 
     static engine::HandlerTable handlerTable();
     static engine::FieldTable fieldTable();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "competition/RoundClock.h"
 #include "competition/TimerControl1.h"
 #include "core/GameManager.h"
 #include "engine/Button.h"
@@ -73,7 +74,7 @@ void timedLock(GameObject& item, std::string name, float hours) {
     locked_item::setOpen(lock, false);
     // A tap says when it opens, so the lock does not seem broken.
     lock.addComponent<engine::Button>().addListener([counting = engine::Ref<TimerControl1>(&timer)] {
-        if (auto* t = counting.get()) t->engine().device().showToast("Opens by itself in " + TimerControl1::TimeFormat(t->temp));
+        if (auto* t = counting.get()) t->engine().device().showToast("Opens by itself in " + round_clock::TimeFormat(t->temp));
     });
     timer.OnTimerFinish.addListener([&lock] {
         locked_item::setOpen(lock, true);

@@ -29,9 +29,12 @@ void DragTovel::onPointerDown(const engine::PointerEvent& event) {
     auto* studio = DressUpTovel::instance;
     if (auto* hand = studio ? studio->painting().DressUpObj.get() : nullptr) tool.setParent(hand);
     held_ = true;
-    if (studio && kind()) studio->painting().toolTaken(*kind());
-    else if (studio) studio->painting().HandTools();
-    if (kind() && toolSelected) toolSelected->play();
+    const studio::PaintTool* paint = kind();
+    if (studio) {
+        if (paint) studio->painting().toolTaken(*paint);
+        else studio->painting().HandTools();
+    }
+    if (paint && toolSelected) toolSelected->play();
     OnPress.invoke();
 }
 

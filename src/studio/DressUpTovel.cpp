@@ -269,7 +269,7 @@ void DressUpTovel::goToHalf(const studio::HalfStep& step) {
 void DressUpTovel::BackBtnClicked() {
     SoundsPlay();
     // A quick Back must not let the preview's pending steps bring the final look back over styling.
-    for (auto* step : {"CameraZoomingOfchar", "ShowSamiGrid"}) engine().scheduler().cancel(*this, step);
+    for (auto* pending : {"CameraZoomingOfchar", "ShowSamiGrid"}) engine().scheduler().cancel(*this, pending);
     setShown(SemiFinalGrid, false);
     for (auto* control : {&MainGrid, &Scroller, &CoinsPanel, &Homebtn}) setShown(*control, true);
     setBackdropPicture(true);
@@ -312,9 +312,7 @@ void DressUpTovel::AnimateScreen() {
     }
 }
 
-void DressUpTovel::AnimateBackScreen() {
-    for (auto* control : {&Homebtn, &CoinsPanel, &MainGrid, &Scroller}) setShown(*control, false);
-}
+void DressUpTovel::AnimateBackScreen() { hideStylingControls(); }
 
 void DressUpTovel::HideTools() {
     // The competition keeps its tools; only free mode clears them away.

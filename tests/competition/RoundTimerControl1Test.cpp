@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "competition/RoundClock.h"
 #include "competition/TimerControl1.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -122,7 +123,7 @@ struct Formatted {
 TEST(TimerControl1Format, ShowsHoursMinutesAndSecondsInTwoDigitsEach) {
     for (auto [seconds, text] : {Formatted{3725, "01:02:05"}, Formatted{0, "00:00:00"}, Formatted{8 * 3600 - 1, "07:59:59"},
                                  Formatted{100 * 3600 + 59, "100:00:59"}})
-        EXPECT_EQ(TimerControl1::TimeFormat(seconds), text) << seconds;
+        EXPECT_EQ(round_clock::TimeFormat(seconds), text) << seconds;
 }
 
 } // namespace

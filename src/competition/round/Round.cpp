@@ -49,6 +49,11 @@ void writeClock(const engine::Ref<engine::Text>& minutes, const engine::Ref<engi
     write(seconds, shown.seconds);
 }
 
+// A look handed in, or done, leaves nothing to choose from on screen.
+void hideChoosing(DressUpTovel& s) {
+    for (auto* control : {&s.SemiFinalGrid, &s.MainGrid, &s.Scroller, &s.CoinsPanel}) setShown(*control, false);
+}
+
 // Portrait tables are scene data; a number the scene has no picture for shows none.
 engine::Sprite pictureAt(const std::vector<engine::Sprite>& table, int index) {
     return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(index)] : nullptr;
@@ -99,18 +104,17 @@ void Round::checkRound() {
     if (minute < 0 && mb && !SubmitTrue) {
         mb = false;
         second = minute = 0;
-        writeClock(Min, sec, minute, second);
         studio_.engine().routines().stopAll(studio_); // the round clock and the opponent's stop together
         setShown(TimesUpPanel, true);
     } else if (versus().oppotime == 0 && mb && SubmitTrue) {
         // The opponent finished while the player waited.
         mb = SubmitTrue = false;
         minute = 0;
-        writeClock(Min, sec, minute, second);
         studio_.engine().routines().stopAll(studio_);
         setShown(PanelForWait, false);
         SubmittedPanelFunction();
     }
+    // Both clocks show the time as this check leaves it.
     writeClock(WaitMin, versus().WaitSec, minute, second);
     writeClock(Min, sec, minute, second);
 }
@@ -118,8 +122,7 @@ void Round::checkRound() {
 void Round::Submitbtnclick() {
     studio_.SoundsPlay();
     if (minute >= 0 && second >= 1) {
-        auto& s = studio_;
-        for (auto* control : {&s.SemiFinalGrid, &s.MainGrid, &s.Scroller, &s.CoinsPanel}) setShown(*control, false);
+        hideChoosing(studio_);
         if (!studio_.dressedToSubmit()) {
             setShown(UndressedPanel, true);
             return;
@@ -359,8 +362,7 @@ void Round::SoundParticlePlayAfterEffect() {
 
 void Round::DoneMyChar() {
     studio_.SoundsPlay();
-    auto& s = studio_;
-    for (auto* control : {&s.SemiFinalGrid, &s.MainGrid, &s.Scroller, &s.CoinsPanel}) setShown(*control, false);
+    hideChoosing(studio_);
     GameManager::instance().Scoring = 0;
     studio_.FalseOtherMainScroller();
     studio_.hideFillBar();

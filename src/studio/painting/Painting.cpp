@@ -2,6 +2,7 @@
 #include "studio/painting/Painting.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/GameManager.h"
