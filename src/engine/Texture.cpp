@@ -112,12 +112,9 @@ void Texture::markChanged(PixelRect region) {
 }
 
 void Texture::recordChange(PixelRect region) {
-    changed_ = changed_.united(region);
     version_ = nextVersion();
     recent_[recentCount_++ % recent_.size()] = {version_, region};
 }
-
-PixelRect Texture::takeChangedRegion() { return std::exchange(changed_, {}); }
 
 PixelRect Texture::changedSince(std::uint64_t version) const {
     const std::size_t kept = std::min(recentCount_, recent_.size());

@@ -64,13 +64,11 @@ public:
 
     // Marks a region as changed by direct writes through data().
     void markChanged(PixelRect region);
-    // Each change bumps the version; the changed region since the last take is kept for uploads.
-    // Versions are unique across the process, so a version names one state of one picture even
-    // where a freed texture's memory is reused.
+    // Each change bumps the version. Versions are unique across the process, so a version names
+    // one state of one picture even where a freed texture's memory is reused.
     std::uint64_t version() const { return version_; }
-    PixelRect takeChangedRegion();
-    // What changed after the given version of this texture, without taking it, so that several
-    // renderers can follow one picture; all of it once that is more than the last few changes.
+    // What changed after the given version of this texture, so that several renderers can follow
+    // one picture; all of it once that is more than the last few changes.
     PixelRect changedSince(std::uint64_t version) const;
 
     // PNG in memory, top row first as image files store it.
@@ -90,7 +88,6 @@ private:
     void recordChange(PixelRect region);
 
     std::uint64_t version_ = 0;
-    PixelRect changed_;
     // The latest changes, oldest overwritten first; the first entry is the texture's making.
     struct Change {
         std::uint64_t version = 0;
