@@ -74,8 +74,6 @@ public:
     // PNG in memory, top row first as image files store it.
     std::vector<std::uint8_t> encodePng() const;
     static std::optional<Texture> decodePng(std::span<const std::uint8_t> bytes);
-    // Width and height from a picture file's header, without decoding it.
-    static std::optional<std::pair<int, int>> pictureSize(std::span<const std::uint8_t> bytes);
 
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
