@@ -65,10 +65,8 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     resources_ = std::make_unique<engine::Resources>();
     resources_->setLoader([root = assetFolder()](std::string_view path) { return platform::readFile(root / path); });
 
-    captures_ = std::make_unique<platform::PngCaptures>([this](engine::Texture& canvas) { render(canvas); });
-
     engine_ = std::make_unique<engine::Engine>(
-        engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get(), captures_.get()});
+        engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
     if (options_.seed) engine_->random().seed(*options_.seed);
     registerScenes(engine_->scenes());
     GeneralScript::install(*engine_);

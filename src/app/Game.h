@@ -8,7 +8,6 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/WebRequests.h"
-#include "platform/PngCaptures.h"
 #include "platform/ShownFrame.h"
 #include "platform/SystemClock.h"
 
@@ -36,10 +35,7 @@ public:
     // Starts as at launch, with the scene at build index 0.
     void boot();
     // One frame of the given real seconds.
-    void frame(float seconds) {
-        engine_->tick(seconds);
-        captures_->frame();
-    }
+    void frame(float seconds) { engine_->tick(seconds); }
     // The current frame in a texture (photos): a copy of the window's when it drew it at that size.
     void render(engine::Texture& canvas);
     // Where the window tells which canvas it drew.
@@ -56,6 +52,5 @@ private:
     std::unique_ptr<engine::Resources> resources_;
     std::unique_ptr<engine::WebRequests> web_; // outlives the engine: its workers finish first
     platform::ShownFrame shown_;
-    std::unique_ptr<platform::PngCaptures> captures_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -41,7 +41,6 @@ Engine::Engine(Services services)
       audio_(useOrOwn<AudioOut, SilentAudio>(services.audio, ownAudio_)),
       device_(useOrOwn<Device, Device>(services.device, ownDevice_)),
       resources_(useOrOwn<Resources, Resources>(services.resources, ownResources_)),
-      capture_(services.capture),
       tweens_(std::make_unique<Tweens>(time_)),
       physics_(std::make_unique<Physics2D>()),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, *this)),

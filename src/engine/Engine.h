@@ -17,7 +17,6 @@ namespace engine {
 class Tweens;
 class Physics2D;
 class Resources;
-class ScreenCapture;
 
 // What the engine is given by the platform; anything left out gets a quiet stand-in.
 struct Services {
@@ -26,7 +25,6 @@ struct Services {
     AudioOut* audio = nullptr;
     Device* device = nullptr;
     Resources* resources = nullptr;
-    ScreenCapture* capture = nullptr; // none without a screen
 };
 
 // The whole running game: one tick(dt) advances a frame, in this order:
@@ -56,8 +54,6 @@ public:
     AudioOut& audio() { return *audio_; }
     Device& device() { return *device_; }
     Resources& resources() { return *resources_; }
-    // Null where there is no screen to capture.
-    ScreenCapture* screenCapture() const { return capture_; }
 
     // The scene being played, and the one that holds objects kept across scene changes.
     Scene* activeScene() const { return scenes_.active(); }
@@ -99,7 +95,6 @@ private:
     AudioOut* audio_;
     Device* device_;
     Resources* resources_;
-    ScreenCapture* capture_;
 
     Time time_;
     Scheduler scheduler_{time_};

@@ -39,6 +39,14 @@ std::uint64_t nextVersion() {
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+// Width and height from a picture file's header, without decoding it.
+std::optional<std::pair<int, int>> pictureSize(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) return std::nullopt;
+    return std::pair{width, height};
+}
+
 } // namespace
 
 PixelRect PixelRect::united(PixelRect other) const {
@@ -112,12 +120,9 @@ void Texture::markChanged(PixelRect region) {
 }
 
 void Texture::recordChange(PixelRect region) {
-    changed_ = changed_.united(region);
     version_ = nextVersion();
     recent_[recentCount_++ % recent_.size()] = {version_, region};
 }
-
-PixelRect Texture::takeChangedRegion() { return std::exchange(changed_, {}); }
 
 PixelRect Texture::changedSince(std::uint64_t version) const {
     const std::size_t kept = std::min(recentCount_, recent_.size());
@@ -136,13 +141,6 @@ std::vector<std::uint8_t> Texture::encodePng() const {
     auto topFirst = flippedRows(pixels_.data(), width_, height_);
     if (!stbi_write_png_to_func(appendBytes, &png, width_, height_, 4, topFirst.data(), width_ * 4)) png.clear();
     return png;
-}
-
-std::optional<std::pair<int, int>> Texture::pictureSize(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) return std::nullopt;
-    return std::pair{width, height};
 }
 
 std::optional<Texture> Texture::decodePng(std::span<const std::uint8_t> bytes) {

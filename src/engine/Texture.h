@@ -64,20 +64,16 @@ public:
 
     // Marks a region as changed by direct writes through data().
     void markChanged(PixelRect region);
-    // Each change bumps the version; the changed region since the last take is kept for uploads.
-    // Versions are unique across the process, so a version names one state of one picture even
-    // where a freed texture's memory is reused.
+    // Each change bumps the version. Versions are unique across the process, so a version names
+    // one state of one picture even where a freed texture's memory is reused.
     std::uint64_t version() const { return version_; }
-    PixelRect takeChangedRegion();
-    // What changed after the given version of this texture, without taking it, so that several
-    // renderers can follow one picture; all of it once that is more than the last few changes.
+    // What changed after the given version of this texture, so that several renderers can follow
+    // one picture; all of it once that is more than the last few changes.
     PixelRect changedSince(std::uint64_t version) const;
 
     // PNG in memory, top row first as image files store it.
     std::vector<std::uint8_t> encodePng() const;
     static std::optional<Texture> decodePng(std::span<const std::uint8_t> bytes);
-    // Width and height from a picture file's header, without decoding it.
-    static std::optional<std::pair<int, int>> pictureSize(std::span<const std::uint8_t> bytes);
 
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
@@ -90,7 +86,6 @@ private:
     void recordChange(PixelRect region);
 
     std::uint64_t version_ = 0;
-    PixelRect changed_;
     // The latest changes, oldest overwritten first; the first entry is the texture's making.
     struct Change {
         std::uint64_t version = 0;

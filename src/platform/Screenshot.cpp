@@ -25,19 +25,17 @@ std::unique_ptr<Font> loadFont(const char* file) {
     return font;
 }
 
+} // namespace
+
 // Baked once: the fonts never change while the game runs.
-const FontFamily& shippedFonts() {
+const FontFamily& gameFonts() {
     static const FontFamily fonts{loadFont("Quicksand-Regular.ttf"), loadFont("Quicksand-Bold.ttf")};
     return fonts;
 }
 
-} // namespace
-
-const FontFamily& gameFonts() { return shippedFonts(); }
-
 void renderFrame(engine::Engine& engine, engine::Texture& target, engine::Color background) {
     engine.resources().settle(true);
-    FrameRenderer(target, shippedFonts(), background).render(engine);
+    FrameRenderer(target, gameFonts(), background).render(engine);
 }
 
 bool writeScreenshot(engine::Engine& engine, const std::filesystem::path& file, std::string* error, engine::Color background) {

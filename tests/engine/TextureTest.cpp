@@ -89,24 +89,23 @@ TEST(TexturePng, GarbageDoesNotDecode) {
 
 TEST(TextureChanges, NewTextureCountsAsChangedAllOver) {
     Texture t(4, 3);
-    PixelRect all = t.takeChangedRegion();
+    PixelRect all = t.changedSince(0);
     EXPECT_EQ(all.x, 0);
     EXPECT_EQ(all.y, 0);
     EXPECT_EQ(all.width, 4);
     EXPECT_EQ(all.height, 3);
-    EXPECT_TRUE(t.takeChangedRegion().empty());
+    EXPECT_TRUE(t.changedSince(t.version()).empty());
 }
 
 TEST(TextureChanges, WritesGrowTheRegionAndBumpTheVersion) {
     Texture t(10, 10);
-    t.takeChangedRegion();
     auto version = t.version();
 
     t.setPixel(2, 3, kRed);
     EXPECT_EQ(t.pixel(2, 3), kRed);
     EXPECT_GT(t.version(), version);
     t.markChanged({6, 1, 2, 2});
-    PixelRect r = t.takeChangedRegion();
+    PixelRect r = t.changedSince(version);
     EXPECT_EQ(r.x, 2);
     EXPECT_EQ(r.y, 1);
     EXPECT_EQ(r.width, 6);  // 2..7
@@ -114,7 +113,7 @@ TEST(TextureChanges, WritesGrowTheRegionAndBumpTheVersion) {
 
     version = t.version();
     t.markChanged({8, 8, 5, 5}); // partly outside: kept to the picture
-    r = t.takeChangedRegion();
+    r = t.changedSince(version);
     EXPECT_EQ(r.x + r.width, 10);
     EXPECT_EQ(r.y + r.height, 10);
     EXPECT_GT(t.version(), version);
@@ -123,10 +122,10 @@ TEST(TextureChanges, WritesGrowTheRegionAndBumpTheVersion) {
     t.markChanged({20, 20, 3, 3}); // wholly outside: nothing changed
     t.markChanged({1, 1, 0, 4});
     EXPECT_EQ(t.version(), version);
-    EXPECT_TRUE(t.takeChangedRegion().empty());
+    EXPECT_TRUE(t.changedSince(version).empty());
 
     t.setPixels(std::vector<Rgba>(100, kBlue));
-    r = t.takeChangedRegion();
+    r = t.changedSince(version);
     EXPECT_EQ(r.width * r.height, 100);
 }
 

@@ -276,7 +276,6 @@ TEST(SoftwareRasterizer, MarksOnlyWhatItDrewAsChanged) {
     Texture target(64, 64);
     SoftwareRasterizer rasterizer(target, 1);
     rasterizer.clear(Color::black());
-    target.takeChangedRegion();
     DrawList list;
     addRect(list, nullptr, {-4, -4, 4, 4}, Color::white());
     list.add(nullptr, corner(1, 1, 0, 0), corner(2, 2, 0, 0), corner(3, 3, 0, 0));           // no area
@@ -285,7 +284,7 @@ TEST(SoftwareRasterizer, MarksOnlyWhatItDrewAsChanged) {
     auto version = target.version();
     rasterizer.draw(list);
     EXPECT_GT(target.version(), version);
-    engine::PixelRect changed = target.takeChangedRegion();
+    engine::PixelRect changed = target.changedSince(version);
     EXPECT_EQ(changed.x, 28);
     EXPECT_EQ(changed.y, 28);
     EXPECT_EQ(changed.width, 8);

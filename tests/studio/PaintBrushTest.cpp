@@ -270,11 +270,10 @@ TEST_F(PaintBrush, OnlyTheRectangleABrushStepCoversIsMarkedForUpload) {
     build();
     Drawable::Pen_Width = 2;
     drawable->paintAt({10, 10});
-    texture->takeChangedRegion();
     const auto version = texture->version();
 
     drawable->paintAt({16, 13});
-    const engine::PixelRect changed = texture->takeChangedRegion();
+    const engine::PixelRect changed = texture->changedSince(version);
     EXPECT_GT(texture->version(), version);
     EXPECT_EQ(changed.x, 8);
     EXPECT_EQ(changed.y, 8);

@@ -39,7 +39,6 @@ public:
             for (auto& root : scene->roots()) walk(*root, engine::Affine{}, visit);
         for (auto& root : engine.persistentScene().roots()) walk(*root, engine::Affine{}, visit);
     }
-    static bool isDrawn(const engine::Component& component);
 
     // Everything that decides the component's pixels but the content of its picture, hashed.
     std::uint64_t fingerprint(const engine::Component& component, const engine::Affine& world) const;
@@ -54,6 +53,7 @@ private:
             if (component->enabled() && isDrawn(*component)) visit(*component, world);
         for (auto& child : object.children()) walk(*child, world, visit);
     }
+    static bool isDrawn(const engine::Component& component);
     static engine::Affine localMatrix(const engine::GameObject& object);
 
     void drawImage(const engine::Image& image, const engine::Affine& world, DrawItem& out) const;
