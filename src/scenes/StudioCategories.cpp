@@ -97,14 +97,14 @@ const std::array<Color, 5> kSwatches = {palette::kPink, palette::kLilac, palette
 
 GameObject& tab(GameObject& parent, DressUpTovel& studio, int number, engine::Vec3 position) {
     const Category& category = kCategories[number];
-    auto& button = ui::pictureButton(parent, ui::indexed("MainGridGlows", number), position, {kTabSize, kTabSize}, Color::white(),
-                                     studio_widgets::kTab)
-                       .gameObject();
+    auto& tap = ui::pictureButton(parent, ui::indexed("MainGridGlows", number), position, {kTabSize, kTabSize}, Color::white(),
+                                  studio_widgets::kTab);
+    auto& button = tap.gameObject();
     // First child: the mark the studio paints black or white.
     studio_widgets::picture(button, "Mark", {0, 16, 0}, {54, 54}, Color::black(),
                         category.icon.empty() ? shape::kRounded : category.icon);
     ui::label(button, "Label", {0, -40, 0}, std::string(category.label), 20, palette::kPlum, false, ui::kParentWidth);
-    button.getComponent<engine::Button>()->addListener(studio, "MainSelectionButton", number);
+    tap.addListener(studio, "MainSelectionButton", number);
     studio.MainGridGlows[number] = &button;
     return button;
 }
