@@ -94,18 +94,17 @@ constexpr float kPage = 1080;
 
 const std::array<Color, 5> kSwatches = {palette::kPink, palette::kLilac, palette::kMint, palette::kSky, palette::kGold};
 
-std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
 
 GameObject& tab(GameObject& parent, DressUpTovel& studio, int number, engine::Vec3 position) {
     const Category& category = kCategories[number];
-    auto& button = ui::pictureButton(parent, indexed("MainGridGlows", number), position, {kTabSize, kTabSize}, Color::white(),
-                                     studio_widgets::kTab)
-                       .gameObject();
+    auto& tap = ui::pictureButton(parent, ui::indexed("MainGridGlows", number), position, {kTabSize, kTabSize}, Color::white(),
+                                  studio_widgets::kTab);
+    auto& button = tap.gameObject();
     // First child: the mark the studio paints black or white.
     studio_widgets::picture(button, "Mark", {0, 16, 0}, {54, 54}, Color::black(),
                         category.icon.empty() ? shape::kRounded : category.icon);
     ui::label(button, "Label", {0, -40, 0}, std::string(category.label), 20, palette::kPlum, false, ui::kParentWidth);
-    button.getComponent<engine::Button>()->addListener(studio, "MainSelectionButton", number);
+    tap.addListener(studio, "MainSelectionButton", number);
     studio.MainGridGlows[number] = &button;
     return button;
 }
@@ -129,8 +128,9 @@ GameObject& half(GameObject& mainGrid, DressUpTovel& studio, const Half& layout,
         int column = 0;
         for (int number : section.categories) tab(content, studio, number, {left + kTabStep * column++, kTabY, 0});
 
-        auto& button = ui::button(holder, indexed(layout.sectionButton, k), {(k - (count - 1) / 2.f) * kSectionStep, kSectionY, 0},
-                                  kSectionButton, Color::white(), std::string(section.label), palette::kPlum);
+        const engine::Vec3 at = {(k - (count - 1) / 2.f) * kSectionStep, kSectionY, 0};
+        auto& button = ui::button(holder, ui::indexed(layout.sectionButton, k), at, kSectionButton, Color::white(),
+                                  std::string(section.label), palette::kPlum);
         auto& mover = button.gameObject().addComponent<Mover>();
         mover.ContentPos = {-k * kPage, 0, 0};
         mover.*moves = &content;
@@ -205,16 +205,16 @@ void buildItemStrips(GameObject& scroller, DressUpTovel& studio) {
     constexpr int kItems = 5;
     for (int number = 0; number < studio::kCategoryCount; ++number) {
         const Category& category = kCategories[number];
-        auto& strip = scroller.addChild(indexed("AllSubScrollers", number));
+        auto& strip = scroller.addChild(ui::indexed("AllSubScrollers", number));
         strip.size = scroller.size;
         strip.setActive(false);
-        strip.addChild(indexed("StripContent", number)).size = strip.size;
+        strip.addChild(ui::indexed("StripContent", number)).size = strip.size;
         studio.AllSubScrollers.push_back(&strip);
         if (category.label.empty()) continue;
         if (wardrobeFillsStrip(number, *scroller.scene())) continue;
         auto* colours = colourButtons(studio, number);
         for (int i = 0; i < kItems; ++i) {
-            auto& item = ui::pictureButton(stripContent(strip), indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0},
+            auto& item = ui::pictureButton(stripContent(strip), ui::indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0},
                                            {170, 170}, palette::kCream, shape::kRounded)
                              .gameObject();
             studio_widgets::picture(item, "Swatch", {0, 0, 0}, {104, 104}, kSwatches[i], category.icon);

@@ -196,12 +196,11 @@ void buildOffer(GameObject& panel, GiftBoxScriptTovel& box) {
     box.DoubleRewardBtn = &ui::hidden(claimObject);
 
     auto& resources = panel.engine().resources();
-    auto& noThanks =
-        ui::pictureButton(panel, "NothanksBtn", {0, -650, 0}, {360, 110}, Color::white(), chest_art::kNoThanks).gameObject();
-    noThanks.getComponent<engine::Image>()->sprite = resources.sprite(chest_art::kNoThanks);
+    auto& noThanksButton = ui::pictureButton(panel, "NothanksBtn", {0, -650, 0}, {360, 110}, Color::white(), chest_art::kNoThanks);
+    auto& noThanks = noThanksButton.gameObject();
     picture(noThanks, "Face", {0, 0, 0}, {360, 110}, Color::white(), chest_art::kNoThanks);
     auto& caption = ui::label(noThanks, "Label", {0, 2, 0}, "No thanks", 42, palette::kPlum, true, 320);
-    noThanks.getComponent<engine::Button>()->addListener(box, "Continue");
+    noThanksButton.addListener(box, "Continue");
     // The picture the box swaps in carries no words, so the caption follows it.
     video.OnWatchVideoSuccess.addListener([label = engine::Ref<engine::Text>(&caption)] {
         if (auto* l = label.get()) {

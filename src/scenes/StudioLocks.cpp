@@ -1,7 +1,6 @@
 #include "scenes/StudioLocks.h"
 
 #include <string>
-#include <string_view>
 
 #include "competition/RoundClock.h"
 #include "competition/TimerControl1.h"
@@ -29,7 +28,6 @@ using engine::GameObject;
 namespace palette = studio_widgets::palette;
 
 
-std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
 
 GameObject& overlay(GameObject& item, std::string name) {
     auto& lock = ui::card(item, std::move(name), {0, 0, 0}, item.size, Color{0.25f, 0.1f, 0.2f, 0.55f}, 24).gameObject();
@@ -164,7 +162,7 @@ void addStudioLocks(engine::Scene& scene, DressUpTovel& studio) {
     setStage(studio, shortPurse, unlockedNotice(canvas));
     for (const auto& run : lock_table::kItemLocks)
         for (int n = run.first; n < run.first + run.count; ++n) {
-            auto* item = scene.find(indexed(run.button, n - 1));
+            auto* item = scene.find(ui::indexed(run.button, n - 1));
             if (!item) continue;
             const std::string name = std::string(run.key) + std::to_string(n);
             if (run.price > 0) coinLock(*item, name, run.price + run.step * (n - run.first));
@@ -173,7 +171,7 @@ void addStudioLocks(engine::Scene& scene, DressUpTovel& studio) {
     for (const auto& timed : lock_table::kTimedLocks) {
         const std::string item = std::to_string(timed.item);
         if (studio.engine().prefs().getInt(std::string(timed.boughtAs) + item) == 1) continue;
-        if (auto* button = scene.find(indexed(timed.button, timed.item - 1)))
+        if (auto* button = scene.find(ui::indexed(timed.button, timed.item - 1)))
             timedLock(*button, std::string(timed.key) + item, timed.hours);
     }
 }

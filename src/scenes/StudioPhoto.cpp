@@ -23,13 +23,9 @@ namespace shape = studio_widgets::shape;
 
 constexpr std::string_view kCamera = "studio/camera";
 
-GameObject& textButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
-                       std::string text) {
-    return ui::textButton(parent, std::move(name), position, size, color, std::move(text), 44, shape::kRounded).gameObject();
-}
-
-void onTap(GameObject& object, DressUpTovel& studio, std::string handler) {
-    object.getComponent<engine::Button>()->addListener(studio, std::move(handler));
+engine::Button& roundedButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
+                              std::string text) {
+    return ui::textButton(parent, std::move(name), position, size, color, std::move(text), 44, shape::kRounded);
 }
 
 // Asked once, before the first gallery save; the answer is remembered.
@@ -39,13 +35,12 @@ GameObject& permissionPrompt(GameObject& canvas, TakeImgTovel& saver) {
     auto& card = ui::card(prompt, "Card", {0, 60, 0}, {820, 520}, palette::kCream, 60).gameObject();
     ui::label(card, "Label", {0, 110, 0}, "Save photos to your gallery?", 48, palette::kPlum, false, ui::kParentWidth);
     // The prompt goes first, so the photo is taken without it.
-    auto answer = [&prompt, &saver](GameObject& choice, std::string handler) {
-        auto* tap = choice.getComponent<engine::Button>();
-        tap->addListener([&prompt] { prompt.setActive(false); });
-        tap->addListener(saver, std::move(handler));
+    auto answer = [&prompt, &saver](engine::Button& choice, std::string handler) {
+        choice.addListener([&prompt] { prompt.setActive(false); });
+        choice.addListener(saver, std::move(handler));
     };
-    answer(textButton(card, "Allow", {-180, -110, 0}, {300, 110}, palette::kBerry, "Allow"), "GetPermission");
-    answer(textButton(card, "NotNow", {180, -110, 0}, {300, 110}, palette::kPlum, "Not now"), "CancelPermission");
+    answer(roundedButton(card, "Allow", {-180, -110, 0}, {300, 110}, palette::kBerry, "Allow"), "GetPermission");
+    answer(roundedButton(card, "NotNow", {180, -110, 0}, {300, 110}, palette::kPlum, "Not now"), "CancelPermission");
     prompt.setActive(false);
     return prompt;
 }
@@ -72,20 +67,21 @@ void buildStudioPhoto(GameObject& canvas, DressUpTovel& studio) {
     auto& shot = picture(card, "CaptureImage", {0, 40, 0}, {594, 1056}, Color::white());
     photos.CaptureImage = shot.getComponent<engine::Image>();
 
-    auto& save = textButton(card, "SaveBtn", {-200, -600, 0}, {300, 120}, palette::kBerry, "Save");
+    auto& saveButton = roundedButton(card, "SaveBtn", {-200, -600, 0}, {300, 120}, palette::kBerry, "Save");
+    auto& save = saveButton.gameObject();
     auto& saved = ui::label(card, "SavedNote", {-200, -600, 0}, "Saved!", 48, palette::kBerry, false, ui::kParentWidth).gameObject();
     saved.setActive(false);
     auto& saver = save.addComponent<TakeImgTovel>();
     saver.ToFlase = {&panel}; // the gallery keeps the look, not the panel
     saver.preview = &saved;
     saver.PermissionPanel = &permissionPrompt(canvas, saver);
-    onTap(save, studio, "SaveImage");
-    save.getComponent<engine::Button>()->addListener(saver, "CaptureScreenshot");
+    saveButton.addListener(studio, "SaveImage");
+    saveButton.addListener(saver, "CaptureScreenshot");
     photos.saveButton = &save;
     photos.savedNote = &saved;
 
-    onTap(textButton(card, "ShareBtn", {200, -600, 0}, {300, 120}, palette::kPlum, "Share"), studio, "ShareAutoImage");
-    onTap(textButton(card, "PhotoCloseBtn", {370, 660, 0}, {100, 100}, palette::kPlum, "X"), studio, "CrossScreenShot");
+    roundedButton(card, "ShareBtn", {200, -600, 0}, {300, 120}, palette::kPlum, "Share").addListener(studio, "ShareAutoImage");
+    roundedButton(card, "PhotoCloseBtn", {370, 660, 0}, {100, 100}, palette::kPlum, "X").addListener(studio, "CrossScreenShot");
 
     auto& sound = panel.addChild("Camerasound").addComponent<engine::AudioSource>();
     sound.clip = "sounds/camera";

@@ -45,7 +45,6 @@ constexpr Vec2 kScoreCardSize{880, 460};
 constexpr int kStars = 5;
 constexpr float kStarStep = 96;
 
-std::string indexed(std::string_view field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
 // A small hop and sway that ends on the final-look pose it starts from.
 void addPresentation(GameObject& model) {
@@ -138,7 +137,7 @@ void buildScoreCard(GameObject& canvas, DressUpTovel& studio) {
     const Color dim{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.18f};
     for (int i = 0; i < kStars; ++i) {
         const float x = (i - (kStars - 1) / 2.f) * kStarStep;
-        auto& place = ui::picture(board, indexed("Stars", i), {x, 12, 0}, {80, 80}, dim, "ui/star").gameObject();
+        auto& place = ui::picture(board, ui::indexed("Stars", i), {x, 12, 0}, {80, 80}, dim, "ui/star").gameObject();
         card.Stars.push_back(&ui::picture(place, "Lit", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject());
     }
     card.CommentText = &ui::label(board, "Comment", {0, -82, 0}, "", 38, palette::kPlum, false, 800);
@@ -196,8 +195,8 @@ void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
     const Vec3 places[] = {{-300, 250, 0}, {300, 350, 0}, {0, 520, 0}};
     const Color colors[] = {palette::kGold, palette::kPink, palette::kMint};
     for (int i = 0; i < 3; ++i)
-        studio.part<FreeRating>()->TaskParticles.push_back(&studio_widgets::burst(canvas, indexed("TaskParticles", i), places[i],
-                                                          {60, 1.2f, 260, 16, colors[i], {0, -200}}, 0.8f));
+        studio.part<FreeRating>()->TaskParticles.push_back(&studio_widgets::burst(
+            canvas, ui::indexed("TaskParticles", i), places[i], {60, 1.2f, 260, 16, colors[i], {0, -200}}, 0.8f));
 }
 
 // As the comments start, a heart rises from her to the top of the screen and is gone. The holder
@@ -220,8 +219,8 @@ void buildSounds(GameObject& canvas, DressUpTovel& studio) {
     };
     for (int i = 0; i < kAppreciationLines; ++i)
         studio.part<FreeRating>()->Appreciation.push_back(
-            &source(indexed("Appreciation", i), "sounds/appreciation" + std::to_string(i + 1)));
-    studio.part<FreeRating>()->Comment.push_back(&source(indexed("Comment", 0), "sounds/comment"));
+            &source(ui::indexed("Appreciation", i), "sounds/appreciation" + std::to_string(i + 1)));
+    studio.part<FreeRating>()->Comment.push_back(&source(ui::indexed("Comment", 0), "sounds/comment"));
 }
 
 } // namespace

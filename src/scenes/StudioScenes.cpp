@@ -68,13 +68,9 @@ void addEntrance(GameObject& control) {
     }});
 }
 
-void wire(GameObject& object, DressUpTovel& studio, std::string handler) {
-    object.getComponent<engine::Button>()->addListener(studio, std::move(handler));
-}
-
-GameObject& labelledButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
-                           std::string text) {
-    return ui::textButton(parent, std::move(name), position, size, color, std::move(text), 40, shape::kRounded).gameObject();
+engine::Button& labelledButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
+                               std::string text) {
+    return ui::textButton(parent, std::move(name), position, size, color, std::move(text), 40, shape::kRounded);
 }
 
 GameObject& popup(GameObject& canvas, std::string name, std::string text) {
@@ -106,7 +102,7 @@ void buildStage(GameObject& canvas, DressUpTovel& studio) {
 }
 
 void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
-    auto& home = labelledButton(canvas, "Homebtn", {-440, 860, 0}, {150, 110}, palette::kBerry, "Home");
+    auto& home = labelledButton(canvas, "Homebtn", {-440, 860, 0}, {150, 110}, palette::kBerry, "Home").gameObject();
     addEntrance(home);
     home.setActive(false);
     studio.Homebtn = &home;
@@ -120,9 +116,10 @@ void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
     studio.CoinsAre = &count;
 
     // A finished video pays 100 coins; the studio's ad rhythm then starts its quiet 30 s over.
-    auto& more = labelledButton(coins, "CoinsVideoBtn", {-265, 0, 0}, {170, 100}, palette::kBerry, "+100");
+    auto& moreButton = labelledButton(coins, "CoinsVideoBtn", {-265, 0, 0}, {170, 100}, palette::kBerry, "+100");
+    auto& more = moreButton.gameObject();
     auto& video = more.addComponent<RewardVideoAdCaller_CB>();
-    more.getComponent<engine::Button>()->addListener(video, "CallRewardedVideo");
+    moreButton.addListener(video, "CallRewardedVideo");
     auto& reward = more.addComponent<AddCoinsAsReward>();
     reward.txt = &count;
     // Its coins shower down from the panel's coin, apart from the congratulations panel's burst.
@@ -151,23 +148,20 @@ void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) 
 
     auto& resources = canvas.engine().resources();
     studio.switching = {{resources.sprite(studio_widgets::kSwitchToDress), resources.sprite(studio_widgets::kSwitchToMakeUp)}};
-    auto& toggle =
-        ui::pictureButton(bar, "switchObj", {-440, 470, 0}, {150, 150}, Color::white(), studio_widgets::kSwitchToMakeUp).gameObject();
-    wire(toggle, studio, "SwitchMaingrid");
-    studio.switchObj = &toggle;
+    auto& toggle = ui::pictureButton(bar, "switchObj", {-440, 470, 0}, {150, 150}, Color::white(), studio_widgets::kSwitchToMakeUp);
+    toggle.addListener(studio, "SwitchMaingrid");
+    studio.switchObj = &toggle.gameObject();
     // Straight to the accessories of the make-up half, above the switch.
-    auto& accessories =
-        ui::pictureButton(bar, "AccessoriesBtn", {-440, 630, 0}, {130, 130}, Color::white(), studio_widgets::kTab).gameObject();
-    picture(accessories, "Mark", {0, 0, 0}, {70, 70}, palette::kPlum, "studio/category/bag");
-    wire(accessories, studio, "AccessoriesBtnClicked");
+    auto& accessories = ui::pictureButton(bar, "AccessoriesBtn", {-440, 630, 0}, {130, 130}, Color::white(), studio_widgets::kTab);
+    picture(accessories.gameObject(), "Mark", {0, 0, 0}, {70, 70}, palette::kPlum, "studio/category/bag");
+    accessories.addListener(studio, "AccessoriesBtnClicked");
 
     // At the screen's edges, clear of her in every framing: Start above the accessories button,
     // Next below Preview.
     if (variant.paintOrderButtons) {
-        wire(labelledButton(bar, "PaintFirstBtn", {-440, 910, 0}, {170, 90}, palette::kBerry, "Start"), studio,
-             "SwitchMaingridPainting");
-        wire(labelledButton(bar, "NextBtn", {420, 470, 0}, {170, 90}, palette::kBerry, "Next"), studio,
-             "NextBtnInPaintingFunc");
+        labelledButton(bar, "PaintFirstBtn", {-440, 910, 0}, {170, 90}, palette::kBerry, "Start")
+            .addListener(studio, "SwitchMaingridPainting");
+        labelledButton(bar, "NextBtn", {420, 470, 0}, {170, 90}, palette::kBerry, "Next").addListener(studio, "NextBtnInPaintingFunc");
     }
     addEntrance(bar);
     bar.setActive(false);
@@ -175,8 +169,8 @@ void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) 
 }
 
 void buildFinish(GameObject& canvas, DressUpTovel& studio, const Variant& variant) {
-    auto& submit = labelledButton(canvas, "submitBtn", {420, -190, 0}, {200, 90}, palette::kPink,
-                                  std::string(variant.finishLabel));
+    auto& submit =
+        labelledButton(canvas, "submitBtn", {420, -190, 0}, {200, 90}, palette::kPink, std::string(variant.finishLabel)).gameObject();
     submit.localScale = {0, 0, 1}; // grows in when styling begins
     studio.submitBtn = &submit;
 

@@ -66,7 +66,6 @@ bool offeredIn(const Offer& offer, const engine::Scene& scene) {
     return wardrobe::offeredIn(slotOf(offer).offered, scene.name());
 }
 
-std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
 
 // ---- Item strips. ----
 
@@ -93,13 +92,11 @@ Layout layoutFor(int slots) {
 }
 
 GameObject& stripButton(GameObject& strip, std::string name, Vec3 position, float size) {
-    auto& resources = strip.engine().resources();
     // The button's own picture only catches the tap; its first child is the plain look.
     auto& button = ui::pictureButton(strip, std::move(name), position, {size, size}, Color{1, 1, 1, 0},
                                      studio_widgets::shape::kRounded)
                        .gameObject();
-    auto& plain = studio_widgets::picture(button, "Plain", {0, 0, 0}, {size, size}, Color::white());
-    plain.getComponent<engine::Image>()->sprite = resources.sprite(art::kItemFrame);
+    studio_widgets::picture(button, "Plain", {0, 0, 0}, {size, size}, Color::white(), art::kItemFrame);
     return button;
 }
 
@@ -125,18 +122,16 @@ void fillStrip(GameObject& strip, DressUpTovel& studio, const std::vector<const 
     for (const Offer* offer : offers) {
         const wardrobe::Slot& row = slotOf(*offer);
         for (int n = 1; n <= offer->count; ++n) {
-            auto& button = stripButton(strip, indexed(row.buttonName, n - 1), layout.slot(slot++), layout.size);
-            auto& glow = studio_widgets::picture(button, indexed(row.glowName, n - 1), {0, 0, 0}, {layout.size, layout.size},
-                                             Color::white());
-            glow.getComponent<engine::Image>()->sprite = resources.sprite(art::kItemGlow);
+            auto& button = stripButton(strip, ui::indexed(row.buttonName, n - 1), layout.slot(slot++), layout.size);
+            auto& glow = studio_widgets::picture(button, ui::indexed(row.glowName, n - 1), {0, 0, 0}, {layout.size, layout.size},
+                                                 Color::white(), art::kItemGlow);
             glow.setActive(false);
             (studio.wardrobe().*row.glows).push_back(&glow);
             addIcon(button, resources.sprite(art::iconPath(std::string(offer->picture) + std::to_string(n))), layout.size);
             if (offer->ticks) {
                 float corner = layout.size * 0.34f;
-                auto& tick = studio_widgets::picture(button, indexed("BgTicks", n - 1), {corner, corner, 0},
-                                                 {layout.size * 0.3f, layout.size * 0.3f}, Color::white());
-                tick.getComponent<engine::Image>()->sprite = resources.sprite(art::kTick);
+                auto& tick = studio_widgets::picture(button, ui::indexed("BgTicks", n - 1), {corner, corner, 0},
+                                                     {layout.size * 0.3f, layout.size * 0.3f}, Color::white(), art::kTick);
                 tick.setActive(false);
                 studio.wardrobe().BgTicks.push_back(&tick);
             }
@@ -256,7 +251,7 @@ void buildTaskSounds(engine::Scene& scene, DressUpTovel& studio) {
     constexpr int kTaskSounds = 5;
     auto& sounds = scene.createObject("TaskSounds");
     for (int i = 0; i < kTaskSounds; ++i) {
-        auto& task = sounds.addChild(indexed("TaskArray", i)).addComponent<engine::AudioSource>();
+        auto& task = sounds.addChild(ui::indexed("TaskArray", i)).addComponent<engine::AudioSource>();
         task.clip = "sounds/task" + std::to_string(i + 1);
         task.playOnAwake = false;
         studio.TaskArray.push_back(&task);

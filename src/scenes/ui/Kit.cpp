@@ -79,6 +79,8 @@ engine::Button& pictureButton(GameObject& parent, std::string name, engine::Vec3
     return image(parent, std::move(name), position, size, color, sprite).gameObject().addComponent<engine::Button>();
 }
 
+std::string indexed(std::string_view name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
+
 engine::Button& textButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
                            std::string caption, float fontSize, std::string_view sprite) {
     auto& tap = pictureButton(parent, std::move(name), position, size, color, sprite.empty() ? rounded(size, 40) : sprite);

@@ -49,6 +49,8 @@ engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec
 // A tappable picture.
 engine::Button& pictureButton(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
                               engine::Color color, std::string_view sprite);
+// The name of element `index` of a named list of objects, as "Name[index]".
+std::string indexed(std::string_view name, int index);
 // A studio button: a bold white caption across the picture given, or else across a card with
 // corners of 40.
 engine::Button& textButton(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
