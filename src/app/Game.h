@@ -19,10 +19,10 @@ struct GameOptions {
     std::optional<std::uint64_t> seed;
     // The sound device; without one, sounds are only recorded (headless runs).
     std::function<std::unique_ptr<engine::AudioOut>(const std::filesystem::path& assetFolder)> makeAudio;
-    // The phone around the game; without one, its requests are only recorded.
-    std::function<std::unique_ptr<engine::Device>()> makeDevice;
     // A desktop game hands shared pictures to the desktop's viewer; a headless one only records them.
     bool opensFiles = false;
+    // The phone around the game; without one, its requests are only recorded.
+    std::function<std::unique_ptr<engine::Device>()> makeDevice = {};
 };
 
 class Game {
