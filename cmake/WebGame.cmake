@@ -49,7 +49,7 @@ set(page_sources ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/
 add_custom_command(OUTPUT ${FS_WEB_SITE}/index.html ${FS_WEB_SITE}/sw.js
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${FS_WEB_SITE}/manifest.webmanifest
   COMMAND python3 ${PROJECT_SOURCE_DIR}/web/pack-site.py ${FS_WEB_SITE}
-          --page ${PROJECT_SOURCE_DIR}/web/index.html --worker ${PROJECT_SOURCE_DIR}/web/sw.js
+          --page ${PROJECT_SOURCE_DIR}/web/index.html --worker ${PROJECT_SOURCE_DIR}/web/sw.js --brotli ${FS_BROTLI}
   DEPENDS fashion-studio-web $<TARGET_FILE:fashion-studio-web> ${icon_files} ${page_sources}
           ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
   COMMENT "Packing the web site" VERBATIM)

@@ -34,14 +34,14 @@ def fill(template, values):
     return text
 
 
-def write_compressed(path):
+def write_compressed(path, brotli):
     data = path.read_bytes()
     # No name or time in the header: the same build gives the same bytes.
     with open(path.with_name(path.name + ".gz"), "wb") as out:
         with gzip.GzipFile(filename="", mode="wb", compresslevel=9, fileobj=out, mtime=0) as packed:
             packed.write(data)
     quality = "9" if len(data) > QUICKER_ABOVE else "11"
-    subprocess.run(["brotli", "-f", "-q", quality, "-o", str(path) + ".br", str(path)], check=True)
+    subprocess.run([brotli, "-f", "-q", quality, "-o", str(path) + ".br", str(path)], check=True)
 
 
 def main():
@@ -49,6 +49,7 @@ def main():
     parser.add_argument("site", type=Path)
     parser.add_argument("--page", type=Path, required=True, help="the page's template")
     parser.add_argument("--worker", type=Path, required=True, help="the offline worker's template")
+    parser.add_argument("--brotli", default="brotli", help="the brotli program")
     args = parser.parse_args()
     site = args.site
 
@@ -64,7 +65,7 @@ def main():
     for name in BUILD_FILES + ["index.html", "sw.js"]:
         path = site / name
         if path.suffix in COMPRESSED:
-            write_compressed(path)
+            write_compressed(path, args.brotli)
     print(f"web build {version}")
 
 
