@@ -42,6 +42,14 @@ const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', arg
 const context = await browser.newContext(kPhone);
 // Nothing leaves this machine: an address outside the site (a link the game opens) is answered here.
 await context.route(request => !request.href.startsWith(url), route => route.fulfill({ status: 200, contentType: 'text/html', body: 'elsewhere' }));
+// Every share the loading bar showed, in order.
+await context.addInitScript(() => {
+  window.fsShares = [];
+  new MutationObserver(() => {
+    const share = document.getElementById('share');
+    if (share && share.textContent !== window.fsShares.at(-1)) window.fsShares.push(share.textContent);
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+});
 const page = await context.newPage();
 page.on('pageerror', error => { console.log(`page error: ${error.message}`); process.exitCode = 1; });
 const sent = new Map();
@@ -123,6 +131,9 @@ try {
   await open();
   for (const file of ['/index.wasm', '/index.data'])
     expect(`${file} sent with a Content-Encoding (${sent.get(file)})`, ['br', 'gzip'].includes(sent.get(file)));
+  const shares = (await page.evaluate(() => fsShares)).map(text => parseInt(text)).filter(Number.isFinite);
+  expect(`the loading bar counted the download (${shares.length} steps to ${shares.at(-1)} %)`,
+         shares.some(share => share > 0 && share < 100) && shares.at(-1) === 100);
   const cdp = await context.newCDPSession(page);
   await checkManifest(cdp);
   await waitForScene('EventSelection');
