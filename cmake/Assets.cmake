@@ -2,7 +2,7 @@
 # ${FS_ASSET_DIR}, one command per file, so that a change rebuilds only what it touches:
 #   assets/art/<path>.svg                       -> <path>.png
 #   assets/art/<family>/_template.svg + _variants.tsv  -> <family>/<row>.png for every row
-#   assets/sound/effects.tsv (clip, peak dB, sox synthesis) -> <clip>.wav
+#   assets/sound/effects.tsv (clip, peak dB, sox synthesis) -> <clip>.ogg
 #   assets/sound/music/<clip>.abc               -> <clip>.ogg, a seamless loop
 # Every picture may write {{name}} for a colour of assets/art/palette.tsv.
 include(${CMAKE_CURRENT_LIST_DIR}/Tsv.cmake)
@@ -43,6 +43,8 @@ endfunction()
 
 file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE ${art} ${art}/*.svg)
 list(FILTER pictures EXCLUDE REGEX "(^|/)_template\\.svg$")
+# The web app's icon is drawn for the page (cmake/WebGame.cmake), not packed with the game.
+list(FILTER pictures EXCLUDE REGEX "^web/")
 foreach(picture IN LISTS pictures)
   string(REGEX REPLACE "\\.svg$" "" name ${picture})
   fs_picture(${art}/${picture} ${name})
@@ -61,13 +63,15 @@ endforeach()
 set(effects ${FS_ASSET_SOURCE}/sound/effects.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${effects})
 fs_read_tsv(${effects} effect)
+# Effects are Ogg Vorbis like the music: a tenth of the WAV's size, which the browser build
+# downloads, and every platform's sound layer decodes it.
 foreach(clip IN LISTS effect_ROWS)
-  set(output ${FS_ASSET_DIR}/${clip}.wav)
+  set(output ${FS_ASSET_DIR}/${clip}.ogg)
   get_filename_component(folder ${output} DIRECTORY)
   separate_arguments(synthesis UNIX_COMMAND "${effect_${clip}_sox}")
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND ${FS_SOX} -V1 -n -r 44100 -b 16 -c 1 ${output} ${synthesis} norm ${effect_${clip}_peak}
+    COMMAND ${FS_SOX} -V1 -n -r 44100 -c 1 -C 5 ${output} ${synthesis} norm ${effect_${clip}_peak}
     DEPENDS ${effects}
     COMMENT "Sounding ${clip}" VERBATIM)
   list(APPEND asset_outputs ${output})

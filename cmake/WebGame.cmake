@@ -16,15 +16,44 @@ target_link_libraries(fashion-studio-web PRIVATE fs_app)
 set(glue ${PROJECT_SOURCE_DIR}/web/store.js)
 set_target_properties(fashion-studio-web PROPERTIES
   OUTPUT_NAME index SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${FS_WEB_SITE} LINK_DEPENDS ${glue})
-# The page is our own file, copied as it stands (emscripten's page templating would minify it).
-add_custom_command(TARGET fashion-studio-web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/index.html ${FS_WEB_SITE}/index.html)
 target_link_options(fashion-studio-web PRIVATE
   --pre-js ${glue}
   "SHELL:--preload-file ${FS_ASSET_DIR}@/assets"
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=ccall)
 add_dependencies(fashion-studio-web fs_assets)
+
+# The web app's icons, from its picture: the filled-in SVG itself (the favicon) and PNGs at the
+# sizes phones and browsers ask for.
+find_program(FS_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(FS_BROTLI brotli REQUIRED)
+set(icon_source ${PROJECT_SOURCE_DIR}/assets/art/web/icon.svg)
+set(icons ${FS_WEB_SITE}/icons)
+add_custom_command(OUTPUT ${icons}/icon.svg ${icons}/icon-512.png
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${icon_source} -DPALETTE=${PROJECT_SOURCE_DIR}/assets/art/palette.tsv
+          -DWORK=${icons}/icon.svg -DOUTPUT=${icons}/icon-512.png -DRSVG=${FS_RSVG_CONVERT}
+          -P ${PROJECT_SOURCE_DIR}/cmake/RenderSvg.cmake
+  DEPENDS ${icon_source} ${PROJECT_SOURCE_DIR}/assets/art/palette.tsv ${PROJECT_SOURCE_DIR}/cmake/RenderSvg.cmake
+  COMMENT "Drawing the web app's icon" VERBATIM)
+set(icon_files ${icons}/icon.svg ${icons}/icon-512.png)
+foreach(size 32 180 192)
+  add_custom_command(OUTPUT ${icons}/icon-${size}.png
+    COMMAND ${FS_RSVG_CONVERT} --width ${size} --height ${size} --output ${icons}/icon-${size}.png ${icons}/icon.svg
+    DEPENDS ${icons}/icon.svg VERBATIM)
+  list(APPEND icon_files ${icons}/icon-${size}.png)
+endforeach()
+
+# The page (our own, not emscripten's minifying template), the manifest and the offline worker,
+# named after the build they belong to, and every file stored precompressed beside itself.
+set(page_sources ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/sw.js ${PROJECT_SOURCE_DIR}/web/pack-site.py)
+add_custom_command(OUTPUT ${FS_WEB_SITE}/index.html ${FS_WEB_SITE}/sw.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${FS_WEB_SITE}/manifest.webmanifest
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/web/pack-site.py ${FS_WEB_SITE}
+          --page ${PROJECT_SOURCE_DIR}/web/index.html --worker ${PROJECT_SOURCE_DIR}/web/sw.js --brotli ${FS_BROTLI}
+  DEPENDS fashion-studio-web $<TARGET_FILE:fashion-studio-web> ${icon_files} ${page_sources}
+          ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
+  COMMENT "Packing the web site" VERBATIM)
+add_custom_target(fs_web_site ALL DEPENDS ${FS_WEB_SITE}/index.html ${FS_WEB_SITE}/sw.js)
 
 set(stb_library ${PROJECT_SOURCE_DIR}/web/StbLibrary.cpp)
 target_sources(fs_engine PRIVATE ${stb_library})

@@ -61,7 +61,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     prefs_->onSaveFailure([this] { device_->showToast(kCannotSave); });
     if (options_.makeAudio) audio_ = options_.makeAudio(assetFolder());
     else audio_ = std::make_unique<platform::HeadlessAudio>([this] { return engine_ ? engine_->time().unscaledTime : 0.0; });
-    device_ = std::make_unique<engine::Device>();
+    device_ = options_.makeDevice ? options_.makeDevice() : std::make_unique<engine::Device>();
     resources_ = std::make_unique<engine::Resources>();
     resources_->setLoader([root = assetFolder()](std::string_view path) { return platform::readFile(root / path); });
 

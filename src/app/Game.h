@@ -21,6 +21,8 @@ struct GameOptions {
     std::function<std::unique_ptr<engine::AudioOut>(const std::filesystem::path& assetFolder)> makeAudio;
     // A desktop game hands shared pictures to the desktop's viewer; a headless one only records them.
     bool opensFiles = false;
+    // The phone around the game; without one, its requests are only recorded.
+    std::function<std::unique_ptr<engine::Device>()> makeDevice = {};
 };
 
 class Game {

@@ -60,6 +60,8 @@ public:
     bool reachable = true;
     int permissionRequests = 0;
     bool storagePermission = true;
+    // A browser page cannot close itself, so there the game offers no way to quit.
+    bool canQuit = true;
 };
 
 } // namespace engine

@@ -44,9 +44,12 @@ GameObject& exitDialog(GameObject& canvas, MainMenuTovel& menu) {
     ui::label(sad, "Face", {0, 0, 0}, ":(", 90, Color::white(), true, 200);
     auto& happy = ui::image(dialog, "happy", {150, 80, 0}, {200, 200}, color(palette::Gold), "ui/circle").gameObject();
     ui::label(happy, "Face", {0, 0, 0}, ":)", 90, Color::white(), true, 200);
-    ui::button(dialog, "YesBtn", {-190, -230, 0}, {320, 120}, color(palette::Petal), "Quit", color(palette::Plum))
-        .addListener(relay, "PanelOff");
-    ui::button(dialog, "NoBtn", {190, -230, 0}, {320, 120}, color(palette::Rose), "Stay").addListener(relay, "NoExitBtn");
+    const bool canQuit = menu.engine().device().canQuit;
+    if (canQuit)
+        ui::button(dialog, "YesBtn", {-190, -230, 0}, {320, 120}, color(palette::Petal), "Quit", color(palette::Plum))
+            .addListener(relay, "PanelOff");
+    ui::button(dialog, "NoBtn", {canQuit ? 190.f : 0.f, -230, 0}, {320, 120}, color(palette::Rose), "Stay")
+        .addListener(relay, "NoExitBtn");
     menu.sad = &sad;
     menu.happy = &happy;
     return dialog;

@@ -49,6 +49,20 @@ TEST_F(MainMenu, BackTwiceKeepsOneExitDialogAndStayClosesIt) {
     EXPECT_TRUE(engine.device().quitRequested);
 }
 
+// A browser page cannot close its tab: there the dialog only offers to stay.
+TEST_F(MenuTest, WhereTheGameCannotQuitTheExitDialogOffersOnlyStay) {
+    engine.device().canQuit = false;
+    open(names::MainMenu);
+    engine.input().pressBack();
+    frames(1);
+    EXPECT_TRUE(shown("ExitDialog"));
+    EXPECT_EQ(engine.find("YesBtn"), nullptr);
+    EXPECT_FLOAT_EQ(position("NoBtn").x, 0) << "the one button sits in the middle";
+    tap("NoBtn");
+    EXPECT_FALSE(shown("ExitDialog"));
+    EXPECT_FALSE(engine.device().quitRequested);
+}
+
 TEST_F(MainMenu, SoundSwitchedOffHereShowsOffOnEveryLaterScreen) {
     tap("SoundBtn");
     EXPECT_FALSE(record().SoundOn);

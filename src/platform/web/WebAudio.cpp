@@ -12,9 +12,20 @@ EM_JS(void, fs_audio_open, (), {
     const master = context.createGain();
     master.connect(context.destination);
     Module.fsAudio = { context: context, master: master, clips: new Map(), voices: new Map() };
-    const wake = () => { if (context.state !== 'running') context.resume(); };
+    const wake = () => { if (context.state !== 'running' && !document.hidden) context.resume(); };
     document.addEventListener('pointerdown', wake);
     document.addEventListener('keydown', wake);
+    // A hidden tab is silent, its voices held where they were; they go on when it shows again
+    // (sound that never started waits for its first touch as before).
+    let heard = false;
+    document.addEventListener('visibilitychange', () => {
+        if (document.hidden) {
+            heard = context.state === 'running';
+            if (heard) context.suspend();
+        } else if (heard) {
+            context.resume();
+        }
+    });
 });
 
 EM_JS(void, fs_audio_play, (int voice, const char* file, float volume, int loop), {
@@ -60,13 +71,8 @@ WebAudio::WebAudio(std::filesystem::path assetFolder) : assetFolder_(std::move(a
 
 engine::AudioOut::Voice WebAudio::play(std::string_view clip, float volume, bool loop) {
     Voice voice = next_++;
-    for (const char* extension : {".wav", ".ogg"}) {
-        std::filesystem::path file = assetFolder_ / (std::string(clip) + extension);
-        if (std::filesystem::exists(file)) {
-            fs_audio_play(static_cast<int>(voice), file.c_str(), volume, loop);
-            break;
-        }
-    }
+    std::filesystem::path file = assetFolder_ / (std::string(clip) + ".ogg");
+    if (std::filesystem::exists(file)) fs_audio_play(static_cast<int>(voice), file.c_str(), volume, loop);
     return voice;
 }
 

@@ -5,10 +5,10 @@
 
 namespace platform {
 
-// Sound through the page's Web Audio: a clip "sounds/click1" is <assets>/sounds/click1.wav (or
-// .ogg), decoded once by the browser and kept. Browsers hold sound back until the first touch or
+// Sound through the page's Web Audio: a clip "sounds/click1" is <assets>/sounds/click1.ogg,
+// decoded once by the browser and kept. Browsers hold sound back until the first touch or
 // click: a clip started before it stays silent but counts as playing for its length, and music
-// loops start sounding then.
+// loops start sounding then. A hidden tab's sound is suspended until it shows again.
 class WebAudio final : public engine::AudioOut {
 public:
     explicit WebAudio(std::filesystem::path assetFolder);
