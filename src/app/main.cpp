@@ -3,12 +3,14 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string_view>
 #include <variant>
 
 #include "app/Demo.h"
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
+#include "app/SessionRecorder.h"
 #include "platform/DataFolder.h"
 #ifdef FS_WITH_SDL
 #include "app/desktop/DesktopLoop.h"
@@ -21,15 +23,17 @@ struct CommandLine {
     bool headless = false;
     bool fresh = false;
     std::filesystem::path script;
+    std::filesystem::path record;
     GameOptions game;
 };
 
 constexpr std::string_view kUsage =
-    "usage: fashion-studio [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--fresh]\n"
+    "usage: fashion-studio [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--record FILE] [--fresh]\n"
     "  --headless  run without a window (the built-in demo unless a script is given)\n"
     "  --data-dir  folder of the saved progress, captures and caches\n"
     "  --seed      seed of the game's random generator, for repeatable runs\n"
     "  --script    play a driver script and exit with 0 (OK), 1 (FAIL) or 2 (ERROR)\n"
+    "  --record    write the window session as a driver script that --script replays\n"
     "  --fresh     empty the --data-dir folder first (only a folder holding nothing but the game's files)\n";
 
 // The command line, or the reason it is wrong, naming the argument.
@@ -47,7 +51,7 @@ std::variant<CommandLine, std::string> parse(int argc, char** argv) {
             line.headless = true;
         } else if (arg == "--fresh") {
             line.fresh = true;
-        } else if (arg == "--data-dir" || arg == "--script" || arg == "--seed") {
+        } else if (arg == "--data-dir" || arg == "--script" || arg == "--seed" || arg == "--record") {
             auto v = value();
             if (!v) return std::string(arg) + " needs a value";
             if (v->empty()) return std::string(arg) + " needs a value, got \"\"";
@@ -56,6 +60,8 @@ std::variant<CommandLine, std::string> parse(int argc, char** argv) {
                 dataDirGiven = true;
             } else if (arg == "--script") {
                 line.script = *v;
+            } else if (arg == "--record") {
+                line.record = *v;
             } else {
                 std::uint64_t seed;
                 auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
@@ -68,6 +74,10 @@ std::variant<CommandLine, std::string> parse(int argc, char** argv) {
         }
     }
     if (line.fresh && !dataDirGiven) return std::string("--fresh needs --data-dir");
+    if (!line.record.empty() && (line.headless || !line.script.empty())) return std::string("--record records a window session");
+    // The replay sets the seed with the driver, which takes a whole number up to 2^31 - 1.
+    if (!line.record.empty() && line.game.seed && *line.game.seed > SessionRecorder::kLargestSeed)
+        return "--record takes a --seed up to " + std::to_string(SessionRecorder::kLargestSeed);
     return line;
 }
 
@@ -116,6 +126,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A recorded session needs a seed the replay can set.
+    if (!line->record.empty() && !line->game.seed)
+        line->game.seed = std::random_device{}() % SessionRecorder::kLargestSeed + 1;
 #ifdef FS_WITH_SDL
     if (line->script.empty() && !line->headless) {
         line->game.makeAudio = [](const std::filesystem::path& assets) { return std::make_unique<platform::SdlAudio>(assets); };
@@ -126,7 +139,17 @@ int main(int argc, char** argv) {
     if (!line->script.empty()) return runScript(game, line->script);
     if (line->headless) return runDemo(game);
 #ifdef FS_WITH_SDL
-    return runDesktopLoop(game);
+    if (line->record.empty()) return runDesktopLoop(game);
+    std::ofstream record(line->record);
+    if (!record) {
+        std::cerr << "fashion-studio: cannot write " << line->record << "\n";
+        return 2;
+    }
+    SessionRecorder recorder(game, record, *line->game.seed);
+    const int status = runDesktopLoop(game, &recorder);
+    recorder.finish();
+    std::cout << "recorded the session in " << line->record.string() << std::endl;
+    return status;
 #else
     std::cerr << "This build has no window; running the headless demo.\n";
     return runDemo(game);

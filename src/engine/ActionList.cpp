@@ -7,7 +7,7 @@ void ActionList::invoke() const {
     auto actions = actions_;
     for (auto& action : actions) {
         if (action.function) action.function();
-        else if (auto* target = action.target.get()) target->call(action.handlerName, action.arg);
+        else if (auto* target = action.target.get()) action.handler->call(target->self(), action.arg);
     }
 }
 

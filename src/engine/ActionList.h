@@ -9,12 +9,13 @@
 namespace engine {
 
 // The actions a game event runs, in the order they were bound: handlers of scene components by
-// name, as the scene wiring binds them, or functions. A handler whose component is gone is skipped.
+// name, as the scene wiring binds them, or functions. A name is resolved when it is bound (an
+// unknown one throws UnknownName); a handler whose component is gone is skipped.
 class ActionList {
 public:
-    void addListener(std::function<void()> action) { actions_.push_back({{}, {}, {}, std::move(action)}); }
-    void addListener(Component& target, std::string handlerName, HandlerArg arg = {}) {
-        actions_.push_back({&target, std::move(handlerName), std::move(arg), nullptr});
+    void addListener(std::function<void()> action) { actions_.push_back({{}, nullptr, {}, std::move(action)}); }
+    void addListener(Component& target, std::string_view handlerName, HandlerArg arg = {}) {
+        actions_.push_back({&target, &target.requireHandler(handlerName), std::move(arg), nullptr});
     }
 
     void clear() { actions_.clear(); }
@@ -24,7 +25,7 @@ public:
 private:
     struct Action {
         Ref<Component> target;
-        std::string handlerName;
+        const Handler* handler; // in its class's table, which lives as long as the program
         HandlerArg arg;
         std::function<void()> function;
     };

@@ -22,6 +22,11 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
+const Handler& Component::requireHandler(std::string_view handlerName) const {
+    if (const Handler* h = findHandler(handlers(), handlerName)) return *h;
+    throw UnknownName(std::string(typeName()) + " has no handler " + std::string(handlerName));
+}
+
 bool Component::call(std::string_view handlerName, const HandlerArg& arg) {
     const Handler* h = findHandler(handlers(), handlerName);
     if (!h) return false;

@@ -33,6 +33,9 @@ public:
 
     // Runs a published handler of this component; false when it has none by that name.
     bool call(std::string_view handlerName, const HandlerArg& arg = {});
+    // The published handler by that name; a name that does not resolve is a wiring fault, so it
+    // throws UnknownName where the wiring is made instead of doing nothing when it fires.
+    const Handler& requireHandler(std::string_view handlerName) const;
 
     virtual void awake() {}
     virtual void onEnable() {}

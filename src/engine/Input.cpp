@@ -57,7 +57,7 @@ void Input::dispatch(std::initializer_list<Scene*> scenes) {
         Event event = queue_.front();
         queue_.pop_front();
         route(scenes, event);
-        if (event.kind != Kind::Move) break; // one press or release a frame
+        if (event.kind != EventKind::Move) break; // one press or release a frame
     }
 }
 
@@ -71,10 +71,10 @@ void Input::route(std::initializer_list<Scene*> scenes, const Event& event) {
     };
     PointerEvent pointer{event.position, pressPosition_, event.position - position_};
     switch (event.kind) {
-    case Kind::Back:
+    case EventKind::Back:
         backPressed_ = true;
         return;
-    case Kind::Down: {
+    case EventKind::Down: {
         held_ = wentDown_ = true;
         position_ = pressPosition_ = event.position;
         pointer = {event.position, event.position, {}};
@@ -85,11 +85,11 @@ void Input::route(std::initializer_list<Scene*> scenes, const Event& event) {
         deliver<PointerDownHandler>(downTarget_.get(), [&](auto& h) { h.onPointerDown(pointer); });
         return;
     }
-    case Kind::Move:
+    case EventKind::Move:
         position_ = event.position;
         if (held_) deliver<DragHandler>(dragTarget_.get(), [&](auto& h) { h.onDrag(pointer); });
         return;
-    case Kind::Up: {
+    case EventKind::Up: {
         position_ = event.position;
         if (!held_) return;
         held_ = false;

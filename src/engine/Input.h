@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -45,10 +46,14 @@ public:
 // the engine routes them at the start of the next frame.
 class Input {
 public:
-    void pressPointer(Vec2 canvasPoint) { queue_.push_back({Kind::Down, canvasPoint}); }
-    void movePointer(Vec2 canvasPoint) { queue_.push_back({Kind::Move, canvasPoint}); }
-    void releasePointer(Vec2 canvasPoint) { queue_.push_back({Kind::Up, canvasPoint}); }
-    void pressBack() { queue_.push_back({Kind::Back, {}}); }
+    enum class EventKind { Down, Move, Up, Back };
+
+    void pressPointer(Vec2 canvasPoint) { queue({EventKind::Down, canvasPoint}); }
+    void movePointer(Vec2 canvasPoint) { queue({EventKind::Move, canvasPoint}); }
+    void releasePointer(Vec2 canvasPoint) { queue({EventKind::Up, canvasPoint}); }
+    void pressBack() { queue({EventKind::Back, {}}); }
+    // Sees each event as it is queued, before the game does: a session recorder.
+    void watch(std::function<void(EventKind, Vec2)> watcher) { watcher_ = std::move(watcher); }
 
     // Polled state of the current frame.
     bool pointerHeld() const { return held_; }
@@ -67,17 +72,21 @@ public:
     void dispatch(std::initializer_list<Scene*> scenes);
 
 private:
-    enum class Kind { Down, Move, Up, Back };
     struct Event {
-        Kind kind;
+        EventKind kind;
         Vec2 position;
     };
+    void queue(Event event) {
+        if (watcher_) watcher_(event.kind, event.position);
+        queue_.push_back(event);
+    }
     void route(std::initializer_list<Scene*> scenes, const Event& event);
 
     std::deque<Event> queue_;
     bool held_ = false, wentDown_ = false, wentUp_ = false, backPressed_ = false;
     Vec2 position_, pressPosition_;
     Ref<GameObject> downTarget_, dragTarget_, clickTarget_;
+    std::function<void(EventKind, Vec2)> watcher_;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,12 @@
 // Named handlers and inspectable fields: what buttons, animation events, delayed calls by name,
 // messages and the script driver reach a component through.
 namespace engine {
+
+// A name in the scene's wiring that resolves to nothing: a fault of the wiring, raised when it is
+// made (the scene's build), never left to be ignored when the event fires.
+struct UnknownName : std::logic_error {
+    using std::logic_error::logic_error;
+};
 
 // A handler takes nothing, one integer or one string.
 using HandlerArg = std::variant<std::monostate, int, std::string>;

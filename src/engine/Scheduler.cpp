@@ -10,10 +10,12 @@ void Scheduler::add(Call call) {
 }
 
 void Scheduler::invoke(Component& owner, std::string handlerName, float delay) {
+    owner.requireHandler(handlerName);
     add({&owner, std::move(handlerName), nullptr, time_.time + delay});
 }
 
 void Scheduler::invokeRepeating(Component& owner, std::string handlerName, float delay, float interval) {
+    owner.requireHandler(handlerName);
     add({&owner, std::move(handlerName), nullptr, time_.time + delay, interval});
 }
 

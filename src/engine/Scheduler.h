@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Delayed and repeating calls, by handler name or as a function, owned by a component.
+// Delayed and repeating calls, by handler name (checked when scheduled: an unknown one throws
+// UnknownName) or as a function, owned by a component.
 // They run while the owner is inactive, survive stopping its routines, and end when the owner
 // is destroyed or the call is cancelled.
 class Scheduler {

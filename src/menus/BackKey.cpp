@@ -6,10 +6,17 @@
 
 namespace {
 
-engine::Button* buttonAt(const engine::GameObject* under, std::string_view path) {
-    if (!under || path.empty()) return nullptr;
-    const engine::GameObject* object = under->find(path);
-    return object ? object->getComponent<engine::Button>() : nullptr;
+// A route names what the player sees; one that names nothing is a fault of the table, found when
+// the scene is built.
+engine::Button& buttonOn(const engine::GameObject* object, std::string_view what) {
+    engine::Button* button = object ? object->getComponent<engine::Button>() : nullptr;
+    if (!button) throw engine::UnknownName("back route: no button " + std::string(what));
+    return *button;
+}
+
+engine::GameObject& objectAt(engine::Scene& scene, std::string_view name) {
+    if (engine::GameObject* object = scene.find(name)) return *object;
+    throw engine::UnknownName("back route: no panel " + std::string(name) + " in " + scene.name());
 }
 
 // A button still scaled to nothing has not grown in yet, so no finger could press it; whether it
@@ -24,10 +31,14 @@ bool grownIn(const engine::Button& button) {
 BackKey& BackKey::wire(engine::GameObject& holder, std::span<const Exit> exits, std::string_view wayBack) {
     auto& key = holder.addComponent<BackKey>();
     engine::Scene& scene = *holder.scene();
-    for (const Exit& exit : exits)
-        if (engine::GameObject* panel = scene.find(exit.panel)) key.panels.push_back({panel, buttonAt(panel, exit.button)});
-    if (!wayBack.empty())
-        if (engine::GameObject* back = scene.find(wayBack)) key.wayBack = back->getComponent<engine::Button>();
+    for (const Exit& exit : exits) {
+        engine::GameObject& panel = objectAt(scene, exit.panel);
+        engine::Button* close = nullptr;
+        if (!exit.button.empty())
+            close = &buttonOn(panel.find(exit.button), std::string(exit.panel) + "/" + std::string(exit.button));
+        key.panels.push_back({&panel, close});
+    }
+    if (!wayBack.empty()) key.wayBack = &buttonOn(&objectAt(scene, wayBack), wayBack);
     return key;
 }
 

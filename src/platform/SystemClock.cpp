@@ -33,6 +33,19 @@ std::int64_t daysFromYearOne(int year, int month, int day) {
     return era * 146097 + doe - 719468 + 719162; // shift from the Unix epoch to year 1
 }
 
+// The civil date of a day counted from 1 January of year 1: the inverse of daysFromYearOne.
+void civilDate(std::int64_t days, int& year, int& month, int& day) {
+    const std::int64_t z = days - 719162 + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    year = static_cast<int>(yoe + era * 400 + (month <= 2));
+}
+
 } // namespace
 
 std::int64_t SystemClock::localTicks() const { return systemLocalTicks() + offset_; }
@@ -53,6 +66,17 @@ std::optional<std::int64_t> SystemClock::parse(std::string_view text) {
         return std::nullopt;
     std::int64_t seconds = daysFromYearOne(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
     return seconds * ticksPerSecond;
+}
+
+std::string SystemClock::format(std::int64_t localTicks) {
+    const std::int64_t seconds = localTicks / ticksPerSecond;
+    int year, month, day;
+    civilDate(seconds / 86400, year, month, day);
+    const std::int64_t ofDay = seconds % 86400;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, static_cast<int>(ofDay / 3600),
+                  static_cast<int>(ofDay / 60 % 60), static_cast<int>(ofDay % 60));
+    return text;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Device.h"
@@ -15,6 +16,8 @@ public:
 
     // Ticks of a local date and time; nullopt when the text is not YYYY-MM-DDTHH:MM:SS.
     static std::optional<std::int64_t> parse(std::string_view text);
+    // The same text back, to the second.
+    static std::string format(std::int64_t localTicks);
 
 private:
     std::int64_t offset_ = 0;

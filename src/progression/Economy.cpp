@@ -12,7 +12,6 @@ namespace economy {
 namespace {
 
 constexpr int kCoinVideoReward = 100;
-constexpr int kExtraTimePrice = 300;
 
 // The balance stops at the largest 32-bit value: a rich player never wraps round to a debt.
 int change(engine::PrefStore& prefs, int amount) { return stored::add(prefs, kCoinsKey, amount); }

@@ -33,6 +33,7 @@ int payDoubleScore(engine::PrefStore& prefs, int scoring);
 
 // Too few coins: false, nothing spent (the caller opens its need-more-coins panel).
 bool buyItem(engine::PrefStore& prefs, int price);
+inline constexpr int kExtraTimePrice = 300;
 bool buyExtraTime(engine::PrefStore& prefs);
 
 } // namespace economy

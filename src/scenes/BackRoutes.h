@@ -22,9 +22,15 @@ inline constexpr Exit kHub[] = {
 };
 inline constexpr std::string_view kHubWayBack = "HomeBtn";
 
-inline constexpr Exit kEventList[] = {
-    {"EventUnlockPanel", "CloseBtn"},
+// The free list congratulates on the competition opening; the competition's list has its locks.
+inline constexpr Exit kFreeEventList[] = {
     {"congoUnlockPanel", "Ok"},
+    {"RatePanel", "Later"},
+    {"LockedPanel", "Close"},
+    {"HowToPanel", "Close"},
+};
+inline constexpr Exit kChallengeEventList[] = {
+    {"EventUnlockPanel", "CloseBtn"},
     {"RatePanel", "Later"},
     {"LockedPanel", "Close"},
     {"HowToPanel", "Close"},

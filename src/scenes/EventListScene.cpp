@@ -186,7 +186,8 @@ void buildList(engine::Scene& scene, const ListSetup& setup) {
     if (setup.freeMode) congratulation(canvas, list);
     else addEventLocks(canvas, list);
     list.SoundsArray = ui::clickSounds(canvas);
-    BackKey::wire(canvas, back_routes::kEventList, back_routes::kEventListWayBack);
+    BackKey::wire(canvas, setup.freeMode ? std::span<const BackKey::Exit>(back_routes::kFreeEventList) : back_routes::kChallengeEventList,
+                  back_routes::kEventListWayBack);
 }
 
 } // namespace

@@ -587,6 +587,27 @@ TEST_F(TweenTest, ASequenceCarriesTheTimeAStepOverranIntoTheNext) {
     EXPECT_EQ(doneFrame, 32);
 }
 
+TEST_F(TweenTest, AnIntervalCarriesTheTimeItOverranIntoTheNextStep) {
+    GameObject& o = object();
+    int doneFrame = -1;
+    // The interval ends half way through frame 30 (29.5 frames in); the step after it takes the
+    // half frame left over, so the whole sequence still takes exactly 16 + 13.5 + 18.5 frames.
+    tweens()
+        .sequence()
+        .then(tweens().moveX(o, 100, 0.25f).ease(Ease::Linear))
+        .interval(27.f / 128)
+        .then(tweens().moveX(o, 200, 37.f / 128).ease(Ease::Linear))
+        .call([&] { doneFrame = engine.time().frameCount; });
+    frames(29);
+    EXPECT_EQ(o.position().x, 100) << "the interval still holds";
+    frames(1);
+    EXPECT_NEAR(o.position().x, 100 + 100 * (1.f / 128) / (37.f / 128), 0.01f)
+        << "the step after the interval started with the half frame it overran";
+    frames(18);
+    EXPECT_EQ(o.position().x, 200);
+    EXPECT_EQ(doneFrame, 48);
+}
+
 TEST_F(TweenTest, AnIntervalHoldsTheNextStepAndPauseHoldsTheSequence) {
     GameObject& o = object();
     bool done = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/SessionRecorder.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "platform/WorkerPool.h"
@@ -28,7 +29,7 @@ constexpr auto kShortestFrame = std::chrono::duration_cast<Clock::duration>(std:
 
 } // namespace
 
-int runDesktopLoop(Game& game) {
+int runDesktopLoop(Game& game, SessionRecorder* recorder) {
     std::string error;
     auto window = platform::SdlWindow::open(kCanvas, &error);
     if (!window) {
@@ -71,7 +72,9 @@ int runDesktopLoop(Game& game) {
         auto start = Clock::now();
         float seconds = std::chrono::duration<float>(start - last).count();
         last = start;
-        game.frame(std::min(seconds, kLongestFrame));
+        const float step = std::min(seconds, kLongestFrame);
+        game.frame(step);
+        if (recorder) recorder->frame(step);
         // A frame where nothing changed is neither drawn nor shown.
         if (!changed.empty() || window->needsRepaint()) window->present(*canvas, changed);
         changed.clear();

@@ -25,6 +25,16 @@ void dragThrough(Context& ctx, const Args& a) {
     stroke(ctx, findObject(ctx, a[0]).position().xy(), through, parseAmount(a[1], 60));
 }
 
+// A finger's stroke from a canvas point rather than an object: what a recorded session replays,
+// from exactly where the player pressed. One point after the first is a press, a short hold and a
+// lift: a tap on that point.
+void dragAt(Context& ctx, const Args& a) {
+    if (a.size() % 2 != 1) throw Malformed("every point needs an X and a Y");
+    std::vector<engine::Vec2> through;
+    for (std::size_t i = 3; i < a.size(); i += 2) through.push_back({parseFloat(a[i]), parseFloat(a[i + 1])});
+    stroke(ctx, {parseFloat(a[1]), parseFloat(a[2])}, through, parseAmount(a[0], 60));
+}
+
 // How many pixels of a face layer differ from its unpainted picture, on its feature's mask
 // ("inside": where the mask is not clear) or off it ("outside"); a layer without a mask has no
 // outside.
@@ -58,6 +68,7 @@ void expectPainted(Context& ctx, const Args& a) {
 std::vector<Command> strokeCommands() {
     return {
         {"drag-through", 4, 2 + 2 * kMostLegs, "drag-through OBJECT SECONDS X Y [X Y ...]", dragThrough},
+        {"drag-at", 5, 3 + 2 * kMostLegs, "drag-at SECONDS X Y X Y [X Y ...]", dragAt},
         {"expect-painted", 4, 4, "expect-painted LAYER inside|outside MIN MAX", expectPainted},
     };
 }

@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tween.h"
+#include "progression/Economy.h"
 #include "services/AssignAdIds_CB.h"
 #include "studio/DressUpTovel.h"
 
@@ -24,7 +25,6 @@ using scene_objects::setShown;
 
 namespace {
 
-constexpr int kExtraTimeCost = 300;
 constexpr int kExtraSeconds = 20;
 // An early submission cuts a longer wait for the opponent to a few seconds.
 constexpr int kLongestUncutWait = 6;
@@ -257,14 +257,11 @@ void Round::OkaybtnOfFailed() {
 
 void Round::GetMoreTimes() {
     studio_.SoundsPlay();
-    auto& prefs = studio_.engine().prefs();
-    const int coins = prefs.getInt("TotalCoins");
-    if (coins < kExtraTimeCost) {
+    if (!economy::buyExtraTime(studio_.engine().prefs())) {
         // The countdown goes on, so the player can still watch the video or submit.
-        studio_.engine().device().showToast("You need " + std::to_string(kExtraTimeCost) + " coins for more time");
+        studio_.engine().device().showToast("You need " + std::to_string(economy::kExtraTimePrice) + " coins for more time");
         return;
     }
-    prefs.setInt("TotalCoins", coins - kExtraTimeCost);
     GetTimeByVideo();
 }
 

@@ -1,0 +1,129 @@
+// A window session written by the recorder replays headless to the same final picture: a player's
+// taps, held for a while, a drag with uneven steps and the back key, then the script the recorder
+// wrote, played by the driver in a fresh game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "app/Game.h"
+#include "app/ScriptDriver.h"
+#include "app/SessionRecorder.h"
+#include "app/TempFolder.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "support/HeadlessRig.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A player at the window: every frame told to the recorder, as the window's loop does.
+class Player {
+public:
+    Player(Game& game, SessionRecorder& recorder) : game_(game), recorder_(recorder) {}
+
+    void idle(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) {
+            game_.frame(kFrame);
+            recorder_.frame(kFrame);
+        }
+    }
+    engine::Vec2 centre(std::string_view name) {
+        engine::GameObject* object = game_.engine().find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? object->position().xy() : engine::Vec2{};
+    }
+    // A finger held a little off the centre for a while, as no script would tap.
+    void tap(std::string_view name, double hold = 0.15) {
+        const engine::Vec2 at = centre(name) + engine::Vec2{3, -2};
+        input().pressPointer(at);
+        idle(hold);
+        input().movePointer(at + engine::Vec2{1, 1});
+        input().releasePointer(at + engine::Vec2{1, 1});
+        idle(0.4);
+    }
+    // Uneven steps: two or three moves some frames, none in others.
+    void drag(std::string_view name, engine::Vec2 by, int frames) {
+        engine::Vec2 at = centre(name);
+        input().pressPointer(at);
+        idle(kFrame);
+        for (int i = 1; i <= frames; ++i) {
+            if (i % 3 != 0) {
+                at = centre(name) + by * (static_cast<float>(i) / frames);
+                input().movePointer(at);
+            }
+            idle(kFrame);
+        }
+        input().releasePointer(centre(name) + by);
+        idle(0.5);
+    }
+    void back() {
+        input().pressBack();
+        idle(0.6);
+    }
+
+private:
+    engine::Input& input() { return game_.engine().input(); }
+    Game& game_;
+    SessionRecorder& recorder_;
+};
+
+TEST(SessionRecorder, AWindowSessionReplaysHeadlessToTheSameFinalScreenshot) {
+    TempFolder window, replay;
+    std::ostringstream script;
+    testing_support::resetProcessState();
+    {
+        GameOptions options;
+        options.dataDir = window.path();
+        options.seed = 4242;
+        Game game(std::move(options));
+        SessionRecorder recorder(game, script, 4242);
+        game.boot();
+        Player player(game, recorder);
+        player.idle(9.3);
+        player.tap("MenuBtn");
+        player.tap("Playbtn");
+        player.idle(9.4);
+        player.tap("Cross");
+        player.tap("EventsBtn", 0.3);
+        player.idle(0.7);
+        player.tap("FreeModeEvents_ButtonArray[0]");
+        player.idle(3.6);
+        player.tap("longDressBtns[1]");
+        player.drag("longDressBtns[2]", {-300, 0}, 20);
+        player.tap("longDressBtns[4]");
+        player.back();
+        player.idle(1.25);
+        recorder.finish();
+    }
+    testing_support::resetProcessState();
+    const std::string recorded = script.str();
+    EXPECT_NE(recorded.find("tap longDressBtns[1]"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("drag-at "), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("\nback\n"), std::string::npos) << recorded;
+    {
+        GameOptions options;
+        options.dataDir = replay.path();
+        options.seed = 1;
+        Game game(std::move(options));
+        std::istringstream in(recorded);
+        std::ostringstream out;
+        ASSERT_EQ(ScriptDriver(game).run(in, out), 0) << out.str() << "\n" << recorded;
+    }
+    testing_support::resetProcessState();
+    const std::string shown = fileBytes(window.path() / SessionRecorder::kFinalScreenshot);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(shown == fileBytes(replay.path() / SessionRecorder::kFinalScreenshot))
+        << "the replay ends on another picture than the session\n" << recorded;
+}
+
+} // namespace
