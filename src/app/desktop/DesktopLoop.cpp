@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "platform/AssetFolder.h"
 #include "platform/WorkerPool.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/Screenshot.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -28,9 +31,9 @@ constexpr auto kShortestFrame = std::chrono::duration_cast<Clock::duration>(std:
 
 } // namespace
 
-int runDesktopLoop(Game& game) {
+int runDesktopLoop(Game& game, platform::SdlAudio& sound) {
     std::string error;
-    auto window = platform::SdlWindow::open(kCanvas, &error);
+    auto window = platform::SdlWindow::open(kCanvas, platform::assetFolder() / "app" / "icon.png", &error);
     if (!window) {
         std::cerr << "fashion-studio: no window (" << error << ")" << std::endl;
         return 1;
@@ -67,11 +70,18 @@ int runDesktopLoop(Game& game) {
     game.boot();
 
     auto last = Clock::now();
+    bool paused = false;
     while (window->pollEvents(engine.input()) && !engine.device().quitRequested) {
         auto start = Clock::now();
         float seconds = std::chrono::duration<float>(start - last).count();
         last = start;
-        game.frame(std::min(seconds, kLongestFrame));
+        if (paused != !window->active()) {
+            paused = !paused;
+            sound.pause(paused);
+            engine::log().write(paused ? "window: in the background, the game pauses" : "window: in front again, the game goes on");
+        }
+        // A paused game takes no step at all, so no timer, tween or real-time wait moves on.
+        if (!paused) game.frame(std::min(seconds, kLongestFrame));
         // A frame where nothing changed is neither drawn nor shown.
         if (!changed.empty() || window->needsRepaint()) window->present(*canvas, changed);
         changed.clear();

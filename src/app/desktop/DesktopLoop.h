@@ -1,7 +1,11 @@
 #pragma once
 
 class Game;
+namespace platform {
+class SdlAudio;
+}
 
-// Plays the game in a desktop window until it is closed or the game quits. 1 when no window
-// could be opened (the reason goes to standard error), else 0.
-int runDesktopLoop(Game& game);
+// Plays the game in a desktop window until it is closed or the game quits; while the window is
+// not in front (another has the focus, or it is minimised) the game's clock and its sound
+// stand still. 1 when no window could be opened (the reason goes to standard error), else 0.
+int runDesktopLoop(Game& game, platform::SdlAudio& sound);
