@@ -15,11 +15,13 @@ std::optional<std::filesystem::path>& chosen() {
     return folder;
 }
 
+#ifndef __EMSCRIPTEN__
 std::filesystem::path programFolder() {
     std::error_code ec;
     auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path() : program.parent_path();
 }
+#endif
 
 } // namespace
 
