@@ -14,9 +14,9 @@
 #include "engine/Texture.h"
 #include "platform/AssetFolder.h"
 #include "platform/WorkerPool.h"
-#include "platform/sdl/SdlAudio.h"
 #include "platform/Screenshot.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
@@ -28,6 +28,8 @@ constexpr platform::Size kCanvas{1080, 1920};
 constexpr float kLongestFrame = 0.1f;
 // The window's surface has no vsync: this cap sets the pace.
 constexpr auto kShortestFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+// In the background the game only listens for the player's return: a tenth of a second is soon enough.
+constexpr auto kPausedPoll = std::chrono::milliseconds(100);
 
 } // namespace
 
@@ -85,7 +87,8 @@ int runDesktopLoop(Game& game, platform::SdlAudio& sound) {
         // A frame where nothing changed is neither drawn nor shown.
         if (!changed.empty() || window->needsRepaint()) window->present(*canvas, changed);
         changed.clear();
-        std::this_thread::sleep_until(start + kShortestFrame);
+        if (paused) std::this_thread::sleep_until(start + kPausedPoll);
+        else std::this_thread::sleep_until(start + kShortestFrame);
     }
     engine.setDrawHook({});
     game.shownFrame().forget();
