@@ -1,7 +1,7 @@
 # cmake -DSOURCE=<svg> -DPALETTE=<tsv> -DWORK=<svg to write> -DOUTPUT=<png> -DRSVG=<rsvg-convert>
-#       [-DTABLE=<variants tsv> -DROW=<name>] -P RenderSvg.cmake
+#       [-DTABLE=<variants tsv> -DROW=<name>] [-DSIZE=<pixels>] -P RenderSvg.cmake
 # Fills the {{placeholders}} of one picture (from its row of the variants table, then from the
-# palette) and renders it at the size its width and height attributes give.
+# palette) and renders it at the size its width and height attributes give, or SIZE pixels square.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Tsv.cmake)
 
@@ -32,7 +32,11 @@ endif()
 file(WRITE "${WORK}" "${svg}")
 get_filename_component(folder "${OUTPUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${folder}")
-execute_process(COMMAND "${RSVG}" --format png --output "${OUTPUT}" "${WORK}" RESULT_VARIABLE failed)
+set(size "")
+if(DEFINED SIZE)
+  set(size --width ${SIZE} --height ${SIZE})
+endif()
+execute_process(COMMAND "${RSVG}" --format png ${size} --output "${OUTPUT}" "${WORK}" RESULT_VARIABLE failed)
 if(failed)
   file(REMOVE "${OUTPUT}")
   message(FATAL_ERROR "${picture}: rsvg-convert could not render it")

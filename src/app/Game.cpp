@@ -14,7 +14,10 @@
 #else
 #include "platform/CurlWebRequests.h"
 #endif
+#include "platform/AssetFolder.h"
 #include "platform/DataFolder.h"
+#include "platform/ChildProcess.h"
+#include "platform/LinkOpener.h"
 #include "platform/PlayerStore.h"
 #include "platform/PngFiles.h"
 #include "platform/Screenshot.h"
@@ -24,9 +27,6 @@
 #include "services/CrossPromoLink.h"
 
 namespace {
-
-// The build copies fonts, art and sounds into its own assets folder.
-std::filesystem::path assetFolder() { return FS_ASSET_DIR; }
 
 constexpr const char* kCannotSave = "Progress can't be saved right now";
 
@@ -55,15 +55,19 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     auto& log = engine::log();
     log.clearSinks();
     log.addSink([](std::string_view line) { std::cerr << line << "\n"; });
-    addLogFile(log, options_.dataDir / "fashion-studio.log");
+    if (options_.logDir.empty()) options_.logDir = options_.dataDir;
+    if (options_.cacheDir.empty()) options_.cacheDir = options_.dataDir / "cache";
+    addLogFile(log, options_.logDir / "fashion-studio.log");
 
     prefs_ = platform::openPlayerStore(options_.dataDir);
     prefs_->onSaveFailure([this] { device_->showToast(kCannotSave); });
-    if (options_.makeAudio) audio_ = options_.makeAudio(assetFolder());
+    if (options_.makeAudio) audio_ = options_.makeAudio(platform::assetFolder());
     else audio_ = std::make_unique<platform::HeadlessAudio>([this] { return engine_ ? engine_->time().unscaledTime : 0.0; });
-    device_ = options_.makeDevice ? options_.makeDevice() : std::make_unique<engine::Device>();
+    if (options_.makeDevice) device_ = options_.makeDevice();
+    else if (options_.opensFiles) device_ = std::make_unique<platform::DesktopDevice>(platform::launch);
+    else device_ = std::make_unique<engine::Device>();
     resources_ = std::make_unique<engine::Resources>();
-    resources_->setLoader([root = assetFolder()](std::string_view path) { return platform::readFile(root / path); });
+    resources_->setLoader([root = platform::assetFolder()](std::string_view path) { return platform::readFile(root / path); });
 
     engine_ = std::make_unique<engine::Engine>(
         engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
@@ -71,7 +75,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     registerScenes(engine_->scenes());
     GeneralScript::install(*engine_);
     services::installAdServices(*engine_);
-    wirePlatformServices(*engine_, options_.dataDir, options_.opensFiles, [this](engine::Texture& screen) { render(screen); });
+    wirePlatformServices(*engine_, options_.dataDir, options_.cacheDir, options_.opensFiles, [this](engine::Texture& screen) { render(screen); });
 #ifdef __EMSCRIPTEN__
     web_ = std::make_unique<platform::FetchWebRequests>();
 #else

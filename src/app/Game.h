@@ -19,10 +19,15 @@ struct GameOptions {
     std::optional<std::uint64_t> seed;
     // The sound device; without one, sounds are only recorded (headless runs).
     std::function<std::unique_ptr<engine::AudioOut>(const std::filesystem::path& assetFolder)> makeAudio;
-    // A desktop game hands shared pictures to the desktop's viewer; a headless one only records them.
+    // A desktop game hands shared pictures to the desktop's viewer and links to its browser; a
+    // headless one only records them.
     bool opensFiles = false;
     // The phone around the game; without one, its requests are only recorded.
     std::function<std::unique_ptr<engine::Device>()> makeDevice = {};
+    // The log's folder (default: the data folder) and the folder of pictures waiting to be
+    // shared (default: cache/ in the data folder).
+    std::filesystem::path logDir = {};
+    std::filesystem::path cacheDir = {};
 };
 
 class Game {

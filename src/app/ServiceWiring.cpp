@@ -40,13 +40,13 @@ bool inside(const std::filesystem::path& folder, const std::filesystem::path& fi
     return !relative.empty() && *relative.begin() != "..";
 }
 
-void wirePhotos(engine::Engine& engine, const std::filesystem::path& dataDir, bool opensFiles,
-                std::function<void(engine::Texture&)> readScreen) {
+void wirePhotos(engine::Engine& engine, const std::filesystem::path& dataDir, const std::filesystem::path& cacheDir,
+                bool opensFiles, std::function<void(engine::Texture&)> readScreen) {
     auto* photos = engine.findComponent<GeneralScript>();
     if (!photos) return;
     auto& p = photos->platform;
     p.persistentDataPath = dataDir;
-    p.temporaryCachePath = dataDir / "cache";
+    p.temporaryCachePath = cacheDir;
     p.readScreen = [readScreen = std::move(readScreen)](int width, int height) {
         engine::Texture screen(width, height);
         readScreen(screen);
@@ -56,23 +56,25 @@ void wirePhotos(engine::Engine& engine, const std::filesystem::path& dataDir, bo
     p.readFile = [](const std::filesystem::path& file) { return platform::readFile(file); };
     p.saveToGallery = platform::saveToGalleryAsync;
     // Only pictures the game wrote into its own folder go out.
-    p.share = [&engine, dataDir, opensFiles](const std::filesystem::path& file, const std::string&, const std::string&) {
-        if (!inside(dataDir, file)) {
+    p.share = [&engine, dataDir, cacheDir, opensFiles](const std::filesystem::path& file, const std::string&, const std::string&) {
+        if (!inside(dataDir, file) && !inside(cacheDir, file)) {
             engine::log().write("GeneralScript: not sharing a file outside the data folder: " + file.string());
             return;
         }
         auto absolute = std::filesystem::absolute(file).lexically_normal();
-        engine.device().openUrl("file://" + absolute.string());
-        if (opensFiles && !platform::launch({"xdg-open", absolute.string()}))
+        // The desktop's device opens only web links; a picture goes to the viewer directly.
+        if (!opensFiles) engine.device().openUrl("file://" + absolute.string());
+        else if (!platform::launch({"xdg-open", absolute.string()}))
             engine::log().write("GeneralScript: xdg-open could not be started to share " + absolute.string());
     };
 }
 
 } // namespace
 
-void wirePlatformServices(engine::Engine& engine, const std::filesystem::path& dataDir, bool opensFiles,
+void wirePlatformServices(engine::Engine& engine, const std::filesystem::path& dataDir,
+                          const std::filesystem::path& cacheDir, bool opensFiles,
                           std::function<void(engine::Texture& screen)> readScreen) {
     wireRemoteSwitches(engine, dataDir);
     wireAnalytics(engine, dataDir);
-    wirePhotos(engine, dataDir, opensFiles, std::move(readScreen));
+    wirePhotos(engine, dataDir, cacheDir, opensFiles, std::move(readScreen));
 }

@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
 #include "app/SessionRecorder.h"
+#include "platform/AssetFolder.h"
 #include "platform/DataFolder.h"
 #ifdef FS_WITH_SDL
 #include "app/desktop/DesktopLoop.h"
@@ -22,6 +23,7 @@ namespace {
 struct CommandLine {
     bool headless = false;
     bool fresh = false;
+    bool dataDirGiven = false;
     std::filesystem::path script;
     std::filesystem::path record;
     GameOptions game;
@@ -29,8 +31,10 @@ struct CommandLine {
 
 constexpr std::string_view kUsage =
     "usage: fashion-studio [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--record FILE] [--fresh]\n"
-    "  --headless  run without a window (the built-in demo unless a script is given)\n"
-    "  --data-dir  folder of the saved progress, captures and caches\n"
+    "       fashion-studio --help | --version\n"
+    "  --headless  run without a window (the built-in demo, into a new temporary folder unless\n"
+    "              --data-dir is given, or a script)\n"
+    "  --data-dir  folder of everything the game keeps: saved progress, log, captures and caches\n"
     "  --seed      seed of the game's random generator, for repeatable runs\n"
     "  --script    play a driver script and exit with 0 (OK), 1 (FAIL) or 2 (ERROR)\n"
     "  --record    write the window session as a driver script that --script replays\n"
@@ -40,7 +44,6 @@ constexpr std::string_view kUsage =
 std::variant<CommandLine, std::string> parse(int argc, char** argv) {
     CommandLine line;
     line.game.dataDir = platform::defaultDataFolder();
-    bool dataDirGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&]() -> std::optional<std::string_view> {
@@ -57,7 +60,7 @@ std::variant<CommandLine, std::string> parse(int argc, char** argv) {
             if (v->empty()) return std::string(arg) + " needs a value, got \"\"";
             if (arg == "--data-dir") {
                 line.game.dataDir = *v;
-                dataDirGiven = true;
+                line.dataDirGiven = true;
             } else if (arg == "--script") {
                 line.script = *v;
             } else if (arg == "--record") {
@@ -73,7 +76,7 @@ std::variant<CommandLine, std::string> parse(int argc, char** argv) {
             return "unknown argument \"" + std::string(arg) + "\"";
         }
     }
-    if (line.fresh && !dataDirGiven) return std::string("--fresh needs --data-dir");
+    if (line.fresh && !line.dataDirGiven) return std::string("--fresh needs --data-dir");
     if (!line.record.empty() && (line.headless || !line.script.empty())) return std::string("--record records a window session");
     // The replay sets the seed with the driver, which takes a whole number up to 2^31 - 1.
     if (!line.record.empty() && line.game.seed && *line.game.seed > SessionRecorder::kLargestSeed)
@@ -81,7 +84,22 @@ std::variant<CommandLine, std::string> parse(int argc, char** argv) {
     return line;
 }
 
-// Checks the data folder and makes it; the reason when it cannot be used.
+// Picks the game's folders: everything under --data-dir when given; a demo of its own into a new
+// temporary folder, never the player's saves; else the XDG folders of data, state and cache.
+std::optional<std::string> chooseFolders(CommandLine& line) {
+    if (line.dataDirGiven) return std::nullopt;
+    if (line.headless && line.script.empty()) {
+        std::string error;
+        line.game.dataDir = platform::makeRunFolder(error);
+        if (line.game.dataDir.empty()) return "cannot make a temporary folder for the demo: " + error;
+        return std::nullopt;
+    }
+    line.game.logDir = platform::defaultStateFolder();
+    line.game.cacheDir = platform::defaultCacheFolder();
+    return std::nullopt;
+}
+
+// Checks the data folder and makes it, and the log's and cache's; the reason when one cannot be used.
 std::optional<std::string> prepareDataFolder(const CommandLine& line) {
     const auto& folder = line.game.dataDir;
     if (line.fresh) {
@@ -94,6 +112,30 @@ std::optional<std::string> prepareDataFolder(const CommandLine& line) {
     }
     std::string error;
     if (!platform::makeDataFolder(folder, error)) return "cannot use the data folder \"" + folder.string() + "\": " + error;
+    for (const auto* other : {&line.game.logDir, &line.game.cacheDir})
+        if (!other->empty() && !platform::makeDataFolder(*other, error))
+            return "cannot use the folder \"" + other->string() + "\": " + error;
+    return std::nullopt;
+}
+
+// Without its fonts, pictures and sounds the game would play as empty boxes: it says where it
+// looked instead.
+std::optional<std::string> findAssets() {
+    if (!platform::assetFolder().empty()) return std::nullopt;
+    std::string looked;
+    for (auto& folder : platform::assetFolderCandidates()) looked += "\n  " + folder.string();
+    return "cannot find the game's pictures, sounds and fonts; looked in:" + looked +
+           "\nInstall the game (cmake --install) or run it from its build folder.";
+}
+
+// --help and --version answer wherever they stand, with no display, assets or data folder.
+std::optional<std::string_view> answerOnly(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help") return kUsage;
+        if (arg == "--version") return "fashion-studio " FS_VERSION "\n";
+        if (arg == "--data-dir" || arg == "--script" || arg == "--seed") ++i; // a value, whatever it reads
+    }
     return std::nullopt;
 }
 
@@ -111,8 +153,8 @@ int runScript(Game& game, const std::filesystem::path& script) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        std::cout << kUsage;
+    if (auto answer = answerOnly(argc, argv)) {
+        std::cout << *answer;
         return 0;
     }
     auto parsed = parse(argc, argv);
@@ -121,7 +163,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto* line = &std::get<CommandLine>(parsed);
-    if (auto problem = prepareDataFolder(*line)) {
+#ifndef FS_WITH_SDL
+    if (line->script.empty() && !line->headless) {
+        std::cerr << "This build has no window; running the headless demo.\n";
+        line->headless = true;
+    }
+#endif
+    auto problem = findAssets();
+    if (!problem) problem = chooseFolders(*line);
+    if (!problem) problem = prepareDataFolder(*line);
+    if (problem) {
         std::cerr << "fashion-studio: " << *problem << "\n";
         return 2;
     }
@@ -130,8 +181,13 @@ int main(int argc, char** argv) {
     if (!line->record.empty() && !line->game.seed)
         line->game.seed = std::random_device{}() % SessionRecorder::kLargestSeed + 1;
 #ifdef FS_WITH_SDL
+    platform::SdlAudio* sound = nullptr; // the game owns it; the window pauses it
     if (line->script.empty() && !line->headless) {
-        line->game.makeAudio = [](const std::filesystem::path& assets) { return std::make_unique<platform::SdlAudio>(assets); };
+        line->game.makeAudio = [&sound](const std::filesystem::path& assets) {
+            auto audio = std::make_unique<platform::SdlAudio>(assets);
+            sound = audio.get();
+            return audio;
+        };
         line->game.opensFiles = true;
     }
 #endif
@@ -139,19 +195,18 @@ int main(int argc, char** argv) {
     if (!line->script.empty()) return runScript(game, line->script);
     if (line->headless) return runDemo(game);
 #ifdef FS_WITH_SDL
-    if (line->record.empty()) return runDesktopLoop(game);
+    if (line->record.empty()) return runDesktopLoop(game, *sound);
     std::ofstream record(line->record);
     if (!record) {
         std::cerr << "fashion-studio: cannot write " << line->record << "\n";
         return 2;
     }
     SessionRecorder recorder(game, record, *line->game.seed);
-    const int status = runDesktopLoop(game, &recorder);
+    const int status = runDesktopLoop(game, *sound, &recorder);
     recorder.finish();
     std::cout << "recorded the session in " << line->record.string() << std::endl;
     return status;
 #else
-    std::cerr << "This build has no window; running the headless demo.\n";
-    return runDemo(game);
+    return 0; // every run without a window was one of the above
 #endif
 }

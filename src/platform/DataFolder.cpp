@@ -12,11 +12,31 @@
 
 namespace platform {
 
-std::filesystem::path defaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "fashion-studio";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "fashion-studio";
-    return std::filesystem::current_path() / "fashion-studio-data";
+namespace {
+
+// The game's folder under an XDG base folder: the variable's when set, else the given place in
+// the home folder, else beside the working directory.
+std::filesystem::path xdgFolder(const char* variable, const char* underHome, const char* fallback) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg) return std::filesystem::path(xdg) / "fashion-studio";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / underHome / "fashion-studio";
+    return std::filesystem::current_path() / fallback;
+}
+
+} // namespace
+
+std::filesystem::path defaultDataFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share", "fashion-studio-data"); }
+std::filesystem::path defaultStateFolder() { return xdgFolder("XDG_STATE_HOME", ".local/state", "fashion-studio-data"); }
+std::filesystem::path defaultCacheFolder() { return xdgFolder("XDG_CACHE_HOME", ".cache", "fashion-studio-data/cache"); }
+
+std::filesystem::path makeRunFolder(std::string& error) {
+    std::error_code ec;
+    auto pattern = (std::filesystem::temp_directory_path(ec) / "fashion-studio-XXXXXX").string();
+    if (ec) pattern = "/tmp/fashion-studio-XXXXXX";
+    if (!::mkdtemp(pattern.data())) {
+        error = std::strerror(errno);
+        return {};
+    }
+    return pattern;
 }
 
 bool makeDataFolder(const std::filesystem::path& folder, std::string& error) {

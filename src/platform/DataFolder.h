@@ -10,6 +10,13 @@ namespace platform {
 // Where the player's store, captures and caches live: $XDG_DATA_HOME/fashion-studio, else
 // ~/.local/share/fashion-studio, else a folder beside the working directory.
 std::filesystem::path defaultDataFolder();
+// Where the log goes: $XDG_STATE_HOME/fashion-studio, else ~/.local/state/fashion-studio.
+std::filesystem::path defaultStateFolder();
+// Where pictures wait to be shared: $XDG_CACHE_HOME/fashion-studio, else ~/.cache/fashion-studio.
+std::filesystem::path defaultCacheFolder();
+// A new, empty folder of the system's temporary files for one run (the headless demo's
+// pictures); empty with a reason when none could be made.
+std::filesystem::path makeRunFolder(std::string& error);
 
 // Makes the data folder if it is missing; false with a reason when it is not a usable folder.
 bool makeDataFolder(const std::filesystem::path& folder, std::string& error);

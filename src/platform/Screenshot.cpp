@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "platform/AssetFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/PngEncoder.h"
 #include "platform/render/FrameRenderer.h"
@@ -18,7 +19,7 @@ constexpr int kCanvasWidth = 1080;
 constexpr int kCanvasHeight = 1920;
 
 std::unique_ptr<Font> loadFont(const char* file) {
-    const auto path = std::filesystem::path(FS_ASSET_DIR) / "fonts" / file;
+    const auto path = assetFolder() / "fonts" / file;
     auto bytes = readFile(path);
     auto font = bytes ? Font::fromTtf(std::move(*bytes)) : nullptr;
     if (!font) engine::log().write("Screenshot: no font at " + path.string() + "; its text is not drawn");

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "services/AdsInitilizer.h"
+#include "services/HouseAds.h"
 #include "services/DeviceProfile.h"
 #include "services/GameAppmatricadataTovel.h"
 #include "services/RemoteSwitches.h"
@@ -32,8 +33,10 @@ void installAdServices(engine::Engine& engine, const AdSettings& settings) {
 
     auto& banners = kept.createObject("AdBanners");
     auto& screens = kept.createObject("AdScreens");
+    // Both networks show the house's content, in one turn between them.
+    auto house = std::make_shared<HouseAds>();
     auto network = [&](std::string name, const std::string& title) {
-        return &root.addChild(title + "Ads").addComponent<LocalAdNetwork>(std::move(name), buildAdViews(banners, screens, title));
+        return &root.addChild(title + "Ads").addComponent<LocalAdNetwork>(std::move(name), buildAdViews(banners, screens, title, house));
     };
     facade.mediatedNetwork = network("mediated", "Mediated");
     facade.staticNetwork = network("static", "Static");

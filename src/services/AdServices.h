@@ -13,10 +13,12 @@ namespace services {
 //                  CheckInternetConnectivity_CB, AnalyticsLog, WatchRewardedVideoAd_CB,
 //                  GameAppmatricadataTovel, AdsInitilizer, ResumeAd; children MediatedAds and
 //                  StaticAds carry the two LocalAdNetworks
-//   AdBanners      MediatedBanner, StaticBanner
+//   AdBanners      MediatedBanner, StaticBanner: house ads (HouseCard) with AdHeading, AdTitle,
+//                  AdLine, AdPicture and a promoted game's AdAction
 //   AdScreens      MediatedInterstitial, MediatedRewarded, MediatedAppOpen and the Static ones,
-//                  each with its close button ("MediatedInterstitial/AdClose"), countdown
-//                  (AdCountdown) and video progress bar (AdProgress)
+//                  each a house card (AdCard) with the same parts, its close button
+//                  ("MediatedInterstitial/AdClose"), countdown (AdCountdown) and a video's
+//                  progress bar (AdProgress) and countdown to its reward (AdRewardCountdown)
 //   Toasts         Toast, with its ToastText
 void installAdServices(engine::Engine& engine, const AdSettings& settings = {});
 

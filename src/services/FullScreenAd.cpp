@@ -40,7 +40,11 @@ void FullScreenAd::refresh() {
     parts_.close->setActive(closable);
     parts_.countdown->gameObject().setActive(!closable);
     parts_.countdown->text = std::to_string(static_cast<int>(std::ceil(timing_.closeAfter - elapsed)));
-    if (timing_.videoLength > 0) parts_.progress->fillAmount = static_cast<float>(std::min(1.0, elapsed / timing_.videoLength));
+    if (timing_.videoLength > 0) {
+        parts_.progress->fillAmount = static_cast<float>(std::min(1.0, elapsed / timing_.videoLength));
+        const int left = static_cast<int>(std::ceil(timing_.videoLength - elapsed));
+        parts_.rewardCountdown->text = left > 0 ? "Your reward in " + std::to_string(left) : "Reward earned!";
+    }
 }
 
 } // namespace services

@@ -9,8 +9,8 @@
 namespace services {
 
 // A full-screen ad while it is shown: its panel covers the game and takes every touch. The close
-// button appears once the countdown has run out; a video fills its bar over its length and
-// reports the reward only at the end, so closing it early pays nothing. It runs on real time,
+// button appears once the countdown has run out; a video counts down to its reward and fills its
+// bar over its length, and reports the reward only at the end, so closing it early pays nothing. It runs on real time,
 // whatever the game's time scale.
 class FullScreenAd final : public engine::Behaviour<FullScreenAd> {
 public:
@@ -24,6 +24,7 @@ public:
         engine::Ref<engine::Text> countdown;
         engine::Ref<engine::Image> progress;
         engine::Ref<engine::GameObject> close;
+        engine::Ref<engine::Text> rewardCountdown; // a video's seconds to its reward
     };
 
     FullScreenAd(Timing timing, Parts parts) : timing_(timing), parts_(std::move(parts)) {}

@@ -32,7 +32,9 @@ void LocalAdNetwork::setFill(AdKind kind, bool fill) {
 }
 
 void LocalAdNetwork::showBanner() {
-    if (isLoaded(AdKind::Banner)) views_.banner->setActive(true);
+    if (!isLoaded(AdKind::Banner) || bannerShown()) return;
+    card(AdKind::Banner).fill();
+    views_.banner->setActive(true);
 }
 
 void LocalAdNetwork::hideBanner() { views_.banner->setActive(false); }
@@ -41,6 +43,7 @@ bool LocalAdNetwork::show(AdKind kind, std::function<void()> onReward) {
     Slot& s = slot(kind);
     if (!s.loaded) return false;
     FullScreenAd& ad = screen(kind);
+    card(kind).fill();
     s.loaded = false;
     ++s.shown;
     auto tell = [self = engine::Ref<LocalAdNetwork>(this), kind](AdEvent event) {
@@ -65,6 +68,16 @@ FullScreenAd& LocalAdNetwork::screen(AdKind kind) const {
     case AdKind::Banner: break;
     }
     throw std::invalid_argument("a banner is not shown full screen");
+}
+
+HouseCard& LocalAdNetwork::card(AdKind kind) const {
+    switch (kind) {
+    case AdKind::Banner: return *views_.bannerCard;
+    case AdKind::Interstitial: return *views_.interstitialCard;
+    case AdKind::Rewarded: return *views_.rewardedCard;
+    case AdKind::AppOpen: return *views_.appOpenCard;
+    }
+    throw std::invalid_argument("no such kind of ad");
 }
 
 void LocalAdNetwork::loadNext(AdKind kind) {

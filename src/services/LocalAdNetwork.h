@@ -13,8 +13,9 @@ enum class AdKind { Banner, Interstitial, Rewarded, AppOpen };
 enum class AdEvent { Opened, Rewarded, Closed };
 
 // An ad network simulated on the device. It holds at most one ad of each kind, shows banners in
-// a strip at the bottom of the canvas and the other kinds full screen over everything, and loads
-// the next ad of a kind shortly after showing one, as an SDK does. Whether it has ads to give
+// a strip at the bottom of the canvas and the other kinds full screen over everything, each with
+// fresh house content as it comes on screen, and loads the next ad of a kind shortly after
+// showing one, as an SDK does. Whether it has ads to give
 // (fill) is set per kind; tests and the script driver switch it.
 class LocalAdNetwork final : public engine::Behaviour<LocalAdNetwork> {
 public:
@@ -54,6 +55,7 @@ private:
     Slot& slot(AdKind kind) { return slots_[static_cast<std::size_t>(kind)]; }
     const Slot& slot(AdKind kind) const { return slots_[static_cast<std::size_t>(kind)]; }
     FullScreenAd& screen(AdKind kind) const;
+    HouseCard& card(AdKind kind) const;
     void loadNext(AdKind kind);
     void arrived(AdKind kind);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/TempFolder.h"
 
@@ -18,10 +19,10 @@ struct Run {
     std::string output;
 };
 
-// Runs the game with the given arguments (already quoted for the shell); a start-up that hangs
-// is stopped after 30 s.
-Run runGame(const std::string& arguments) {
-    const std::string command = "timeout 30 " + std::string(FS_GAME_BINARY) + " " + arguments + " 2>&1";
+// Runs a program of the game with the given arguments (already quoted for the shell), in the
+// environment the prefix sets; a start-up that hangs is stopped after 30 s.
+Run runProgram(const std::string& environment, const std::string& program, const std::string& arguments) {
+    const std::string command = environment + " timeout 30 '" + program + "' " + arguments + " 2>&1";
     Run run{-1, {}};
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -31,6 +32,8 @@ Run runGame(const std::string& arguments) {
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+Run runGame(const std::string& arguments) { return runProgram("", FS_GAME_BINARY, arguments); }
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -100,6 +103,48 @@ TEST_F(CommandLineTest, AFifoInTheDataFolderIsLeftAloneAndPlayGoesOn) {
         EXPECT_EQ(run.code, 0) << run.output;
         EXPECT_TRUE(fs::is_fifo(data / c.name));
     }
+}
+
+// What only prints works anywhere: without a display, beside other arguments, before any folder.
+TEST_F(CommandLineTest, HelpAndVersionAnswerWithoutADisplayOrAnything) {
+    const fs::path data = folder_ / "never-made";
+    for (const std::string& arguments : std::vector<std::string>{"--help", "--headless --help", "--data-dir '" + data.string() + "' --help"}) {
+        auto run = runProgram("env -u DISPLAY -u WAYLAND_DISPLAY", FS_GAME_BINARY, arguments);
+        EXPECT_EQ(run.code, 0) << arguments;
+        EXPECT_NE(run.output.find("usage: fashion-studio"), std::string::npos) << run.output;
+    }
+    auto run = runProgram("env -u DISPLAY", FS_GAME_BINARY, "--version");
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.output, "fashion-studio " FS_VERSION "\n");
+    EXPECT_FALSE(fs::exists(data));
+}
+
+// A binary copied away from its assets would play as empty boxes: it names where it looked.
+TEST_F(CommandLineTest, ABinaryWithoutItsAssetsSaysWhereItLookedAndExits2) {
+    const fs::path lone = folder_ / "bin" / "fashion-studio";
+    fs::create_directories(lone.parent_path());
+    fs::copy_file(FS_GAME_BINARY, lone);
+    const fs::path data = folder_ / "data";
+    auto run = runProgram("", lone.string(), playIn(data));
+    EXPECT_EQ(run.code, 2) << run.output;
+    EXPECT_NE(run.output.find("cannot find the game's pictures, sounds and fonts"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find((folder_ / "bin" / "assets").string()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find((folder_ / "share" / "fashion-studio").string()), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(data));
+}
+
+// Without --data-dir the store stays in the data folder, the log goes to the state folder.
+TEST_F(CommandLineTest, WithoutADataDirTheLogGoesToTheXdgStateFolder) {
+    const std::string environment = "env HOME='" + (folder_ / "home").string() + "' XDG_DATA_HOME='" +
+                                    (folder_ / "data").string() + "' XDG_STATE_HOME='" + (folder_ / "state").string() +
+                                    "' XDG_CACHE_HOME='" + (folder_ / "cache").string() + "'";
+    auto run = runProgram(environment, FS_GAME_BINARY, "--headless --script '" + script().string() + "'");
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(fs::exists(folder_ / "data" / "fashion-studio" / "prefs.db"));
+    EXPECT_TRUE(fs::exists(folder_ / "state" / "fashion-studio" / "fashion-studio.log"));
+    EXPECT_FALSE(fs::exists(folder_ / "data" / "fashion-studio" / "fashion-studio.log"));
+    EXPECT_TRUE(fs::is_directory(folder_ / "cache" / "fashion-studio"));
+    EXPECT_FALSE(fs::exists(folder_ / "home"));
 }
 
 } // namespace

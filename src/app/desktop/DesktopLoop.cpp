@@ -10,11 +10,14 @@
 
 #include "app/Game.h"
 #include "app/SessionRecorder.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "platform/AssetFolder.h"
 #include "platform/WorkerPool.h"
 #include "platform/Screenshot.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
@@ -26,12 +29,14 @@ constexpr platform::Size kCanvas{1080, 1920};
 constexpr float kLongestFrame = 0.1f;
 // The window's surface has no vsync: this cap sets the pace.
 constexpr auto kShortestFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+// In the background the game only listens for the player's return: a tenth of a second is soon enough.
+constexpr auto kPausedPoll = std::chrono::milliseconds(100);
 
 } // namespace
 
-int runDesktopLoop(Game& game, SessionRecorder* recorder) {
+int runDesktopLoop(Game& game, platform::SdlAudio& sound, SessionRecorder* recorder) {
     std::string error;
-    auto window = platform::SdlWindow::open(kCanvas, &error);
+    auto window = platform::SdlWindow::open(kCanvas, platform::assetFolder() / "app" / "icon.png", &error);
     if (!window) {
         std::cerr << "fashion-studio: no window (" << error << ")" << std::endl;
         return 1;
@@ -68,17 +73,27 @@ int runDesktopLoop(Game& game, SessionRecorder* recorder) {
     game.boot();
 
     auto last = Clock::now();
+    bool paused = false;
     while (window->pollEvents(engine.input()) && !engine.device().quitRequested) {
         auto start = Clock::now();
         float seconds = std::chrono::duration<float>(start - last).count();
         last = start;
-        const float step = std::min(seconds, kLongestFrame);
-        game.frame(step);
-        if (recorder) recorder->frame(step);
+        if (paused != !window->active()) {
+            paused = !paused;
+            sound.pause(paused);
+            engine::log().write(paused ? "window: in the background, the game pauses" : "window: in front again, the game goes on");
+        }
+        // A paused game takes no step at all, so no timer, tween or real-time wait moves on.
+        if (!paused) {
+            const float step = std::min(seconds, kLongestFrame);
+            game.frame(step);
+            if (recorder) recorder->frame(step);
+        }
         // A frame where nothing changed is neither drawn nor shown.
         if (!changed.empty() || window->needsRepaint()) window->present(*canvas, changed);
         changed.clear();
-        std::this_thread::sleep_until(start + kShortestFrame);
+        if (paused) std::this_thread::sleep_until(start + kPausedPoll);
+        else std::this_thread::sleep_until(start + kShortestFrame);
     }
     engine.setDrawHook({});
     game.shownFrame().forget();

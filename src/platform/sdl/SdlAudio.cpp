@@ -35,6 +35,12 @@ SdlAudio::SdlAudio(std::filesystem::path assetFolder) : assets_(std::move(assetF
     Mix_MasterVolume(mixerVolume(master_));
 }
 
+void SdlAudio::pause(bool paused) {
+    if (!open_) return;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
 SdlAudio::~SdlAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);

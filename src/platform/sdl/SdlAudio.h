@@ -26,6 +26,8 @@ public:
     bool playing(Voice voice) const override;
     void setMasterVolume(float volume) override;
     float masterVolume() const override { return master_; }
+    // Holds every voice where it is, music too, while the game is paused, and lets them go on.
+    void pause(bool paused);
 
 private:
     // Enough for music, an ambience and the one-shots of a busy screen at once.

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <algorithm>
 #include <string_view>
+#include <vector>
+
+#include "engine/Log.h"
+#include "platform/DataFolder.h"
 
 namespace platform {
 
@@ -26,7 +30,7 @@ bool drawsNowhere() {
 
 } // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(Size canvas, std::string* error) {
+std::unique_ptr<SdlWindow> SdlWindow::open(Size canvas, const std::filesystem::path& icon, std::string* error) {
     auto fail = [error](const char* what) -> std::unique_ptr<SdlWindow> {
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;
@@ -43,6 +47,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size canvas, std::string* error) {
     window->window_ = SDL_CreateWindow("Fashion Studio", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->window_) return fail("cannot create the window");
+    window->setIcon(icon);
     // The window system's own shared-memory picture: SDL would otherwise put a GPU renderer (or
     // its software stand-in) behind the surface and copy all of it every frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -89,6 +94,46 @@ void SdlWindow::present(const engine::Texture& canvas, std::span<const engine::P
     needsRepaint_ = false;
 }
 
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::setIcon(const std::filesystem::path& icon) {
+    auto bytes = readFile(icon);
+    auto picture = bytes ? engine::Texture::fromFile(std::move(*bytes)) : std::nullopt;
+    if (!picture) {
+        engine::log().write("window: no icon at " + icon.string());
+        return;
+    }
+    // Textures run bottom row first, SDL's surfaces top row first.
+    const int width = picture->width(), height = picture->height();
+    std::vector<engine::Rgba> rows(picture->pixels().size());
+    for (int row = 0; row < height; ++row)
+        std::copy_n(picture->pixels().data() + static_cast<std::size_t>(height - 1 - row) * width, width,
+                    rows.data() + static_cast<std::size_t>(row) * width);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface); // the window keeps its own copy
+    SDL_FreeSurface(surface);
+}
+
+void SdlWindow::toggleFullscreen() {
+    if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        engine::log().write(std::string("window: cannot switch the full screen (") + SDL_GetError() + ")");
+    needsRepaint_ = true;
+}
+
+void SdlWindow::handleWindowEvent(std::uint8_t event) {
+    switch (event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+    default: break;
+    }
+    needsRepaint_ = true;
+}
+
 Letterbox SdlWindow::letterbox() const {
     Size window, drawable;
     SDL_GetWindowSize(window_, &window.width, &window.height);
@@ -104,12 +149,16 @@ void SdlWindow::handle(const SDL_Event& event, engine::Input& input) {
         closed_ = true;
         break;
     case SDL_WINDOWEVENT:
-        needsRepaint_ = true;
+        handleWindowEvent(event.window.event);
         break;
-    case SDL_KEYDOWN:
-        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE))
-            input.pressBack();
+    case SDL_KEYDOWN: {
+        if (event.key.repeat) break;
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) toggleFullscreen();
+        else if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE) input.pressBack();
         break;
+    }
     // SDL also reports touches as mouse events; those are taken from the finger events instead.
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || pointerHeld()) break;

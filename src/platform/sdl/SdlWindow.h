@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,14 +16,16 @@ union SDL_Event;
 namespace platform {
 
 // The desktop window: shows the canvas letterboxed and turns the mouse, touches and the keys
-// into the engine's one pointer and its back key. The canvas is drawn at the window's own
+// into the engine's one pointer and its back key; F11 and Alt+Enter switch it between a window
+// and the full screen. The canvas is drawn at the window's own
 // resolution and copied into the window's surface a changed rectangle at a time: with no GPU
 // (as on many desktops and under Xvfb) a renderer's scaled copy of the whole canvas each frame
 // costs more than all the drawing.
 class SdlWindow {
 public:
-    // Null, with the reason, when there is no display or the window cannot be made.
-    static std::unique_ptr<SdlWindow> open(Size canvas, std::string* error);
+    // Null, with the reason, when there is no display or the window cannot be made. The icon is
+    // a PNG file; without one the desktop shows its own.
+    static std::unique_ptr<SdlWindow> open(Size canvas, const std::filesystem::path& icon, std::string* error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -37,6 +40,10 @@ public:
     // Whether the window must be shown again though the canvas did not change (it was resized
     // or uncovered).
     bool needsRepaint() const { return needsRepaint_; }
+    // Whether the player is in front of the game: the window has the keyboard's focus and is
+    // not minimised. The game pauses while not.
+    bool active() const { return focused_ && !minimised_; }
+    bool fullscreen() const;
 
 private:
     explicit SdlWindow(Size canvas) : canvas_(canvas) {}
@@ -44,11 +51,17 @@ private:
     engine::Vec2 toCanvas(float windowX, float windowY) const;
     bool pointerHeld() const { return mouseHeld_ || finger_.has_value(); }
     void handle(const SDL_Event& event, engine::Input& input);
+    void handleWindowEvent(std::uint8_t event);
+    void setIcon(const std::filesystem::path& icon);
+    void toggleFullscreen();
 
     Size canvas_;
     SDL_Window* window_ = nullptr;
     bool closed_ = false;
     bool needsRepaint_ = true;
+    // A new window has the focus; the desktop says when it goes.
+    bool focused_ = true;
+    bool minimised_ = false;
     // The engine has one pointer: the mouse or the first finger down owns it until it lifts.
     bool mouseHeld_ = false;
     std::optional<std::int64_t> finger_;
