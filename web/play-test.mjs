@@ -54,6 +54,7 @@ function expect(what, ok) {
 
 try {
   await open();
+  await tap('AcceptBtn'); // a new player's privacy consent, on the splash
   await waitForScene('EventSelection');
   await page.screenshot({ path: `${shots}/web-choice.png` });
   await tap('DressUpBtn');
