@@ -68,6 +68,7 @@ int runDesktopLoop(Game& game) {
 
     auto last = Clock::now();
     while (window->pollEvents(engine.input()) && !engine.device().quitRequested) {
+        if (window->takeCameBack()) game.cameToForeground();
         auto start = Clock::now();
         float seconds = std::chrono::duration<float>(start - last).count();
         last = start;

@@ -32,6 +32,7 @@ void frame() {
     double seconds = std::min((now - running->lastMs) / 1000.0, kLongestFrame);
     running->lastMs = now;
     running->page.pollEvents(running->game.engine().input());
+    if (running->page.takeCameBack()) running->game.cameToForeground();
     running->game.frame(static_cast<float>(seconds));
     running->game.render(running->canvas);
     running->page.present(running->canvas);

@@ -105,6 +105,12 @@ void SdlWindow::handle(const SDL_Event& event, engine::Input& input) {
         break;
     case SDL_WINDOWEVENT:
         needsRepaint_ = true;
+        // Restored from the task bar, or back in front after another window had the focus.
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) away_ = true;
+        if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) && away_) {
+            away_ = false;
+            cameBack_ = true;
+        }
         break;
     case SDL_KEYDOWN:
         if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE))

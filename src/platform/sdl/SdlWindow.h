@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/Input.h"
 #include "engine/Texture.h"
@@ -37,6 +38,8 @@ public:
     // Whether the window must be shown again though the canvas did not change (it was resized
     // or uncovered).
     bool needsRepaint() const { return needsRepaint_; }
+    // Whether the window came back to the foreground since the last call.
+    bool takeCameBack() { return std::exchange(cameBack_, false); }
 
 private:
     explicit SdlWindow(Size canvas) : canvas_(canvas) {}
@@ -49,6 +52,8 @@ private:
     SDL_Window* window_ = nullptr;
     bool closed_ = false;
     bool needsRepaint_ = true;
+    bool away_ = false;
+    bool cameBack_ = false;
     // The engine has one pointer: the mouse or the first finger down owns it until it lifts.
     bool mouseHeld_ = false;
     std::optional<std::int64_t> finger_;

@@ -6,7 +6,7 @@
 
 namespace {
 
-enum EventKind { kDown, kMove, kUp, kBack };
+enum EventKind { kDown, kMove, kUp, kBack, kForeground };
 constexpr int kFieldsPerEvent = 5; // kind, x, y, element width, element height
 
 // The element fills the page; CSS letterboxes the picture inside it. Pointer events cover
@@ -37,6 +37,9 @@ EM_JS(void, fs_canvas_listen, (int width, int height), {
         if (event.repeat || (event.key !== 'Escape' && event.key !== 'Backspace')) return;
         event.preventDefault();
         events.push([3, 0, 0, 0, 0]);
+    });
+    document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'visible') events.push([4, 0, 0, 0, 0]);
     });
     history.pushState({ game: true }, "");
     window.addEventListener('popstate', () => {
@@ -85,6 +88,10 @@ void WebCanvas::pollEvents(engine::Input& input) {
             const float* event = &batch[static_cast<std::size_t>(i * kFieldsPerEvent)];
             if (static_cast<int>(event[0]) == kBack) {
                 input.pressBack();
+                continue;
+            }
+            if (static_cast<int>(event[0]) == kForeground) {
+                cameBack_ = true;
                 continue;
             }
             Size element{static_cast<int>(event[3]), static_cast<int>(event[4])};

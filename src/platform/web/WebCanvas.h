@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "engine/Input.h"
 #include "engine/Texture.h"
 #include "platform/Letterbox.h"
@@ -16,9 +18,12 @@ public:
     void pollEvents(engine::Input& input);
     // Shows a picture of the canvas's size, bottom row first as engine textures are.
     void present(const engine::Texture& canvas);
+    // Whether the tab came back into view since the last call.
+    bool takeCameBack() { return std::exchange(cameBack_, false); }
 
 private:
     Size canvas_;
+    bool cameBack_ = false;
 };
 
 } // namespace platform
