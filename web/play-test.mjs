@@ -85,10 +85,10 @@ try {
   await tap('MediatedInterstitial/AdClose');
   await page.waitForTimeout(1000);
   await tap('Continue');
+  // The chest's own interstitial would come within 30 s of the last one: none shows.
   await waitForShown('ChestPanle');
-  await page.waitForTimeout(3500);
-  await tap('MediatedInterstitial/AdClose');
   await waitForShown('NothanksBtn');
+  expect('no second interstitial on the chest', (await shown('MediatedInterstitial')) === '');
   await page.screenshot({ path: `${shots}/web-chest.png` });
   await tap('NothanksBtn');
   const coins = await stored('TotalCoins');
