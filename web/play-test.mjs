@@ -136,6 +136,7 @@ try {
          shares.some(share => share > 0 && share < 100) && shares.at(-1) === 100);
   const cdp = await context.newCDPSession(page);
   await checkManifest(cdp);
+  await tap('AcceptBtn'); // a new player's privacy consent, on the splash
   await waitForScene('EventSelection');
   const element = await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height, c.clientWidth, c.clientHeight]; });
   expect(`the canvas holds ${element[0]} x ${element[1]} pixels for ${element[2]} x ${element[3]} CSS px`,
@@ -182,10 +183,10 @@ try {
   await tap('MediatedInterstitial/AdClose');
   await page.waitForTimeout(1000);
   await tap('Continue');
+  // The chest's own interstitial would come within 30 s of the last one: none shows.
   await waitForShown('ChestPanle');
-  await page.waitForTimeout(3500);
-  await tap('MediatedInterstitial/AdClose');
   await waitForShown('NothanksBtn');
+  expect('no second interstitial on the chest', (await shown('MediatedInterstitial')) === '');
   await page.screenshot({ path: `${shots}/web-chest.png` });
   await tap('NothanksBtn');
   const coins = await stored('TotalCoins');

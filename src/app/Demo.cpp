@@ -59,8 +59,9 @@ int runDemo(Game& game) {
     play(game, 1.5f);
     shots.takeScene(); // the logo
     play(game, 4);
-    shots.takeScene(); // the splash
-    play(game, 3.5f);
+    shots.takeScene(); // the splash, asking a new player's consent
+    tap(game, "AcceptBtn");
+    play(game, 4);
     shots.takeScene(); // the dress-or-make-up choice
     tap(game, "DressUpBtn");
     play(game, 8); // the loader fills, then waits for a tap

@@ -25,6 +25,7 @@
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
 #include "services/CrossPromoLink.h"
+#include "services/ResumeAd.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ Game::~Game() {
 }
 
 void Game::boot() { engine_->scenes().load(0); }
+
+void Game::cameToForeground() {
+    if (auto* resume = engine_->findComponent<ResumeAd>()) resume->OnApplicationForeground();
+}
 
 void Game::render(engine::Texture& canvas) { shown_.read(*engine_, canvas); }
 

@@ -41,6 +41,8 @@ public:
 
     // Starts as at launch, with the scene at build index 0.
     void boot();
+    // The player came back to the game from another app or the task bar.
+    void cameToForeground();
     // One frame of the given real seconds.
     void frame(float seconds) { engine_->tick(seconds); }
     // The current frame in a texture (photos): a copy of the window's when it drew it at that size.

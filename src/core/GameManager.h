@@ -20,6 +20,9 @@ public:
     int LeftCounter = 0;
     int SelectedState = 0;
     bool isLockedClicked = false;
+    // The hub has shown and the studio has yet to see its first category selection since: that
+    // selection leaves a locked-item preview alone. False until a hub shows in this run.
+    bool isfirstTime = false;
     int Scoring = 0;
     bool SubmitIsTrue = false;
     bool DescriptionBool = false;

@@ -55,7 +55,7 @@ void MainSelectionTovel::onEnable() { ad_facade::showBanner(); }
 
 void MainSelectionTovel::start() {
     publish();
-    isfirstTime = true;
+    GameManager::instance().isfirstTime = true;
     resetRecord();
     auto& prefs = engine().prefs();
     if (!prefs.hasKey("LevelPofilePlayerd")) prefs.setInt("LevelPofilePlayerd", 0);
@@ -226,8 +226,8 @@ void MainSelectionTovel::chooseCompetition() {
     record.PopOnHandler = true;
     if (auto* ads = AssignAdIds_CB::instance)
         if (auto* log = ads->analytics.get()) {
-            log->record("Progression Start MultiPlayer_Mode");
-            log->record("Design Main_Selection:MultiPlayer_Mode:Level_Start");
+            log->progression("Start", "MultiPlayer_Mode");
+            log->design("Main_Selection:MultiPlayer_Mode:Level_Start");
         }
     loadAfterPause();
 }
@@ -316,7 +316,5 @@ engine::HandlerTable MainSelectionTovel::handlerTable() {
 
 engine::FieldTable MainSelectionTovel::fieldTable() {
     using M = MainSelectionTovel;
-    // The flag lives in a base that does not start the object: name the class so it is read
-    // through this one.
-    return {engine::field("EventNo", &M::EventNo), engine::field<M, bool>("isfirstTime", &M::isfirstTime)};
+    return {engine::field("EventNo", &M::EventNo)};
 }

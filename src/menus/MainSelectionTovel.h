@@ -13,8 +13,8 @@
 // The selection hub: level, experience, coins and avatar on a top bar that slides in, and the two
 // mode buttons (the competition locked until a first free event is finished, or open at once in
 // launch variant 1). Also the sound switch, the store and privacy links, the way home and the
-// storage-permission prompt. What the later scenes read of it (`Instance`, `EventNo`,
-// `isfirstTime`) is the core's SelectionHub.
+// storage-permission prompt. What the later scenes read of it (`Instance`, `EventNo`) is the
+// core's SelectionHub.
 class MainSelectionTovel final : public engine::Behaviour<MainSelectionTovel>, public SelectionHub {
 public:
     static constexpr std::string_view kTypeName = "MainSelectionTovel";

@@ -2,7 +2,10 @@
 
 #include "photo/GeneralScript.h"
 #include "scenes/ui/Kit.h"
+#include "services/AdSettings.h"
 #include "services/Adspref.h"
+#include "services/CrossPromotionImages.h"
+#include "services/FixedPromotions.h"
 #include "services/RewardVideoAdCaller_CB.h"
 #include "services/TestAdCalls.h"
 
@@ -34,6 +37,30 @@ constexpr float kTopRow = 560;
 constexpr float kRowStep = 132;
 constexpr engine::Vec2 kButtonSize{720, 112};
 
+constexpr const char* kPromotionCaptions[] = {"More looks", "More make-up", "More games"};
+
+// The fixed promotion: one of three pictures, the next one in each scene of a run, and a link to
+// the developer's store page; the card pops in a moment after it opens.
+engine::GameObject& fixedPromotion(engine::GameObject& panel) {
+    auto& promotion = ui::popUp(panel, "CrossPromoPanel", {860, 760});
+    auto& card = *promotion.find("Card");
+    card.addComponent<services::CrossApper>();
+    auto& images = card.addComponent<services::CrossPromotionImages>();
+    for (int i = 0; i < 3; ++i) {
+        auto& picture = ui::picture(card, ui::indexed("CPImages", i), {0, 110, 0}, {300, 400}, engine::Color::white(), "promo/panel");
+        ui::label(picture.gameObject(), "Caption", {0, 0, 0}, kPromotionCaptions[i], 48, color(palette::Plum), true, 260);
+        picture.gameObject().setActive(false);
+        images.CPImages[i] = &picture.gameObject();
+    }
+    auto& link = ui::button(card, "CrossPromotionObj", {0, -190, 0}, {400, 120}, color(palette::Rose), "See our games");
+    auto& target = link.gameObject().addComponent<services::CrossPromotionObj>();
+    target.url = services::AdSettings{}.moreGames;
+    link.addListener(target, "CrossPromtionInvoke");
+    ui::button(card, "CloseBtn", {0, -310, 0}, {300, 100}, color(palette::Petal), "Close", color(palette::Plum))
+        .addListener([&promotion] { promotion.setActive(false); });
+    return promotion;
+}
+
 } // namespace
 
 void buildAdTestScene(engine::Scene& scene) {
@@ -57,4 +84,9 @@ void buildAdTestScene(engine::Scene& scene) {
     y -= kRowStep;
     auto& share = ui::button(panel, "ShareBtn", {0, y, 0}, kButtonSize, color(palette::Plum), "Capture and share");
     if (auto* photos = GeneralScript::_instance) share.addListener(*photos, "TakeSSAndShare");
+    y -= kRowStep;
+    auto& cross = ui::button(panel, "CrossPromoBtn", {0, y, 0}, kButtonSize, color(palette::Navy), "Show cross-promotion");
+    auto& opener = cross.gameObject().addComponent<services::ShowCrossPromotion_CB>();
+    opener.promo = &fixedPromotion(panel);
+    cross.addListener(opener, "ShowCrossPromo");
 }

@@ -303,10 +303,11 @@ GameObject& dailyGift(GameObject& canvas) {
     video.OnWatchVideoSuccess.addListener(box, "DoubleRewardFun");
     twice.gameObject().setActive(false);
     box.DoubleRewardBtn = &twice.gameObject();
-    // The gift is paid once it is counted; closing leaves the player on the hub.
+    // The gift is paid once it is counted; Collect goes on through the loader to the choice
+    // screen, as every gift box ends.
     auto& cross = ui::button(panel, "Cross", {0, -570, 0}, {360, 120}, Color::white(), "Collect", color(palette::Plum));
     cross.gameObject().localScale = {0, 0, 1};
-    cross.addListener([&panel] { panel.setActive(false); });
+    cross.addListener(box, "Continue");
     box.Cross = &cross.gameObject();
     panel.setActive(false);
     return panel;

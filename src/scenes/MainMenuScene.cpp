@@ -26,10 +26,7 @@ constexpr menu_panels::Link kLinks[] = {
 
 GameObject& privacyPanel(GameObject& canvas, MainMenuTovel& menu) {
     auto& panel = popUp(canvas, "PrivacyPanel", {880, 820});
-    ui::label(panel, "Heading", {0, 300, 0}, "Your privacy", 70, color(palette::Plum), true);
-    ui::label(panel, "Body", {0, 80, 0},
-                   "Your looks and progress stay on this device. Ads and anonymous play statistics help keep the game free.",
-                   46, color(palette::Ink), false, 760);
+    menu_panels::privacyWords(panel);
     ui::button(panel, "ReadBtn", {0, -150, 0}, {420, 110}, color(palette::Petal), "Read the policy", color(palette::Plum))
         .addListener(menu, "VisitSite");
     ui::button(panel, "AcceptBtn", {0, -290, 0}, {420, 120}, color(palette::Rose), "Accept").addListener(menu, "AcceptPrivacy");

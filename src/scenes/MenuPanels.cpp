@@ -15,6 +15,13 @@ engine::GameObject& popUp(engine::GameObject& canvas, std::string name, engine::
     return dim;
 }
 
+void privacyWords(engine::GameObject& panel) {
+    ui::label(panel, "Heading", {0, 300, 0}, "Your privacy", 70, color(palette::Plum), true);
+    ui::label(panel, "Body", {0, 80, 0},
+              "Your looks and progress stay on this device. Ads and anonymous play statistics help keep the game free.", 46,
+              color(palette::Ink), false, 760);
+}
+
 void linkRow(engine::GameObject& canvas, engine::Component& controller, std::span<const Link> links, float y) {
     for (const auto& link : links)
         ui::button(canvas, link.name, {link.x, y, 0}, {300, 110}, Color::white(), link.caption, color(palette::Plum))

@@ -11,6 +11,8 @@ namespace menu_panels {
 
 // A hidden popup: the screen dimmed behind a white card (its child "Card") of the given size.
 engine::GameObject& popUp(engine::GameObject& canvas, std::string name, engine::Vec2 size);
+// The privacy panel's heading and words, the same wherever it is asked.
+void privacyWords(engine::GameObject& panel);
 
 // A row of white pill links, each running a handler of the screen's controller.
 struct Link {

@@ -8,9 +8,12 @@
 #include "menus/SplashAnimTovel.h"
 #include "menus/SplashAnmation.h"
 #include "menus/Splashoading.h"
+#include "scenes/MenuPanels.h"
 #include "scenes/ui/Kit.h"
-#include "services/SelfCrossPromotionHandler.h"
 #include "services/AbTestingSet.h"
+#include "services/AdsInitilizer.h"
+#include "services/PrivacyPanel_CB.h"
+#include "services/SelfCrossPromotionHandler.h"
 
 namespace {
 
@@ -25,6 +28,23 @@ void popTitle(engine::GameObject& splash, float seconds) {
         const float s = 0.6f + 0.4f * engine::applyEase(engine::Ease::OutBack, std::min(seconds / kTitlePopSeconds, 1.f));
         title->localScale = {s, s, 1};
     }
+}
+
+// Asked on the first launch, before anything else: the ads start only once the player accepts,
+// and the bar fills only then. A returning player's stored answer goes straight on.
+void consentPanel(engine::GameObject& splash, Splashoading& filler) {
+    auto& panel = menu_panels::popUp(splash, "PPPanel", {880, 820});
+    menu_panels::privacyWords(panel);
+    auto& privacy = splash.addComponent<PrivacyPanel_CB>();
+    privacy.PPPanel = &panel;
+    ui::button(panel, "ReadBtn", {0, -150, 0}, {420, 110}, color(palette::Petal), "Read the policy", color(palette::Plum))
+        .addListener(privacy, "VisitWebsite");
+    ui::button(panel, "AcceptBtn", {0, -290, 0}, {420, 120}, color(palette::Rose), "Accept")
+        .addListener(privacy, "AcceptOurPrivacyPolicy");
+    privacy.OnAcceptPolicy.addListener([&engine = splash.engine()] {
+        if (auto* ads = engine.findComponent<AdsInitilizer>()) ads->CallAdsNow();
+    });
+    privacy.OnAcceptPolicy.addListener(filler, "LoadingFill");
 }
 
 } // namespace
@@ -45,7 +65,8 @@ void buildSplashScene(engine::Scene& scene) {
     bar.fillAmount = 0;
     ui::label(splash, "LoadingLabel", {0, -690, 0}, "Loading...", 46, color(palette::Ink));
 
-    splash.addComponent<Splashoading>().Bar = &bar;
+    auto& filler = splash.addComponent<Splashoading>();
+    filler.Bar = &bar;
     splash.addComponent<SplashAnmation>();
     splash.addComponent<StartAnalytics>();
     splash.addComponent<AbTestingSet>();
@@ -53,6 +74,7 @@ void buildSplashScene(engine::Scene& scene) {
     splash.addComponent<SplashAnimTovel>();
     // Start-up only refreshes the catalogue's cache; the menu's panel shows it.
     splash.addComponent<services::SelfCrossPromotionHandler>().SplashLoadCrossPromotion = true;
+    consentPanel(splash, filler);
     auto& animator = splash.addComponent<engine::Animator>();
-    animator.addState({"Intro", kTitlePopSeconds, false, {{kTitlePopSeconds, "StartLoading", {}}}, popTitle});
+    animator.addState({"Intro", kTitlePopSeconds, false, {{kTitlePopSeconds, "ShowPolicy", {}}}, popTitle});
 }

@@ -24,6 +24,7 @@
 #include "scenes/CelebrationEffects.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioWidgets.h"
+#include "services/HideAndShowBanner.h"
 #include "services/RewardVideoAdCaller_CB.h"
 #include "studio/DressUpTovel.h"
 
@@ -250,6 +251,8 @@ void buildStudioChest(GameObject& canvas, DressUpTovel& studio) {
     const Color dim{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.94f};
     auto& panel = ui::image(layer, "ChestPanle", {0, 0, 0}, {1080, 1920}, dim).gameObject();
     auto& box = panel.addComponent<GiftBoxScriptTovel>();
+    // On a 3:4 screen the banner would sit over "No thanks" and the claim.
+    panel.addComponent<HideAndShowBanner>();
     buildChest(panel, box);
     buildBars(panel, box);
     buildBanner(panel, box);

@@ -17,6 +17,7 @@
 #include "scenes/LockTable.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioWidgets.h"
+#include "services/HideAndShowBanner.h"
 #include "services/WatchRewardedVideoAd_CB.h"
 #include "studio/Checker.h"
 #include "studio/DressUpTovel.h"
@@ -159,6 +160,8 @@ void addStudioLocks(engine::Scene& scene, DressUpTovel& studio) {
     auto& canvas = *videoOffer.parent();
     auto& shortPurse = needMoreCoins(canvas);
     for (auto* panel : {studio.ItemsUnlockPanleOnCoins.get(), &videoOffer, &shortPurse}) lowerPanel(*panel);
+    // The offers sit just above the banner: it stays away while one is open, whatever asks for it.
+    for (auto* offer : {studio.ItemsUnlockPanleOnCoins.get(), &videoOffer}) offer->addComponent<HideAndShowBannerUnlock>();
     setStage(studio, shortPurse, unlockedNotice(canvas));
     for (const auto& run : lock_table::kItemLocks)
         for (int n = run.first; n < run.first + run.count; ++n) {

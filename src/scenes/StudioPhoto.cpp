@@ -53,8 +53,11 @@ void buildStudioPhoto(GameObject& canvas, DressUpTovel& studio) {
     // Above the make-up switch while styling, and on the final-look view.
     if (auto* bar = studio.MainGrid.get())
         ui::pictureButton(*bar, "CameraBtn", {440, 770, 0}, {130, 130}, Color::white(), kCamera).addListener(studio, "GoForSS");
-    if (auto* finalLook = studio.SemiFinalGrid.get())
+    if (auto* finalLook = studio.SemiFinalGrid.get()) {
         ui::pictureButton(*finalLook, "FinalCameraBtn", {420, 0, 0}, {130, 130}, Color::white(), kCamera).addListener(studio, "GoForSS");
+        // The finished look straight to the share sheet, without the preview card.
+        roundedButton(*finalLook, "FinalShareBtn", {400, 240, 0}, {200, 90}, palette::kPlum, "Share").addListener(studio, "ShareScreen");
+    }
 
     // The panel's own picture and first child are the flash of the shutter, gone once the photo shows.
     auto& panel = picture(canvas, "PanelForImage", {0, 0, 0}, {1080, 1920}, Color::white());

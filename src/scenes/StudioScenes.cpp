@@ -212,10 +212,13 @@ void buildDrawingTools(GameObject& canvas, DressUpTovel& studio) {
     studio.painting().DrwingObj = &layer;
 }
 
+// The countdown sits on the bar below the strips, over the half switches, where no framing ever
+// puts her; it takes no touch, so the switches under it still work.
 void buildAdCountdown(GameObject& canvas, DressUpTovel& studio) {
-    studio.loadIngTextBg = &picture(canvas, "loadIngTextBg", {0, 700, 0}, {620, 100},
-                                    Color{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.85f}, shape::kRounded);
-    studio.loadingAdText = &ui::label(canvas, "loadingAdText", {0, 700, 0}, "Loading Ad in 3", 48, Color::white(), false, ui::kParentWidth);
+    constexpr engine::Vec3 kAt{0, -556, 0};
+    studio.loadIngTextBg = &picture(canvas, "loadIngTextBg", kAt, {680, 100}, palette::kPlum, shape::kRounded);
+    studio.loadIngTextBg->getComponent<engine::Image>()->raycastTarget = false;
+    studio.loadingAdText = &ui::label(canvas, "loadingAdText", kAt, "Loading Ad in 3", 48, Color::white(), false, ui::kParentWidth);
     studio.adRhythm = &studio.gameObject().addComponent<StudioAdRhythm>();
 }
 

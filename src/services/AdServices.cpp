@@ -4,6 +4,7 @@
 #include "services/AdsInitilizer.h"
 #include "services/HouseAds.h"
 #include "services/DeviceProfile.h"
+#include "services/FullScreenPacing.h"
 #include "services/GameAppmatricadataTovel.h"
 #include "services/RemoteSwitches.h"
 #include "services/ResumeAd.h"
@@ -28,8 +29,9 @@ void installAdServices(engine::Engine& engine, const AdSettings& settings) {
     facade.analytics = &root.addComponent<AnalyticsLog>();
     root.addComponent<WatchRewardedVideoAd_CB>();
     root.addComponent<GameAppmatricadataTovel>();
-    auto& initializer = root.addComponent<AdsInitilizer>();
+    root.addComponent<AdsInitilizer>();
     root.addComponent<ResumeAd>();
+    auto& pacing = root.addComponent<FullScreenPacing>();
 
     auto& banners = kept.createObject("AdBanners");
     auto& screens = kept.createObject("AdScreens");
@@ -40,10 +42,11 @@ void installAdServices(engine::Engine& engine, const AdSettings& settings) {
     };
     facade.mediatedNetwork = network("mediated", "Mediated");
     facade.staticNetwork = network("static", "Static");
+    pacing.watch(*facade.mediatedNetwork);
+    pacing.watch(*facade.staticNetwork);
 
     buildToastOverlay(kept.createObject("Toasts"));
     root.setActive(true);
-    if (settings.startWithApp) initializer.startNetworks();
 }
 
 } // namespace services

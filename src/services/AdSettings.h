@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "services/AppIdentity.h"
+
 // Whether the loaders show the banner again when the player moves on from them.
 enum class ShowBannerEnum { hideBanner = 0, showBanner = 1 };
 
@@ -10,7 +12,7 @@ namespace services {
 // take theirs from here when they are created.
 struct AdSettings {
     std::string textToShare = "Style a look of your own in Fashion Studio!";
-    std::string ratesusAndroid = "https://play.google.com/store/apps/details?id=com.fashionstudio.dressup";
+    std::string ratesusAndroid = app_identity::storePage(app_identity::kAppId);
     std::string privacypolicy = "https://fashionstudio.example/privacy";
     std::string moreGames = "https://play.google.com/store/apps/developer?id=Fashion+Studio+Games";
     std::string pingAddress = "8.8.8.8";
@@ -18,9 +20,6 @@ struct AdSettings {
     bool IsForFamily = false;       // a family-audience build: mediated ads only when "showAds" says so
     bool SetLowEndDevices = false;  // skip the mediated network on phones with little memory
     bool wantToSkipFirstAd = false; // panels with an ad caller request nothing
-    // The networks start on the privacy consent (AdsInitilizer.CallAdsNow) instead of with the app;
-    // on until the main menu asks for the consent.
-    bool startWithApp = true;
 };
 
 } // namespace services

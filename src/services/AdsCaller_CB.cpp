@@ -5,6 +5,7 @@
 #include "services/AdNetworkChoice.h"
 #include "services/AssignAdIds_CB.h"
 #include "services/EventReporting.h"
+#include "services/FullScreenPacing.h"
 
 using services::AdKind;
 
@@ -27,6 +28,8 @@ void AdsCaller_CB::onEnable() {
 void AdsCaller_CB::checkThenShow() {
     auto* facade = AssignAdIds_CB::instance;
     if (!facade) return;
+    // Too soon after the last full-screen ad: dropped, as a request offline is.
+    if (auto* pacing = services::FullScreenPacing::instance; pacing && !pacing->interstitialAllowed()) return;
     facade->connectivity->CheckInternetConnection([self = engine::Ref<AdsCaller_CB>(this)](bool ok, int ping) {
         if (auto* caller = self.get()) services::guarded([&] { caller->showInterstitial(ok, ping); });
     });

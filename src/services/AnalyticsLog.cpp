@@ -29,34 +29,37 @@ void AnalyticsLog::initialize() {
 }
 
 void AnalyticsLog::progression(std::string_view status, std::string_view level) {
-    emit(text("Progression", text(status, level)), json{{"channel", "progression"}, {"status", status}, {"level", level}}.dump());
+    emit("progression", text("Progression", text(status, level)),
+         json{{"channel", "progression"}, {"status", status}, {"level", level}}.dump());
 }
 
 void AnalyticsLog::design(std::string_view eventId) {
-    emit(text("Design", eventId), json{{"channel", "design"}, {"event", eventId}}.dump());
+    emit("design", text("Design", eventId), json{{"channel", "design"}, {"event", eventId}}.dump());
 }
 
 void AnalyticsLog::ad(std::string_view action, std::string_view type, std::string_view network, std::string_view placement) {
-    emit(text("Ad", text(action, text(type, text(network, placement)))),
+    emit("ad", text("Ad", text(action, text(type, text(network, placement)))),
          json{{"channel", "ad"}, {"action", action}, {"type", type}, {"network", network}, {"placement", placement}}.dump());
 }
 
 void AnalyticsLog::custom(std::string_view eventName, std::string_view key, std::string_view value) {
-    emit(text(eventName, std::string(key) + "=" + std::string(value)),
+    emit("custom", text(eventName, std::string(key) + "=" + std::string(value)),
          json{{"channel", "custom"}, {"event", eventName}, {"data", {{key, value}}}}.dump());
-}
-
-void AnalyticsLog::record(std::string event) {
-    auto line = json{{"channel", "text"}, {"event", event}}.dump();
-    emit(std::move(event), std::move(line));
 }
 
 bool AnalyticsLog::contains(std::string_view text) const {
     return std::any_of(events_.begin(), events_.end(), [&](auto& event) { return event.find(text) != std::string::npos; });
 }
 
-void AnalyticsLog::emit(std::string text, std::string jsonLine) {
+bool AnalyticsLog::contains(std::string_view channel, std::string_view text) const {
+    for (std::size_t i = 0; i < events_.size(); ++i)
+        if (channels_[i] == channel && events_[i].find(text) != std::string::npos) return true;
+    return false;
+}
+
+void AnalyticsLog::emit(std::string_view channel, std::string text, std::string jsonLine) {
     events_.push_back(std::move(text));
+    channels_.emplace_back(channel);
     if (sink_) sink_(jsonLine);
     else waiting_.push_back(std::move(jsonLine));
 }

@@ -30,19 +30,20 @@ public:
     void design(std::string_view eventId);
     void ad(std::string_view action, std::string_view type, std::string_view network, std::string_view placement);
     void custom(std::string_view eventName, std::string_view key, std::string_view value);
-    // An event already in its text form; its line carries only the text.
-    void record(std::string event);
 
     const std::vector<std::string>& events() const { return events_; }
     bool contains(std::string_view text) const;
+    // Sent on that channel: "progression", "design", "ad" or "custom".
+    bool contains(std::string_view channel, std::string_view text) const;
 
 private:
-    void emit(std::string text, std::string jsonLine);
+    void emit(std::string_view channel, std::string text, std::string jsonLine);
 
     Sink sink_;
     std::vector<std::string> waiting_;
     bool initialized_ = false;
     std::vector<std::string> events_;
+    std::vector<std::string> channels_; // of each event
 };
 
 } // namespace services

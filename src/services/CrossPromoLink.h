@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Reflection.h"
 #include "engine/WebRequests.h"
+#include "services/AppIdentity.h"
 
 namespace engine {
 class Engine;
@@ -18,8 +19,8 @@ struct CrossPromoSettings {
     engine::WebRequests* web = nullptr;
     std::filesystem::path dataFolder;
     std::string configFileUrl; // empty: the catalogue is never downloaded
-    std::string ownAppId = "com.pexwold.fashionstudio";
-    std::string storePagePrefix = "https://play.google.com/store/apps/details?id=";
+    std::string ownAppId{app_identity::kAppId};
+    std::string storePagePrefix{app_identity::kStorePagePrefix};
     engine::WebLimits descriptorLimits{.connectTimeoutMs = 5'000, .totalTimeoutMs = 10'000, .maxBytes = 64 * 1024};
     engine::WebLimits iconLimits{.connectTimeoutMs = 5'000, .totalTimeoutMs = 15'000, .maxBytes = 1024 * 1024};
 };

@@ -47,7 +47,8 @@ bool LocalAdNetwork::show(AdKind kind, std::function<void()> onReward) {
     s.loaded = false;
     ++s.shown;
     auto tell = [self = engine::Ref<LocalAdNetwork>(this), kind](AdEvent event) {
-        if (auto* network = self.get(); network && network->onAdEvent) network->onAdEvent(kind, event);
+        if (auto* network = self.get())
+            for (auto& listener : network->adEventListeners_) listener(kind, event);
     };
     ad.present(
         [tell, onReward = std::move(onReward)] {

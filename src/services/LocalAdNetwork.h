@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "services/AdViews.h"
@@ -27,8 +28,8 @@ public:
 
     // Told whenever an ad of a kind has come in.
     std::function<void(AdKind)> onLoaded;
-    // Told as a full-screen ad opens, pays its reward and closes.
-    std::function<void(AdKind, AdEvent)> onAdEvent;
+    // Each listener is told as a full-screen ad opens, pays its reward and closes.
+    void listen(std::function<void(AdKind, AdEvent)> listener) { adEventListeners_.push_back(std::move(listener)); }
 
     // A network has no ads until it is started; it comes up with one of every kind it has fill for.
     void initialize();
@@ -61,6 +62,7 @@ private:
 
     std::string name_;
     AdViews views_;
+    std::vector<std::function<void(AdKind, AdEvent)>> adEventListeners_;
     bool initialized_ = false;
     std::array<Slot, 4> slots_;
     int nextTicket_ = 1;

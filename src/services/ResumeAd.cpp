@@ -23,21 +23,21 @@ void ResumeAd::awake() {
     if (!facade) return;
     auto self = engine::Ref<ResumeAd>(this);
     if (auto* mediated = facade->mediatedNetwork.get())
-        mediated->onAdEvent = [self](AdKind kind, AdEvent event) {
+        mediated->listen([self](AdKind kind, AdEvent event) {
             auto* resume = self.get();
             if (!resume || !fullScreen(kind)) return;
             if (event == AdEvent::Opened) resume->resumeAllowed = false;
             else if (event == AdEvent::Rewarded || kind == AdKind::Interstitial) resume->allowAfter(kAfterMediatedSeconds);
-        };
+        });
     if (auto* statics = facade->staticNetwork.get())
-        statics->onAdEvent = [self](AdKind kind, AdEvent event) {
+        statics->listen([self](AdKind kind, AdEvent event) {
             auto* resume = self.get();
             if (!resume) return;
             if (kind == AdKind::Rewarded) resume->allowAfter(kAfterStaticSeconds);
             if (kind != AdKind::Interstitial || event != AdEvent::Closed) return;
             resume->allowAfter(kAfterStaticSeconds);
             if (auto* remote = services::RemoteSwitches::instance; remote && remote->flag("OpenAppads")) resume->resumeAllowed = true;
-        };
+        });
 }
 
 void ResumeAd::OnApplicationForeground() {

@@ -107,7 +107,14 @@ engine::Routine SelfCrossPromotionHandler::updateUi(bool replace) {
         co_await downloadIcon(items[index], index, succeeded);
         if (!succeeded) say("SelfCrossPromo: Failded to load image");
     }
-    if (SplashLoadCrossPromotion || items.empty()) co_return;
+    if (SplashLoadCrossPromotion) co_return;
+    if (items.empty()) {
+        // Nothing left to promote: no picture, and no button still leading to a dropped app.
+        setShown(false);
+        for (auto* button : {PlayBtn, OkBtn})
+            if (button) button->clearListeners();
+        co_return;
+    }
 
     showApp(engine().random().range(0, static_cast<int>(items.size()) - 1));
     if (!replace && !_updatesChecked) checkForUpdates();

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "services/AssignAdIds_CB.h"
+#include "services/FullScreenPacing.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ void StudioAdRhythm::press(Trigger trigger) {
     int& counter = trigger == MainGrid ? StaticAdCounter : StaticAdConterSubGrids;
     if (++counter < kPressesPerAd) return;
     auto* ads = AssignAdIds_CB::instance;
-    if (ads && ads->IsInterstitialReady() && !countingDown_) {
+    // No countdown for an ad that would come too soon after the last one.
+    auto* pacing = services::FullScreenPacing::instance;
+    if (ads && ads->IsInterstitialReady() && (!pacing || pacing->interstitialAllowed()) && !countingDown_) {
         countingDown_ = true;
         engine().routines().start(*this, countdown());
     }

@@ -17,6 +17,9 @@ public:
     engine::Ref<engine::Component> templock; // the lock as the panel opened
 
     void awake() override;
+    // The panel starts hidden and wakes only with its first offer; the studio publishes it as it
+    // starts, so the video offer's X and the back key reach it from the first offer on.
+    void publishForStudio() { publishIfFirst(); }
 
     void onclick();
     void crossbtn();

@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tween.h"
-#include "core/SelectionHub.h"
 #include "services/AssignAdIds_CB.h"
+#include "studio/Checker.h"
 #include "studio/HalfSteps.h"
 #include "studio/StudioPhotos.h"
 #include "studio/painting/Painting.h"
@@ -81,6 +81,8 @@ void DressUpTovel::start() {
     ForLoop = 0;
     engine::Published<DressUpTovel>::publish();
     StudioAdPacing::publish();
+    if (auto* coins = ItemsUnlockPanleOnCoins.get())
+        if (auto* checker = coins->getComponent<Checker>()) checker->publishForStudio();
 
     resetRound();
     if (loadingAdText) loadingAdText->gameObject().setActive(false);
@@ -362,16 +364,15 @@ void DressUpTovel::resetRound() {
 }
 
 // A locked item left on preview with its unlock offer open is put back by the next selection.
-// The hub's first-time flag exempts the first selection after the hub; no hub has shown in this
-// run until the hub publishes its instance, and that counts as "not the first time".
+// The first selection after the hub is exempt: the hub's flag lives in the cross-scene record,
+// since the hub itself is gone by the time the studio reads it.
 void DressUpTovel::endLockedPreview() {
     auto& record = GameManager::instance();
-    auto* hub = SelectionHub::Instance;
-    if (!(hub && hub->isfirstTime) && record.isLockedClicked) {
+    if (!record.isfirstTime && record.isLockedClicked) {
         record.isLockedClicked = false;
         wardrobe().CloseGridBtn();
     }
-    if (hub) hub->isfirstTime = false;
+    record.isfirstTime = false;
 }
 
 void DressUpTovel::markSelected(int num) {

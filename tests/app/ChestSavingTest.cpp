@@ -15,6 +15,7 @@
 #include "core/GameManager.h"
 #include "engine/SceneManager.h"
 #include "platform/SqlitePrefStore.h"
+#include "services/AdsInitilizer.h"
 
 namespace {
 
@@ -120,7 +121,9 @@ TEST_F(ChestSavingTest, AKillAtAnyWriteLeavesAStateBeforeOrAfterAnAction) {
             prefs.setInt("XpAmount", 0);
             prefs.setInt("LevelPofilePlayerd", 1);
             prefs.setInt("profileNo", 3);
+            prefs.setInt("PrivacyPolicy", 1);
         });
+        game.engine().findComponent<AdsInitilizer>()->startNetworks(); // as after the consent
         remember(game);
         GameManager::instance().FreeMode = true;
         game.engine().scenes().load("Zevevurirorar Erodidoza");

@@ -89,15 +89,13 @@ TEST(SessionRecorder, AWindowSessionReplaysHeadlessToTheSameFinalScreenshot) {
         SessionRecorder recorder(game, script, 4242);
         game.boot();
         Player player(game, recorder);
-        player.idle(9.3);
-        player.tap("MenuBtn");
-        player.tap("Playbtn");
-        player.idle(9.4);
-        player.tap("Cross");
-        player.tap("EventsBtn", 0.3);
-        player.idle(0.7);
-        player.tap("FreeModeEvents_ButtonArray[0]");
-        player.idle(3.6);
+        player.idle(5.3);
+        player.tap("AcceptBtn"); // a new player's privacy consent
+        player.idle(5.4);
+        player.tap("DressUpBtn", 0.3);
+        player.idle(7.5);
+        player.tap("LoadingScreen");
+        player.idle(4.5);
         player.tap("longDressBtns[1]");
         player.drag("longDressBtns[2]", {-300, 0}, 20);
         player.tap("longDressBtns[4]");

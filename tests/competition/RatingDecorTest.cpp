@@ -7,6 +7,7 @@
 #include "competition/TriggerComment.h"
 #include "engine/Physics2D.h"
 #include "services/AdRig.h"
+#include "services/FullScreenPacing.h"
 #include "support/CaseNames.h"
 #include "support/HeadlessRig.h"
 #include "support/TestScene.h"
@@ -193,7 +194,7 @@ TEST(Congo, EachShowingGrowsContinueAfterFourSecondsAndAsksForAnInterstitial) {
         EXPECT_EQ(rig.shownCount(services::AdKind::Interstitial), showing);
         rig.tap("MediatedInterstitial/AdClose");
         rig.panel->setActive(false);
-        rig.advance(1);
+        rig.advance(services::FullScreenPacing::kQuietSeconds); // the next one may come only then
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 using testing_support::openScene;
 using testing_support::runSeconds;
 
-TEST(Fireworks, BurnOutStopsTheFlightAndTwoOfOneTargetNameHideTheFirstFoundEachTime) {
+TEST(Fireworks, BurnOutStopsTheFlightAndTwoOfOneTargetNameEachHideAPictureStillShown) {
     engine::Engine engine;
     openScene(engine, [](engine::Scene& s) {
         for (int i = 0; i < 2; ++i) s.createObject("MeshRenderer3");
@@ -45,11 +45,9 @@ TEST(Fireworks, BurnOutStopsTheFlightAndTwoOfOneTargetNameHideTheFirstFoundEachT
     EXPECT_EQ(rocket.localPosition.y, stoppedAt);
 
     runSeconds(engine, 6.8); // just before 10 s
-    second->setActive(false);
-    second->setActive(true);
-    auto* foundFirst = engine.find("MeshRenderer3");
+    EXPECT_TRUE(second->activeSelf());
     runSeconds(engine, 0.2);
-    EXPECT_FALSE(foundFirst->activeSelf());
+    EXPECT_FALSE(second->activeSelf()) << "the firecracker hides the picture the rocket left shown";
 }
 
 TEST(Blink2, BlinksAtRandomWithinASecondAndTheFirstActivationRunsTwoChains) {

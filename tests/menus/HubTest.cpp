@@ -42,14 +42,18 @@ TEST_F(Hub, TheEntranceLandsTheBarsAndTheModeButtonsWhereThePlayerUsesThem) {
     EXPECT_TRUE(tappable("SimpleModeBtn"));
 }
 
-TEST(HubFields, TheFirstTimeFlagReadsAndWritesTheHubsOwnValue) {
-    MainSelectionTovel hub;
-    const engine::Field* flag = engine::findField(hub.fields(), "isfirstTime");
-    ASSERT_NE(flag, nullptr);
-    EXPECT_EQ(flag->get(hub.self()), "true");
-    ASSERT_TRUE(flag->set(hub.self(), "false"));
-    EXPECT_FALSE(hub.isfirstTime);
-    EXPECT_EQ(flag->get(hub.self()), "false");
+// The studio reads the flag after the hub is gone: the hub leaves it in the cross-scene record, and
+// the studio's first category selection, made as it opens, takes it. (What that selection spares
+// is the wardrobe's test.)
+TEST_F(Hub, TheFirstTimeFlagOutlivesTheHubUntilTheStudiosFirstSelection) {
+    GameManager::instance().isfirstTime = false;
+    openHub();
+    EXPECT_TRUE(GameManager::instance().isfirstTime);
+    open(names::MainMenu);
+    EXPECT_TRUE(GameManager::instance().isfirstTime) << "the hub is gone, the flag is not";
+    open(names::FreePaintStudio);
+    advance(4.5);
+    EXPECT_FALSE(GameManager::instance().isfirstTime);
 }
 
 // Variant 0 keeps the competition for players who finished free event 0; variant 1 opens it at once.

@@ -29,7 +29,7 @@ TEST(AdCommands, FailedExpectationsShowExpectedAndActual) {
     expectEachAnswers(
         {
             {"expect-banner visible", "FAIL line 1: banner: expected visible, actual hidden"},
-            {"call AssignAdIds_CB ShowBanner\nexpect-banner hidden", "FAIL line 2: banner: expected hidden, actual visible"},
+            {"consented\ncall AssignAdIds_CB ShowBanner\nexpect-banner hidden", "FAIL line 3: banner: expected hidden, actual visible"},
             {"expect-ads interstitial 1", "FAIL line 1: interstitial ads shown: expected 1, actual 0"},
             {"expect-event Coins", "FAIL line 1: no analytics event contains \"Coins\""},
         },

@@ -57,7 +57,6 @@ TEST_P(NetworkStart, StartsAfterASecondOnlineAndSkipsTheMediatedOnALowEndPhone) 
     engine::Engine engine;
     services::AdSettings settings;
     settings.SetLowEndDevices = c.lowEnd;
-    settings.startWithApp = false;
     services::installAdServices(engine, settings);
     auto& facade = *AssignAdIds_CB::instance;
     facade.fitToMemory(c.memoryMB);

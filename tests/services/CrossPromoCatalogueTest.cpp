@@ -60,6 +60,22 @@ TEST_F(Catalogue, ANewerCatalogueWithFewerAppsDeletesTheSurplusIconsAndDownloads
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"Pexwold_SelfCrossPromo.json", "SelfCrossPromo_0.png"}));
 }
 
+TEST_F(Catalogue, ANewerCatalogueWithNoAppsHidesThePromotionAndItsButtonsLeadNowhere) {
+    cache(descriptor(1, {app("com.pexwold.a", "a", kRed)}), {icon(kRed)});
+    auto empty = descriptor(2, {});
+    server.serve("/catalogue.json", {.body = empty});
+    auto& panel = openPanel();
+    EXPECT_TRUE(promoShown()); // the cache shows at once
+
+    ASSERT_TRUE(runUntil([&] { return cachedDescriptor() == empty; }));
+    settle();
+    EXPECT_FALSE(promoShown());
+    EXPECT_FALSE(cachedIcon(0));
+    panel.PlayBtn->click();
+    panel.OkBtn->click();
+    EXPECT_TRUE(engine.device().openedUrls.empty()) << "no link to the dropped app";
+}
+
 TEST_F(Catalogue, WithShowAdsOffNothingIsDownloadedAndThePromotionStaysHidden) {
     showAds = false;
     cache(descriptor(1, {app("com.pexwold.a", "a", kRed)}), {icon(kRed)});

@@ -3,9 +3,22 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "services/AdSettings.h"
 #include "services/CrossPromoDescriptor.h"
+#include "services/CrossPromoLink.h"
 
 namespace {
+
+// "Rate us" opens the page of the very app the catalogue leaves out as the running one.
+TEST(CrossPromoParse, TheRunningAppIsTheOneRateUsOpens) {
+    const services::CrossPromoSettings catalogue;
+    EXPECT_EQ(services::AdSettings{}.ratesusAndroid, catalogue.storePagePrefix + catalogue.ownAppId);
+    auto parsed = services::parseResponse(R"({"Version":1,"AppsList-Android":[{"AppTitle":"Me","IconUrl":"","Id":")" +
+                                              catalogue.ownAppId + R"("}]})",
+                                          catalogue.ownAppId);
+    ASSERT_TRUE(parsed);
+    EXPECT_TRUE(parsed->Items.empty());
+}
 
 TEST(CrossPromoParse, ReadsWhatItCanAndRefusesTheRestWithTheParseError) {
     struct Case {

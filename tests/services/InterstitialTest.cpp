@@ -1,9 +1,11 @@
 #include "services/AdRig.h"
+#include "services/FullScreenPacing.h"
 #include "support/CaseNames.h"
 
 namespace {
 
 using ad_testing::AdKind;
+using services::FullScreenPacing;
 using services::LocalAdNetwork;
 
 struct Interstitial : ad_testing::AdTest {};
@@ -67,6 +69,7 @@ TEST_F(Interstitial, TheNetworkLoadsTheNextOneShortlyAfterAShow) {
     EXPECT_TRUE(mediated().isLoaded(AdKind::Interstitial));
     advance(3);
     tap("MediatedInterstitial/AdClose");
+    advance(FullScreenPacing::kQuietSeconds);
     facade().CallInterstitialAd(Adspref::Selection, false);
     advance(kCheckAnswers);
     EXPECT_TRUE(shown("MediatedInterstitial"));
@@ -80,6 +83,7 @@ TEST_F(Interstitial, ANetworkSwitchedOffLoadsNoMoreAndTheStaticServesInstead) {
     advance(3);
     tap("MediatedInterstitial/AdClose");
     EXPECT_FALSE(mediated().isLoaded(AdKind::Interstitial));
+    advance(FullScreenPacing::kQuietSeconds);
     facade().CallInterstitialAd(Adspref::Selection, false);
     advance(kCheckAnswers);
     EXPECT_TRUE(shown("StaticInterstitial"));

@@ -76,6 +76,8 @@ TEST_F(StudioAdRhythmTest, TheSubGridCountsApartButSharesTheQuietPeriod) {
     EXPECT_EQ(rhythm->StaticAdCounter, 2); // kept, but quiet again
     press(1);
     EXPECT_EQ(rhythm->StaticAdCounter, 2);
+    advance(8); // the countdown, the ad and its X
+    tap("MediatedInterstitial/AdClose");
     advance(30.5);
     press(1);
     EXPECT_TRUE(rhythm->countingDown()); // the third main press, counted across the quiet period

@@ -215,14 +215,13 @@ TEST_F(WardrobePreview, TheFirstSelectionAfterTheHubNeverPutsBackAPreview) {
     choose(3, "ShoesBtn[1]");
     preview(3, "ShoesBtn[4]");
     const auto previewed = picture("Shoes");
-    MainSelectionTovel hub; // just shown, its first-time flag still set
-    MainSelectionTovel::Instance = &hub;
+    record().isfirstTime = true; // the hub has just shown
 
     tap("MainGridGlows[0]");
 
     EXPECT_EQ(picture("Shoes"), previewed);
     EXPECT_TRUE(record().isLockedClicked) << "the offer stays open";
-    EXPECT_FALSE(hub.isfirstTime);
+    EXPECT_FALSE(record().isfirstTime);
     EXPECT_EQ(record().shoesNo, 1);
 
     // From then on a selection ends the preview, restoring the category it was in.

@@ -14,6 +14,7 @@
 #include "progression/GetImage_Id.h"
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
+#include "services/AdsInitilizer.h"
 #include "studio/Drawable.h"
 #include "studio/DressUpTovel.h"
 #include "studio/painting/Painting.h"
@@ -66,9 +67,12 @@ HeadlessRig::~HeadlessRig() { resetProcessState(); }
 
 void HeadlessRig::registerGameScenes() { registerScenes(engine.scenes()); }
 
+// A player who consented long ago: the answer is stored and the networks are up.
 void HeadlessRig::installServices() {
     GeneralScript::install(engine);
     services::installAdServices(engine);
+    engine.prefs().setInt("PrivacyPolicy", 1);
+    engine.findComponent<AdsInitilizer>()->startNetworks();
 }
 
 void HeadlessRig::frames(int count, float dt) {

@@ -75,6 +75,7 @@ int runDesktopLoop(Game& game, platform::SdlAudio& sound, SessionRecorder* recor
     auto last = Clock::now();
     bool paused = false;
     while (window->pollEvents(engine.input()) && !engine.device().quitRequested) {
+        if (window->takeCameBack()) game.cameToForeground();
         auto start = Clock::now();
         float seconds = std::chrono::duration<float>(start - last).count();
         last = start;

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/driver/Commands.h"
+#include "services/AdsInitilizer.h"
 #include "services/AssignAdIds_CB.h"
 
 namespace driver {
@@ -65,15 +66,30 @@ void expectEvent(Context& ctx, const Args& a) {
     if (!analytics || !analytics->contains(a[0])) throw Failure("no analytics event contains " + inQuotes(a[0]));
 }
 
+// The player accepted the privacy policy on an earlier launch: the answer is stored and the
+// networks are up, as the start-up leaves them, for a script that opens its scene directly.
+void consented(Context& ctx, const Args&) {
+    ctx.game.engine().prefs().setInt("PrivacyPolicy", 1);
+    if (auto* ads = ctx.game.engine().findComponent<AdsInitilizer>()) ads->startNetworks();
+}
+
+void expectEventOn(Context& ctx, const Args& a) {
+    auto* analytics = facade(ctx).analytics.get();
+    if (!analytics || !analytics->contains(a[0], a[1]))
+        throw Failure("no " + a[0] + " analytics event contains " + inQuotes(a[1]));
+}
+
 } // namespace
 
 std::vector<Command> adCommands() {
     return {
+        {"consented", 0, 0, "consented", consented},
         {"ads", 3, 3, "ads static|mediated banner|interstitial|rewarded|appopen on|off", ads},
         {"ping", 1, 1, "ping MS", ping},
         {"expect-banner", 1, 1, "expect-banner visible|hidden", expectBanner},
         {"expect-ads", 2, 2, "expect-ads interstitial|rewarded|appopen N", expectAds},
         {"expect-event", 1, 1, "expect-event TEXT", expectEvent},
+        {"expect-event-on", 2, 2, "expect-event-on progression|design|ad|custom TEXT", expectEventOn},
     };
 }
 

@@ -17,6 +17,9 @@ void network(Context& ctx, const Args& a) {
     ctx.game.engine().device().reachable = a[0] == "on";
 }
 
+// The player switches to another app and back, as the window or the tab reports it.
+void foreground(Context& ctx, const Args&) { ctx.game.cameToForeground(); }
+
 void expectToast(Context& ctx, const Args& a) {
     if (!anyContains(ctx.game.engine().device().toasts, a[0])) throw Failure("no toast contains " + inQuotes(a[0]));
 }
@@ -42,6 +45,7 @@ void expectNoFile(Context& ctx, const Args& a) {
 std::vector<Command> deviceCommands() {
     return {
         {"network", 1, 1, "network on|off", network},
+        {"foreground", 0, 0, "foreground", foreground},
         {"expect-toast", 1, 1, "expect-toast TEXT", expectToast},
         {"expect-opened-url", 1, 1, "expect-opened-url TEXT", expectOpenedUrl},
         {"expect-file", 1, 1, "expect-file PATH", expectFile},

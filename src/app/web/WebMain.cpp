@@ -48,6 +48,7 @@ struct PageGame {
         const double seconds = std::min((now - lastMs) / 1000.0, kLongestFrame);
         lastMs = now;
         page.pollEvents(game.engine().input());
+        if (page.takeCameBack()) game.cameToForeground();
         game.frame(static_cast<float>(seconds));
         if (canvas && (!changed.empty() || page.needsRepaint())) page.present(*canvas, changed);
         changed.clear();

@@ -6,8 +6,8 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
-// When each firework burns out: after its wait it hides the first object of its target name and
-// stops its own flight.
+// When each firework burns out: after its wait it hides the first object of its target name that
+// is still shown and stops its own flight.
 struct FireworkTiming {
     std::string_view component;
     float seconds;

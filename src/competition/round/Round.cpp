@@ -63,13 +63,13 @@ void showPicture(const engine::Ref<engine::Image>& image, engine::Sprite picture
     if (auto* i = image.get()) i->sprite = std::move(picture);
 }
 
-// The analytics service's progression and design events, as its log records them.
+// The analytics service's progression and design events.
 void reportRoundFailed() {
     auto* ads = AssignAdIds_CB::instance;
     auto* log = ads ? ads->analytics.get() : nullptr;
     if (!log) return;
-    log->record("Progression Fail MultiPlayer_Mode");
-    log->record("Design Main_Selection:MultiPlayer_Mode:Level_Failed");
+    log->progression("Fail", "MultiPlayer_Mode");
+    log->design("Main_Selection:MultiPlayer_Mode:Level_Failed");
 }
 
 } // namespace

@@ -122,6 +122,7 @@ void SdlWindow::toggleFullscreen() {
 }
 
 void SdlWindow::handleWindowEvent(std::uint8_t event) {
+    const bool wasActive = active();
     switch (event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
@@ -131,6 +132,8 @@ void SdlWindow::handleWindowEvent(std::uint8_t event) {
     case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
     default: break;
     }
+    // Restored from the task bar, or back in front after another window had the focus.
+    if (!wasActive && active()) cameBack_ = true;
     needsRepaint_ = true;
 }
 

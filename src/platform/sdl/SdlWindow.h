@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/Input.h"
 #include "engine/Texture.h"
@@ -44,6 +45,8 @@ public:
     // not minimised. The game pauses while not.
     bool active() const { return focused_ && !minimised_; }
     bool fullscreen() const;
+    // Whether the window came back to the foreground since the last call.
+    bool takeCameBack() { return std::exchange(cameBack_, false); }
 
 private:
     explicit SdlWindow(Size canvas) : canvas_(canvas) {}
@@ -62,6 +65,7 @@ private:
     // A new window has the focus; the desktop says when it goes.
     bool focused_ = true;
     bool minimised_ = false;
+    bool cameBack_ = false;
     // The engine has one pointer: the mouse or the first finger down owns it until it lifts.
     bool mouseHeld_ = false;
     std::optional<std::int64_t> finger_;

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum EventKind { kDown, kMove, kUp, kBack };
+enum EventKind { kDown, kMove, kUp, kBack, kForeground };
 constexpr int kFieldsPerEvent = 3; // kind, x, y in the element's CSS pixels
 
 // Pointer events cover mouse, touch and pen alike; one pointer owns the engine's until it lifts.
@@ -50,6 +50,9 @@ EM_JS(void, fs_canvas_listen, (), {
         if (event.repeat || (event.key !== 'Escape' && event.key !== 'Backspace')) return;
         event.preventDefault();
         events.push([3, 0, 0]);
+    });
+    document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'visible') events.push([4, 0, 0]);
     });
     history.pushState({ game: true }, "");
     window.addEventListener('popstate', () => {
@@ -119,6 +122,10 @@ void WebCanvas::pollEvents(engine::Input& input) {
             const float* event = &batch[static_cast<std::size_t>(i * kFieldsPerEvent)];
             if (static_cast<int>(event[0]) == kBack) {
                 input.pressBack();
+                continue;
+            }
+            if (static_cast<int>(event[0]) == kForeground) {
+                cameBack_ = true;
                 continue;
             }
             engine::Vec2 point = shown.toCanvas({event[1], event[2]});

@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 #include <vector>
+#include <utility>
 
 #include "engine/Input.h"
 #include "engine/Texture.h"
@@ -26,12 +27,15 @@ public:
     // Whether the element must be shown again though the canvas did not change (it was resized,
     // which clears it).
     bool needsRepaint() const;
+    // Whether the tab came back into view since the last call.
+    bool takeCameBack() { return std::exchange(cameBack_, false); }
 
 private:
     Letterbox letterbox() const;
 
     Size canvas_;
     std::vector<engine::Rgba> rows_; // one rectangle at a time, top row first as the page wants
+    bool cameBack_ = false;
 };
 
 } // namespace platform
