@@ -114,8 +114,8 @@ void modeButtons(GameObject& canvas, MainSelectionTovel& hub) {
     hub.MultiBtn = &multi;
     hub.MultiLockbtn = &lock;
 
-    // Launch variant 1 plays at once from here.
-    auto& start = ui::button(canvas, "StartBtn", {0, -1400, 0}, {560, 170}, color(palette::Rose), "Start");
+    // Launch variant 1 plays at once from here, beside the competition card: it says which mode it opens.
+    auto& start = ui::button(canvas, "StartBtn", {0, -1400, 0}, {560, 170}, color(palette::Rose), "Free Style");
     start.addListener(hub, "SetEventNo", 0);
     start.gameObject().addComponent<engine::Animator>().addState({"Wobble", 1.2f, true, {}, [](GameObject& o, float s) {
         o.localRotation = 4 * std::sin(s / 1.2f * 6.2831853f);
