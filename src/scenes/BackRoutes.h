@@ -33,6 +33,7 @@ inline constexpr std::string_view kEventListWayBack = "HomeBtn";
 
 // The chest and its avatar offer are dismissed without the doubling, as "No thanks" does.
 inline constexpr Exit kFreeStudio[] = {
+    {"PhotoShutter", "CancelPhotoBtn"},
     {"UnlockAvatarPanel", "CrossBtnNewAvater"},
     {"ChestPanle", "NothanksBtn"},
     {"CongoPanel", "Continue"},
@@ -50,6 +51,7 @@ inline constexpr Exit kFreeStudio[] = {
 
 // The results board goes on to the chest, so back never skips the reward.
 inline constexpr Exit kCompetitionStudio[] = {
+    {"PhotoShutter", "CancelPhotoBtn"},
     {"UnlockAvatarPanel", "CrossBtnNewAvater"},
     {"ChestPanle", "NothanksBtn"},
     {"PermissionPanel", "NotNow"},
