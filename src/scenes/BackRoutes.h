@@ -4,8 +4,9 @@
 
 // Where the back key goes on each screen: the panels it closes, top first, each by the button a
 // player would tap; a panel without one holds the key until it goes by itself (a round's clock,
-// the rating, the search for a rival). With no panel open the screen's way back takes it: one
-// screen back, or in a studio the question Home asks. The title screen opens its exit dialog
+// the rating), and so does one whose button is not shown yet (the versus screen's Home, until the
+// rival is found). With no panel open the screen's way back takes it: one screen back, or in a
+// studio the question Home asks. The title screen opens its exit dialog
 // itself; the logo, the splash and the loaders lead on by themselves.
 namespace back_routes {
 
@@ -59,7 +60,7 @@ inline constexpr Exit kCompetitionStudio[] = {
     {"NeedMoreCoinsPanel", "CloseNoticeBtn"},
     {"LeavePopup", "StayBtn"},
     {"NewCompititionPanle", "NewsBackBtn"},
-    {"DescriptionPanel"},
+    {"DescriptionPanel", "VersusHomeBtn"},
     {"SimpleDescription", "SimpleCloseBtn"},
     {"TimesUpPanel"},
     {"FailedPanel", "LeaveBtn"},
