@@ -155,12 +155,12 @@ void showInfoButton(const Ref<GameObject>& canvas, bool shown) {
 }
 
 // Done on the final-look card, right of its Back, rates the look; the card goes at once, so a
-// second tap cannot rate the same look twice, and the comments start to scroll.
+// second tap cannot rate the same look twice. The comments scroll once the look is rated.
 void buildDone(GameObject& canvas, DressUpTovel& studio, GameObject& comments) {
     auto& done = ui::button(*studio.SemiFinalGrid, "DoneBtn", {150, -50, 0}, {260, 100}, palette::kPink, "Done");
-    done.addListener([finalLook = studio.SemiFinalGrid, layer = Ref<GameObject>(&comments), screen = Ref<GameObject>(&canvas)] {
+    studio.part<FreeRating>()->RatingComments = &comments;
+    done.addListener([finalLook = studio.SemiFinalGrid, screen = Ref<GameObject>(&canvas)] {
         setShown(finalLook, false);
-        setShown(layer, true);
         showInfoButton(screen, false);
     });
     done.addListener(studio, "DoneBtn");
