@@ -6,8 +6,8 @@
 // player would tap; a panel without one holds the key until it goes by itself (a round's clock,
 // the rating), and so does one whose button is not shown yet (the versus screen's Home, until the
 // rival is found). With no panel open the screen's way back takes it: one screen back, or in a
-// studio the question Home asks. The title screen opens its exit dialog
-// itself; the logo, the splash and the loaders lead on by themselves.
+// studio the question Home asks. The title screen opens its exit dialog itself; the logo, the
+// splash and the loaders lead on by themselves.
 namespace back_routes {
 
 using Exit = BackKey::Exit;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "competition/DesciptionPanelOpen.h"
 #include "competition/DescriptionFreeMode.h"
@@ -69,9 +70,9 @@ engine::AnimationState pulse(std::string name, float seconds, float amount) {
 void buildLeavePopup(GameObject& canvas, DressUpTovel& studio, std::initializer_list<engine::Button*> askers, bool competition) {
     auto& popup = ui::overlay(canvas, "LeavePopup");
     auto& slowMotion = popup.addComponent<DesciptionPanelOpen>();
-    auto& panel = competition
-                      ? ui::textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, "Leave the competition?", "This round will be lost.")
-                      : ui::textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, "Leave?", "Your look so far will be lost.");
+    const auto [title, words] = competition ? std::pair{"Leave the competition?", "This round will be lost."}
+                                            : std::pair{"Leave?", "Your look so far will be lost."};
+    auto& panel = ui::textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, title, words);
     panel.localScale = {0.6f, 0.6f, 1}; // pops up to full size
     auto& leave = ui::textButton(panel, "Levebtn", {-190, -190, 0}, {320, 110}, palette::kBerry, "Leave");
     leave.addListener(slowMotion, "DisablePop");

@@ -1,11 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Ref.h"
 #include "studio/StudioPart.h"
-
-#include <vector>
 
 class DressUpTovel;
 
