@@ -19,6 +19,7 @@ engine::FieldTable GameManager::fieldTable() {
         field("Scoring", &G::Scoring),
         field("SubmitIsTrue", &G::SubmitIsTrue), field("DescriptionBool", &G::DescriptionBool),
         field("PhotoNo", &G::PhotoNo), field("isAfterHairs", &G::isAfterHairs),
+        field("OrderChosen", &G::OrderChosen),
         field("is_old_position", &G::is_old_position),
         field("BagNo", &G::BagNo), field("lahngaNo", &G::lahngaNo), field("suitNo", &G::suitNo),
         field("shoesNo", &G::shoesNo), field("BangelNo", &G::BangelNo), field("BgNo", &G::BgNo),

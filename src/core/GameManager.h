@@ -28,6 +28,8 @@ public:
     bool DescriptionBool = false;
     int PhotoNo = 1;
     bool isAfterHairs = false;
+    // The choice screen picked `WhichGamePlay` for the studio being opened; that studio takes it.
+    bool OrderChosen = false;
     engine::Vec3 is_old_position;
 
     // Item number chosen per outfit slot, -1 for none.

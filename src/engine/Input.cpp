@@ -61,6 +61,8 @@ void Input::dispatch(std::initializer_list<Scene*> scenes) {
     }
 }
 
+void Input::cancelClick() { clickTarget_ = nullptr; }
+
 void Input::route(std::initializer_list<Scene*> scenes, const Event& event) {
     auto hitAll = [&](Vec2 point) {
         GameObject* topmost = nullptr;

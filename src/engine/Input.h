@@ -64,6 +64,8 @@ public:
     // The frame's back press for the first who acts on it; later askers see none, so one press
     // closes one thing.
     bool takeBack() { return std::exchange(backPressed_, false); }
+    // A drag handler that took the gesture for itself (a swipe): lifting the finger clicks nothing.
+    void cancelClick();
 
     // The topmost active raycast target under a canvas point, or null.
     static GameObject* hitTest(const Scene& scene, Vec2 canvasPoint);

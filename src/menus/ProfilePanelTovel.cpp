@@ -48,15 +48,10 @@ void ProfilePanelTovel::showAvatar() {
     if (auto* placeholder = picture->gameObject().child(0)) placeholder->setActive(false);
 }
 
+// Before her first rated look she holds the ladder's first title, with its badge and number 1.
 // A title outside the ladder (none yet) leaves the badge and its number as they were.
 void ProfilePanelTovel::showRank(int levelPlayed) {
-    if (levelPlayed <= 0) {
-        TagName = rank_ladder::kRanks[0];
-        write(Tagtxt, TagName);
-        write(Levelcount, "0");
-        return;
-    }
-    TagName = engine().prefs().getString(rank_ladder::kKey);
+    TagName = levelPlayed <= 0 ? std::string(rank_ladder::kRanks[0]) : engine().prefs().getString(rank_ladder::kKey);
     write(Tagtxt, TagName);
     const auto* rank = std::find(std::begin(rank_ladder::kRanks), std::end(rank_ladder::kRanks), TagName);
     if (rank == std::end(rank_ladder::kRanks)) return;

@@ -92,6 +92,8 @@ engine::Routine GeneralScript::capture(engine::Ref<engine::GameObject> hide, eng
     if (showCapture) showCapture(LoadSprite(imageFinalPath));
 }
 
+void GeneralScript::CancelCapture() { engine().routines().stopAll(*this); }
+
 void GeneralScript::ShareImage() {
     if (imageFinalPath.empty() || !platform.share) return;
     auto* ads = AssignAdIds_CB::instance;

@@ -51,6 +51,8 @@ public:
     void TakeAutoScreenShot(engine::GameObject* objectToTempHide = nullptr, engine::GameObject* objectToShowOnScreenShot = nullptr);
     void ShareImage();
     void ShareAutoImage() { ShareImage(); }
+    // The player took the photo back: a capture under way shows nothing and shares nothing.
+    void CancelCapture();
     // The test panel's share: the screen as "shared img.png" in the cache folder.
     void TakeSSAndShare();
     // A sprite of a PNG file; null when the path is empty or the file is missing or unreadable.

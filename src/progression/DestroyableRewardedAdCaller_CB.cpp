@@ -34,6 +34,7 @@ void DestroyableRewardedAdCaller_CB::CallRewardedVideo() {
     onStage(engine(), &LockStage::offerOpened);
     if (showPopup) {
         if (auto* popup = confirmationPopup.get()) popup->setActive(true);
+        onStage(engine(), &LockStage::showVideoOffer, *this);
     } else if (service && engine().device().internetReachable()) {
         service->CallRewardedAd();
     }
@@ -50,8 +51,12 @@ void DestroyableRewardedAdCaller_CB::VideoWatches() {
         break;
     case Type::VideoCountUnlock: {
         const int watched = stored::add(prefs, key);
-        if (watched >= unLockOnVideoCount) unlock();
-        else showCount(watched);
+        if (watched >= unLockOnVideoCount) {
+            unlock();
+        } else {
+            showCount(watched);
+            onStage(engine(), &LockStage::showVideoOffer, *this);
+        }
         break;
     }
     case Type::TempUnlock:
@@ -59,6 +64,8 @@ void DestroyableRewardedAdCaller_CB::VideoWatches() {
         break;
     }
 }
+
+int DestroyableRewardedAdCaller_CB::watched() const { return engine().prefs().getInt(gameObject().name()); }
 
 void DestroyableRewardedAdCaller_CB::RewardedVideoFailed() { engine().device().showToast("Rewarded Video Ad Failed"); }
 

@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::GameObject> confirmationPopup; // its confirm button asks for the video
 
     void onEnable() override;
+    // Videos watched so far for this lock, across visits.
+    int watched() const;
 
     void CallRewardedVideo();
     // The rewarded-video service's messages.

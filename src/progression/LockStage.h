@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
+class DestroyableRewardedAdCaller_CB;
 class LevelLockTovel;
 
 // What the screen under the locks does around an unlock offer (the studio: its submit button, its
@@ -15,6 +16,7 @@ public:
 
     std::function<void()> offerOpened; // a locked item was tapped: the styling controls make room
     std::function<void(LevelLockTovel&)> showCoinOffer;
+    std::function<void(DestroyableRewardedAdCaller_CB&)> showVideoOffer; // the offer is up, or a video of it counted
     std::function<void()> needMoreCoins;
     std::function<void()> offerClosed; // bought or watched: the offer goes, the controls come back
 

@@ -4,9 +4,10 @@
 
 // Where the back key goes on each screen: the panels it closes, top first, each by the button a
 // player would tap; a panel without one holds the key until it goes by itself (a round's clock,
-// the rating, the search for a rival). With no panel open the screen's way back takes it: one
-// screen back, or in a studio the question Home asks. The title screen opens its exit dialog
-// itself; the logo, the splash and the loaders lead on by themselves.
+// the rating), and so does one whose button is not shown yet (the versus screen's Home, until the
+// rival is found). With no panel open the screen's way back takes it: one screen back, or in a
+// studio the question Home asks. The title screen opens its exit dialog itself; the logo, the
+// splash and the loaders lead on by themselves.
 namespace back_routes {
 
 using Exit = BackKey::Exit;
@@ -39,6 +40,7 @@ inline constexpr std::string_view kEventListWayBack = "HomeBtn";
 
 // The chest and its avatar offer are dismissed without the doubling, as "No thanks" does.
 inline constexpr Exit kFreeStudio[] = {
+    {"PhotoShutter", "CancelPhotoBtn"},
     {"UnlockAvatarPanel", "CrossBtnNewAvater"},
     {"ChestPanle", "NothanksBtn"},
     {"CongoPanel", "Continue"},
@@ -56,6 +58,7 @@ inline constexpr Exit kFreeStudio[] = {
 
 // The results board goes on to the chest, so back never skips the reward.
 inline constexpr Exit kCompetitionStudio[] = {
+    {"PhotoShutter", "CancelPhotoBtn"},
     {"UnlockAvatarPanel", "CrossBtnNewAvater"},
     {"ChestPanle", "NothanksBtn"},
     {"PermissionPanel", "NotNow"},
@@ -63,7 +66,7 @@ inline constexpr Exit kCompetitionStudio[] = {
     {"NeedMoreCoinsPanel", "CloseNoticeBtn"},
     {"LeavePopup", "StayBtn"},
     {"NewCompititionPanle", "NewsBackBtn"},
-    {"DescriptionPanel"},
+    {"DescriptionPanel", "VersusHomeBtn"},
     {"SimpleDescription", "SimpleCloseBtn"},
     {"TimesUpPanel"},
     {"FailedPanel", "LeaveBtn"},

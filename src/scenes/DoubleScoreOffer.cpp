@@ -6,10 +6,10 @@
 
 void DoubleScoreOffer::onEnable() {
     if (paid_) return;
-    const int score = GameManager::instance().Scoring;
-    if (auto* offer = Offer.get())
-        offer->text = "Your look scored " + std::to_string(score) + ". Watch a video for twice that in coins!";
-    if (auto* amount = Amount.get()) amount->text = std::to_string(2 * score);
+    // The one number on the card is what the video pays: twice the look's value.
+    const int pays = 2 * GameManager::instance().Scoring;
+    if (auto* offer = Offer.get()) offer->text = "Watch a video to win " + std::to_string(pays) + " coins!";
+    if (auto* amount = Amount.get()) amount->text = std::to_string(pays);
 }
 
 void DoubleScoreOffer::Paid() {

@@ -159,6 +159,11 @@ void buildList(engine::Scene& scene, const ListSetup& setup) {
     auto& scroll = view.addComponent<ScrollView>();
     scroll.content = &content;
     scroll.travel = kScrollTravel;
+    scroll.swiped = [list = engine::Ref<SelectionSceneTovel>(&list)](bool forward) {
+        if (!list) return;
+        if (forward) list->RightClick();
+        else list->LeftClick();
+    };
     scroll.setEnabled(false);
     list.Content = &content;
 

@@ -32,7 +32,7 @@ GameObject& offerPanel(GameObject& canvas, const std::shared_ptr<Offer>& offer) 
     auto& card = ui::card(panel, "Card", {0, 0, 0}, {860, 760}, Color::white(), 60).gameObject();
     ui::image(card, "LockIcon", {0, 250, 0}, {130, 130}, color(palette::Plum), "ui/lock");
     ui::label(card, "Heading", {0, 120, 0}, "Open this event", 64, color(palette::Plum), true);
-    auto& purse = ui::label(card, "NeedMoreCoins", {0, 40, 0}, "Not enough coins yet.", 44, color(palette::Rose), true);
+    auto& purse = ui::label(card, "NeedMoreCoins", {0, 40, 0}, "Not enough coins yet: the video opens it too.", 44, color(palette::Rose), true);
     purse.gameObject().setActive(false);
     ui::button(card, "BuyBtn", {0, -70, 0}, {520, 120}, color(palette::Rose), "Unlock").addListener([offer] {
         if (auto* lock = offer->coins.get()) lock->OnClick_Lock1();

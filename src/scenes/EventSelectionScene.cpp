@@ -65,7 +65,7 @@ void buildEventSelectionScene(engine::Scene& scene) {
     icon.setName("sound");
     icon.getComponent<engine::Image>()->sprite = engine.resources().sprite(GameManager::instance().SoundOn ? "bag/On" : "bag/Off");
 
-    // Home and back stay on this screen; this is the way to the rest of the game.
+    // Beside home and back, the menu says in words where they lead.
     ui::button(canvas, "MenuBtn", {-420, 450, 0}, {200, 100}, Color::white(), "Menu", color(palette::Plum)).addListener([&engine] {
         engine.scenes().load(scene_names::MainMenu);
     });

@@ -37,6 +37,7 @@ namespace palette = menu_art::palette;
 using menu_panels::popUp;
 
 constexpr int kDailyCoins = 200;
+constexpr const char* kHowPicturesOpen = "New pictures open in the reward chest: every second one offers the next.";
 constexpr int kStars = 5;
 
 std::vector<engine::Sprite> avatars(engine::Resources& resources) {
@@ -69,15 +70,16 @@ void upBar(GameObject& canvas, MainSelectionTovel& hub, GameObject& profilePanel
     bar.localPosition = {0, 1000, 0};
     hub.UpBar = &bar;
 
-    auto& profile = ui::button(bar, "profileObj", {-376, 0, 0}, {320, 200}, Color::white(), {}, Color::white(), 50);
+    // Narrow enough to keep clear of the screen's edge where it lands.
+    auto& profile = ui::button(bar, "profileObj", {-376, 0, 0}, {280, 200}, Color::white(), {}, Color::white(), 50);
     opens(profile, profilePanel);
     auto& card = profile.gameObject();
-    hub.ProfilePhotoOnBar = &ui::image(card, "ProfilePhotoOnBar", {-90, 18, 0}, {120, 120}, Color::white(), "avatar/1");
+    hub.ProfilePhotoOnBar = &ui::image(card, "ProfilePhotoOnBar", {-65, 18, 0}, {110, 110}, Color::white(), "avatar/1");
     hub.ProfilePhotoOnBar->raycastTarget = false;
-    auto& badge = ui::image(card, "LevelBadge", {70, 30, 0}, {100, 100}, color(palette::Gold), "ui/star").gameObject();
+    auto& badge = ui::image(card, "LevelBadge", {65, 24, 0}, {96, 96}, color(palette::Gold), "ui/star").gameObject();
     hub.LevelNoText = &ui::label(badge, "LevelNoText", {0, -4, 0}, "1", 40, Color::white(), true, 90);
-    ui::card(card, "XpTrack", {20, -62, 0}, {250, 30}, color(palette::Petal), 15);
-    auto& xp = ui::card(card, "fillbar", {20, -62, 0}, {250, 30}, color(palette::Rose), 15);
+    ui::card(card, "XpTrack", {0, -62, 0}, {250, 30}, color(palette::Petal), 15);
+    auto& xp = ui::card(card, "fillbar", {0, -62, 0}, {250, 30}, color(palette::Rose), 15);
     xp.fillMethod = engine::FillMethod::Horizontal;
     xp.raycastTarget = false;
     hub.fillbar = &xp;
@@ -114,8 +116,8 @@ void modeButtons(GameObject& canvas, MainSelectionTovel& hub) {
     hub.MultiBtn = &multi;
     hub.MultiLockbtn = &lock;
 
-    // Launch variant 1 plays at once from here.
-    auto& start = ui::button(canvas, "StartBtn", {0, -1400, 0}, {560, 170}, color(palette::Rose), "Start");
+    // Launch variant 1 plays at once from here, beside the competition card: it says which mode it opens.
+    auto& start = ui::button(canvas, "StartBtn", {0, -1400, 0}, {560, 170}, color(palette::Rose), "Free Style");
     start.addListener(hub, "SetEventNo", 0);
     start.gameObject().addComponent<engine::Animator>().addState({"Wobble", 1.2f, true, {}, [](GameObject& o, float s) {
         o.localRotation = 4 * std::sin(s / 1.2f * 6.2831853f);
@@ -174,7 +176,7 @@ GameObject& profilePanel(GameObject& canvas, engine::Resources& resources) {
     profile.TagImage = &ui::image(card, "TagImage", {130, 470, 0}, {150, 150}, Color::white(), "rank/1");
     profile.Tagtxt = &ui::label(card, "Tagtxt", {200, 360, 0}, "Immature", 50, color(palette::Plum), true, 420);
     ui::label(card, "RankCaption", {290, 470, 0}, "Rank", 36, color(palette::Ink), false, 160);
-    profile.Levelcount = &ui::label(card, "Levelcount", {290, 420, 0}, "0", 50, color(palette::Rose), true, 160);
+    profile.Levelcount = &ui::label(card, "Levelcount", {290, 420, 0}, "1", 50, color(palette::Rose), true, 160);
     ui::image(card, "Coin", {-300, 255, 0}, {60, 60}, Color::white(), "ui/coin");
     profile.Totalcoins = &ui::label(card, "Totalcoins", {-200, 257, 0}, "0", 44, color(palette::Plum), true, 140);
 
@@ -184,7 +186,6 @@ GameObject& profilePanel(GameObject& canvas, engine::Resources& resources) {
         engine::Ref<engine::Text> ProfilePanelTovel::*text;
     };
     const Row rows[] = {
-        {"Coins", "Totalcoins2", &ProfilePanelTovel::Totalcoins2},
         {"Earned in free style", "TotalEarnedCoins", &ProfilePanelTovel::TotalEarnedCoins},
         {"Earned in competitions", "TotalCoinsMulti", &ProfilePanelTovel::TotalCoinsMulti},
         {"Free style looks", "TotalLevel", &ProfilePanelTovel::TotalLevel},
@@ -202,7 +203,7 @@ GameObject& profilePanel(GameObject& canvas, engine::Resources& resources) {
     profile.Photos = avatars(resources);
     for (std::size_t rank = 1; rank <= std::size(rank_ladder::kRanks); ++rank)
         profile.TagsImages.push_back(resources.sprite("rank/" + std::to_string(rank)));
-    closeButton(card, {220, -660, 0}, "Close");
+    closeButton(card, {240, -640, 0}, "Close");
     return panel;
 }
 
@@ -227,6 +228,10 @@ GameObject& picturePicker(GameObject& canvas, MainSelectionTovel& hub) {
         picker.Ticks.push_back(&tick.gameObject());
         auto& lock = ui::image(button.gameObject(), "locks[" + std::to_string(i) + "]", {0, 0, 0}, {180, 180}, color(palette::Ink, 0.6f), "ui/circle");
         ui::image(lock.gameObject(), "LockIcon", {0, 0, 0}, {80, 80}, Color::white(), "ui/lock").raycastTarget = false;
+        // A locked picture says how it opens instead of ignoring the tap.
+        lock.gameObject().addComponent<engine::Button>().addListener([&engine = hub.engine()] {
+            engine.device().showToast(kHowPicturesOpen);
+        });
         picker.locks.push_back(&lock.gameObject());
     }
     picker.Photos = hub.Photos;
@@ -345,10 +350,11 @@ void buildHubScene(engine::Scene& scene) {
 
     auto& picker = picturePicker(canvas, hub);
     opens(pictureHalo, picker);
-    auto& change = ui::button(*profile.find("Card"), "ChangePicBtn", {-220, -660, 0}, {340, 110}, color(palette::Petal),
+    // The profile's buttons in two roomy rows under the stats.
+    auto& change = ui::button(*profile.find("Card"), "ChangePicBtn", {-225, -640, 0}, {420, 110}, color(palette::Petal),
                                    "Change picture", color(palette::Plum));
     opens(change, picker);
-    auto& gallery = ui::button(*profile.find("Card"), "GalleryBtn", {0, -560, 0}, {360, 84}, color(palette::Petal),
+    auto& gallery = ui::button(*profile.find("Card"), "GalleryBtn", {0, -500, 0}, {420, 96}, color(palette::Petal),
                                     "Gallery access", color(palette::Plum));
     permissionPrompt(canvas, hub, gallery);
     ratePrompt(canvas, hub);

@@ -1,6 +1,8 @@
 #include "scenes/LoaderScene.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "core/GameManager.h"
@@ -46,13 +48,22 @@ Words wordsFor(std::string_view target) {
     return {"Just a moment", "Almost there"};
 }
 
+// Each loader shows one, drawn afresh, so a player waiting often learns something new.
+constexpr std::string_view kTips[] = {
+    "Match your bag and shoes: the judges love a look that goes together.",
+    "A long or a short dress is a must: without one, a look is not rated.",
+    "Make-up and hair lift a dressed look to the top scores.",
+    "Out of time in a competition? 300 coins or a video buy 20 more seconds.",
+    "Short of coins? Every finished look pays, and a video can double it.",
+};
+
 // The tip card pops in, switches its animator off and, a moment later, gives way to the collage.
 GameObject& tipCard(GameObject& screen) {
     auto& tip = ui::card(screen, "Tip", {0, 130, 0}, {780, 900}, Color::white(), 60).gameObject();
     ui::image(tip, "TipStar", {0, 230, 0}, {220, 220}, color(palette::Gold), "ui/star");
     ui::label(tip, "TipTitle", {0, 30, 0}, "Styling tip", 72, color(palette::Plum), true);
-    ui::label(tip, "TipText", {0, -140, 0}, "Match your bag and shoes: the judges love a look that goes together.", 48,
-                   color(palette::Ink), false, 640);
+    const auto drawn = screen.engine().random().range(0, static_cast<int>(std::size(kTips)) - 1);
+    ui::label(tip, "TipText", {0, -140, 0}, std::string(kTips[drawn]), 48, color(palette::Ink), false, 640);
     tip.addComponent<unlockLoading>();
     auto& animator = tip.addComponent<engine::Animator>();
     animator.addState({"Pop", kTipAnimationSeconds, false, {{kTipAnimationSeconds, "ShowOldCanvse", {}}, {kTipAnimationSeconds, "Adeffect", {}}},

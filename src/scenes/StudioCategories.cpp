@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -137,6 +138,12 @@ GameObject& half(GameObject& mainGrid, DressUpTovel& studio, const Half& layout,
         button.addListener(mover, "MoveContent");
         button.addListener([shown = engine::Ref<BarSections>(&sections), k] {
             if (shown) shown->mark(k);
+        });
+        // The strip under the bar belongs to the section in view: a tap on another section's
+        // button opens that section's first category.
+        button.addListener([&studio, categories = section.categories] {
+            if (std::ranges::find(categories, GameManager::instance().SelectedState) == categories.end())
+                studio.MainSelectionButton(categories.front());
         });
         sections.sections.push_back({&button.gameObject(), section.categories});
     }

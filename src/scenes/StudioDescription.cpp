@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "competition/DesciptionPanelOpen.h"
 #include "competition/DescriptionFreeMode.h"
@@ -66,10 +67,12 @@ engine::AnimationState pulse(std::string name, float seconds, float amount) {
 // Every studio: the leave popup behind the home button slows the round while the player decides.
 
 // Every way out of the studio asks this one question first.
-void buildLeavePopup(GameObject& canvas, DressUpTovel& studio, std::initializer_list<engine::Button*> askers) {
+void buildLeavePopup(GameObject& canvas, DressUpTovel& studio, std::initializer_list<engine::Button*> askers, bool competition) {
     auto& popup = ui::overlay(canvas, "LeavePopup");
     auto& slowMotion = popup.addComponent<DesciptionPanelOpen>();
-    auto& panel = ui::textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, "Leave?", "Your look so far will be lost.");
+    const auto [title, words] = competition ? std::pair{"Leave the competition?", "This round will be lost."}
+                                            : std::pair{"Leave?", "Your look so far will be lost."};
+    auto& panel = ui::textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, title, words);
     panel.localScale = {0.6f, 0.6f, 1}; // pops up to full size
     auto& leave = ui::textButton(panel, "Levebtn", {-190, -190, 0}, {320, 110}, palette::kBerry, "Leave");
     leave.addListener(slowMotion, "DisablePop");
@@ -218,7 +221,8 @@ void buildEmblem(GameObject& panel, MultiDescriptionPanel& versus) {
     versus.Vrs = &emblem;
 }
 
-void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
+// Returns the versus screen's Home, which asks before leaving the competition.
+engine::Button& buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     auto& panel = ui::overlay(canvas, "DescriptionPanel");
     auto& versus = panel.addComponent<MultiDescriptionPanel>();
 
@@ -263,7 +267,12 @@ void buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
         .addListener(studio, "ActivateNewCompititionPanle");
     studio.part<VersusScreen>()->NewCompititionPanle = &news;
 
+    // Where the studio's Home stands once styling begins.
+    auto& home = ui::textButton(panel, "VersusHomeBtn", {-440, 860, 0}, {150, 110}, palette::kBerry, "Home", 40, shape::kRounded);
+    studio.part<VersusScreen>()->VersusHomeBtn = &ui::hidden(home.gameObject());
+
     studio.part<VersusScreen>()->DescriptionPanel = &panel;
+    return home;
 }
 
 void buildSimpleDescription(GameObject& canvas, DressUpTovel& studio) {
@@ -307,12 +316,12 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
         fillTables(resources, studio);
         buildOpponent(canvas, *studio.part<VersusScreen>());
         buildSimpleDescription(canvas, studio);
-        buildVersusScreen(canvas, studio);
+        cardLeave = &buildVersusScreen(canvas, studio);
         underFinish(canvas, studio, {&studio.part<VersusScreen>()->SceneOtherIcon->gameObject(), canvas.find("SimpleDescriptionBtn")});
     } else {
         cardLeave = &buildFreeCard(canvas, studio);
         underFinish(canvas, studio, {canvas.find("DescriptionBtn")});
     }
     auto* home = studio.Homebtn ? studio.Homebtn->getComponent<engine::Button>() : nullptr;
-    buildLeavePopup(canvas, studio, {home, cardLeave});
+    buildLeavePopup(canvas, studio, {home, cardLeave}, which == StudioScene::Competition);
 }

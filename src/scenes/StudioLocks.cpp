@@ -1,5 +1,6 @@
 #include "scenes/StudioLocks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "competition/RoundClock.h"
@@ -96,12 +97,56 @@ void videoOfferControls(GameObject& offer) {
     });
 }
 
-GameObject& needMoreCoins(GameObject& canvas) {
+// Short of coins, the notice offers the studio's coin video at once (a coin lock has no video of
+// its own); its coins land in the balance and the offer behind stays open.
+GameObject& needMoreCoins(GameObject& canvas, DressUpTovel& studio) {
     auto& panel = ui::card(canvas, "NeedMoreCoinsPanel", {0, 120, 0}, {760, 420}, palette::kCream, 48).gameObject();
-    ui::label(panel, "Label", {0, 60, 0}, "Not enough coins yet.\nFinish looks to earn more!", 48, palette::kPlum, true, 680);
-    panelButton(panel, "CloseNoticeBtn", {0, -120, 0}, "OK").addListener([&panel] { panel.setActive(false); });
+    ui::label(panel, "Label", {0, 60, 0}, "Not enough coins yet.\nA video adds 100 coins!", 48, palette::kPlum, true, 680);
+    auto* coinVideo = studio.CoinsPanel ? studio.CoinsPanel->find("CoinsVideoBtn") : nullptr;
+    panelButton(panel, "CoinVideoBtn", {-170, -120, 0}, "Watch").addListener(
+        [&panel, video = engine::Ref<engine::Button>(coinVideo ? coinVideo->getComponent<engine::Button>() : nullptr)] {
+            panel.setActive(false);
+            if (auto* button = video.get()) button->click();
+        });
+    panelButton(panel, "CloseNoticeBtn", {170, -120, 0}, "OK").addListener([&panel] { panel.setActive(false); });
     panel.setActive(false);
     return panel;
+}
+
+// Each offer shows the item it opens beside its words; an item without a picture of its own (a
+// make-up shade) leaves the words the whole card.
+constexpr float kOfferWordsBeside = 110;
+constexpr float kOfferWordsWidth = 520;
+
+void addItemPicture(GameObject& offer) {
+    auto& frame = ui::card(offer, "ItemFrame", {-250, 40, 0}, {200, 200}, Color::white(), 40).gameObject();
+    ui::image(frame, "ItemPicture", {0, 0, 0}, {170, 170}, Color::white()).raycastTarget = false;
+    frame.setActive(false);
+}
+
+void showOffer(GameObject& offer, const GameObject& lock, std::string words) {
+    const GameObject* item = lock.parent();
+    const GameObject* icon = item ? item->find("Icon") : nullptr;
+    const auto* art = icon ? icon->getComponent<engine::Image>() : nullptr;
+    auto& frame = *offer.find("ItemFrame");
+    frame.setActive(art && art->sprite);
+    if (frame.activeSelf()) {
+        auto& picture = *frame.find("ItemPicture")->getComponent<engine::Image>();
+        picture.sprite = art->sprite;
+        picture.color = art->color;
+    }
+    auto& label = *offer.find("Label");
+    label.localPosition = frame.activeSelf() ? engine::Vec3{kOfferWordsBeside, 40, 0} : engine::Vec3{0, 40, 0};
+    label.size.x = frame.activeSelf() ? kOfferWordsWidth : offer.size.x - 100;
+    label.getComponent<engine::Text>()->text = std::move(words);
+}
+
+// A lock of several videos says how far the player is: "1 of 3".
+std::string videoOfferWords(const DestroyableRewardedAdCaller_CB& lock) {
+    const int needed = lock.unLockOnVideoCount;
+    if (lock.rewardedVideoType != RewardedVideoType::VideoCountUnlock || needed <= 1) return "Watch a video to unlock";
+    const std::string of = std::to_string(needed);
+    return "Watch " + of + " videos to unlock: " + std::to_string(std::min(lock.watched(), needed)) + " of " + of + " watched";
 }
 
 // A short "unlocked" notice after a purchase or a watched video.
@@ -128,10 +173,13 @@ void setStage(DressUpTovel& studio, GameObject& shortPurse, GameObject& notice) 
         auto* s = self.get();
         auto* panel = s ? s->ItemsUnlockPanleOnCoins.get() : nullptr;
         if (!panel) return;
-        if (auto* words = panel->find("Label"))
-            words->getComponent<engine::Text>()->text = "Unlock for " + std::to_string(lock.CoinToUnlock) + " coins";
+        showOffer(*panel, lock.gameObject(), "Unlock for " + std::to_string(lock.CoinToUnlock) + " coins");
         panel->setActive(true);
         if (auto* checker = Checker::instance) checker->lock_script = checker->templock = &lock;
+    };
+    stage.showVideoOffer = [self](DestroyableRewardedAdCaller_CB& lock) {
+        auto* s = self.get();
+        if (auto* panel = s ? s->ItemsUnlockPanleOnVedioBtn.get() : nullptr) showOffer(*panel, lock.gameObject(), videoOfferWords(lock));
     };
     stage.needMoreCoins = [purse = engine::Ref<GameObject>(&shortPurse)] {
         if (auto* p = purse.get()) p->setActive(true);
@@ -158,7 +206,8 @@ void addStudioLocks(engine::Scene& scene, DressUpTovel& studio) {
     auto& videoOffer = *studio.ItemsUnlockPanleOnVedioBtn;
     videoOfferControls(videoOffer);
     auto& canvas = *videoOffer.parent();
-    auto& shortPurse = needMoreCoins(canvas);
+    auto& shortPurse = needMoreCoins(canvas, studio);
+    for (auto* panel : {studio.ItemsUnlockPanleOnCoins.get(), &videoOffer}) addItemPicture(*panel);
     for (auto* panel : {studio.ItemsUnlockPanleOnCoins.get(), &videoOffer, &shortPurse}) lowerPanel(*panel);
     // The offers sit just above the banner: it stays away while one is open, whatever asks for it.
     for (auto* offer : {studio.ItemsUnlockPanleOnCoins.get(), &videoOffer}) offer->addComponent<HideAndShowBannerUnlock>();

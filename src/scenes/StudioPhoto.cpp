@@ -97,4 +97,14 @@ void buildStudioPhoto(GameObject& canvas, DressUpTovel& studio) {
     if (auto* versus = studio.part<VersusScreen>(); versus && versus->SceneOtherIcon)
         photos.SceneOtherIcon = &versus->SceneOtherIcon->gameObject();
     if (auto* round = studio.part<Round>()) photos.TimerObj = round->TimerObj;
+
+    photos.Interface = {studio.MainGrid, studio.SemiFinalGrid, studio.CoinsPanel, studio.Homebtn, studio.Scroller, studio.submitBtn};
+    for (const char* name : {"DescriptionBtn", "loop", "EffectSpace", "ChangeParticleEffect"})
+        if (auto* found = canvas.find(name)) photos.Interface.push_back(found);
+
+    // No picture and no target: it only carries the back key's way out of the shot.
+    auto& shutter = canvas.addChild("PhotoShutter");
+    shutter.addChild("CancelPhotoBtn").addComponent<engine::Button>().addListener(studio, "CancelPhoto");
+    shutter.setActive(false);
+    photos.PhotoShutter = &shutter;
 }

@@ -15,7 +15,6 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
-#include "scenes/CoinArt.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioWidgets.h"
 #include "studio/DressUpTovel.h"
@@ -141,9 +140,9 @@ void buildScoreCard(GameObject& canvas, DressUpTovel& studio) {
         card.Stars.push_back(&ui::picture(place, "Lit", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject());
     }
     card.CommentText = &ui::label(board, "Comment", {0, -82, 0}, "", 38, palette::kPlum, false, 800);
-    ui::picture(board, "Coin", {-160, -172, 0}, {72, 72}, Color::white(), coin_art::kCoin);
-    ui::label(board, "CoinsCaption", {-10, -172, 0}, "Look value", 36, palette::kPlum, false, 200);
-    card.CoinsText = &ui::label(board, "Coins", {150, -172, 0}, "", 52, palette::kBerry, true, 120);
+    // A value, not coins paid: no coin beside it (the congratulations card names what a video pays).
+    ui::label(board, "CoinsCaption", {-60, -172, 0}, "Look value", 36, palette::kPlum, false, 200);
+    card.CoinsText = &ui::label(board, "Coins", {100, -172, 0}, "", 52, palette::kBerry, true, 120);
     board.setActive(false);
     studio.part<FreeRating>()->ScoreCard = &card;
 }
@@ -155,12 +154,12 @@ void showInfoButton(const Ref<GameObject>& canvas, bool shown) {
 }
 
 // Done on the final-look card, right of its Back, rates the look; the card goes at once, so a
-// second tap cannot rate the same look twice, and the comments start to scroll.
+// second tap cannot rate the same look twice. The comments scroll once the look is rated.
 void buildDone(GameObject& canvas, DressUpTovel& studio, GameObject& comments) {
     auto& done = ui::button(*studio.SemiFinalGrid, "DoneBtn", {150, -50, 0}, {260, 100}, palette::kPink, "Done");
-    done.addListener([finalLook = studio.SemiFinalGrid, layer = Ref<GameObject>(&comments), screen = Ref<GameObject>(&canvas)] {
+    studio.part<FreeRating>()->RatingComments = &comments;
+    done.addListener([finalLook = studio.SemiFinalGrid, screen = Ref<GameObject>(&canvas)] {
         setShown(finalLook, false);
-        setShown(layer, true);
         showInfoButton(screen, false);
     });
     done.addListener(studio, "DoneBtn");

@@ -5,7 +5,8 @@
 #include "services/RemoteSwitches.h"
 
 void AbTestingSet::start() {
-    engine().prefs().setInt("GameLaunch", 1);
+    // A variant once decided stays for good: a player never sees the hub change under her.
+    if (engine().prefs().getInt("MedelFashion") == 0) engine().prefs().setInt("GameLaunch", 1);
     OnCheckLoadGameLaunchDivider();
 }
 

@@ -9,7 +9,8 @@ class AbTestingSet final : public engine::Behaviour<AbTestingSet> {
 public:
     static constexpr std::string_view kTypeName = "AbTestingSet";
 
-    // Writes variant 1 and, the configuration being ready at start-up here, decides at once.
+    // Writes variant 1 while nothing is decided and, the configuration being ready at start-up
+    // here, decides at once.
     void start() override;
     void OnCheckLoadGameLaunchDivider();
 

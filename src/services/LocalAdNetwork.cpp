@@ -39,7 +39,7 @@ void LocalAdNetwork::showBanner() {
 
 void LocalAdNetwork::hideBanner() { views_.banner->setActive(false); }
 
-bool LocalAdNetwork::show(AdKind kind, std::function<void()> onReward) {
+bool LocalAdNetwork::show(AdKind kind, std::function<void()> onReward, std::function<void()> onClosed) {
     Slot& s = slot(kind);
     if (!s.loaded) return false;
     FullScreenAd& ad = screen(kind);
@@ -55,7 +55,10 @@ bool LocalAdNetwork::show(AdKind kind, std::function<void()> onReward) {
             tell(AdEvent::Rewarded);
             if (onReward) onReward();
         },
-        [tell] { tell(AdEvent::Closed); });
+        [tell, onClosed = std::move(onClosed)] {
+            tell(AdEvent::Closed);
+            if (onClosed) onClosed();
+        });
     tell(AdEvent::Opened);
     loadNext(kind);
     return true;

@@ -43,7 +43,7 @@ public:
 
     // Shows a loaded interstitial, rewarded video or app-open ad; false when none is loaded.
     // onReward runs once a rewarded video has played to its end.
-    bool show(AdKind kind, std::function<void()> onReward = {});
+    bool show(AdKind kind, std::function<void()> onReward = {}, std::function<void()> onClosed = {});
     int shownCount(AdKind kind) const { return slot(kind).shown; }
 
 private:

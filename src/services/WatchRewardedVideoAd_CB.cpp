@@ -1,5 +1,7 @@
 #include "services/WatchRewardedVideoAd_CB.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "services/AdFailures.h"
 #include "services/AdNetworkChoice.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr const char* kNoInternet = "Sorry,No Internet Connection";
 constexpr const char* kNoVideo = "Sorry,No Video Available";
+constexpr const char* kUnfinished = "Only a finished video pays: watch it to the end for your reward.";
 
 } // namespace
 
@@ -48,9 +51,17 @@ void WatchRewardedVideoAd_CB::showVideo(bool staticOnly) {
         fail(kNoVideo);
         return;
     }
-    network->show(services::AdKind::Rewarded, [self = engine::Ref<WatchRewardedVideoAd_CB>(this)] {
-        if (auto* service = self.get()) services::guarded([service] { service->tellCallBackObject("VideoWatches"); });
-    });
+    auto paid = std::make_shared<bool>(false);
+    network->show(
+        services::AdKind::Rewarded,
+        [self = engine::Ref<WatchRewardedVideoAd_CB>(this), paid] {
+            *paid = true;
+            if (auto* service = self.get()) services::guarded([service] { service->tellCallBackObject("VideoWatches"); });
+        },
+        // Closed before its end, a video pays nothing: the player is told why.
+        [self = engine::Ref<WatchRewardedVideoAd_CB>(this), paid] {
+            if (auto* service = self.get(); service && !*paid) service->engine().device().showToast(kUnfinished);
+        });
 }
 
 void WatchRewardedVideoAd_CB::fail(const char* toast) {

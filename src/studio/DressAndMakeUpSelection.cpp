@@ -49,6 +49,7 @@ void DressAndMakeUpSelection::FirstDressUpSelection() { enterStudio(1); }
 void DressAndMakeUpSelection::enterStudio(int whichGamePlay) {
     auto& record = GameManager::instance();
     record.WhichGamePlay = whichGamePlay;
+    record.OrderChosen = true;
     // Both choices open a free studio. Only the hub sets the mode otherwise, and a finished
     // competition round comes back here without it: the studio would wait for a versus screen it
     // does not have.
@@ -57,12 +58,13 @@ void DressAndMakeUpSelection::enterStudio(int whichGamePlay) {
     engine().scenes().loadAsync(scene_names::Loading2);
 }
 
+// Both lead to the main menu, as the back key does: reloading this screen would look like nothing.
 void DressAndMakeUpSelection::Home() {
     clickSound();
-    engine().scenes().load(scene_names::EventSelection);
+    engine().scenes().load(scene_names::MainMenu);
 }
 
-void DressAndMakeUpSelection::BackBtn() { engine().scenes().load(scene_names::EventSelection); }
+void DressAndMakeUpSelection::BackBtn() { engine().scenes().load(scene_names::MainMenu); }
 
 void DressAndMakeUpSelection::YesRateApp() {
     clickSound();

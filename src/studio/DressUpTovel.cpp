@@ -92,6 +92,8 @@ void DressUpTovel::start() {
     record.SubmitIsTrue = false;
     record.PopOnHandler = true;
     record.Scoring = 0;
+    makeUpFirst_ = record.OrderChosen && record.FreeMode && record.WhichGamePlay == 0;
+    record.OrderChosen = false;
 
     TimeStart = false;
     // The ad counters start over, with no interstitial in the first 30 s of styling.
@@ -297,7 +299,8 @@ void DressUpTovel::ShowSceneTransitions() {
 
 void DressUpTovel::ShowUI() {
     for (auto* control : {&CoinsPanel, &Homebtn, &MainGrid}) setShown(*control, true);
-    MainSelectionButton(Makeupcheck ? 9 : 0);
+    if (std::exchange(makeUpFirst_, false)) goToHalf(studio::kFirstHalf[0]);
+    else MainSelectionButton(Makeupcheck ? 9 : 0);
     if (!GameManager::instance().FreeMode && TimeStart) {
         // Both clocks start in the same frame, so neither side gets a head start.
         for (auto& part : parts_) part->roundBegins();

@@ -175,6 +175,7 @@ private:
     engine::FieldTable fields_ = ownFields();
     Wardrobe* wardrobe_; // the first of the parts
     Painting* painting_;
+    bool makeUpFirst_ = false; // the player chose make-up first; the controls open on that half
 };
 
 // Part P of the studio that is open, or null.

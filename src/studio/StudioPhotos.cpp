@@ -4,6 +4,7 @@
 #include "core/Shown.h"
 #include "engine/Engine.h"
 #include "photo/GeneralScript.h"
+#include "services/AssignAdIds_CB.h"
 #include "studio/DressUpTovel.h"
 
 using scene_objects::setShown;
@@ -19,12 +20,37 @@ void StudioPhotos::start() {
 
 void StudioPhotos::GoForSS() {
     studio_.SoundsPlay();
-    for (auto* control : {&studio_.MainGrid, &studio_.SemiFinalGrid, &studio_.CoinsPanel}) setShown(*control, false);
-    if (!GameManager::instance().FreeMode) {
-        setShown(SceneOtherIcon, false);
-        setShown(TimerObj, false);
-    }
+    hideInterface();
+    setShown(PhotoShutter, true);
     PicTake();
+}
+
+void StudioPhotos::hideInterface() {
+    auto hide = [this](const engine::Ref<engine::GameObject>& control) {
+        if (auto* object = control.get(); object && object->activeSelf()) {
+            object->setActive(false);
+            hiddenForPhoto_.push_back(control);
+        }
+    };
+    for (auto& control : Interface) hide(control);
+    if (!GameManager::instance().FreeMode) {
+        hide(SceneOtherIcon);
+        hide(TimerObj);
+    }
+    if (auto* ads = AssignAdIds_CB::instance) ads->HideBanner();
+}
+
+void StudioPhotos::restoreInterface() {
+    setShown(PhotoShutter, false);
+    if (hiddenForPhoto_.empty()) return;
+    for (auto& control : hiddenForPhoto_) setShown(control, true);
+    hiddenForPhoto_.clear();
+    if (auto* ads = AssignAdIds_CB::instance) ads->ShowBanner();
+}
+
+void StudioPhotos::CancelPhoto() {
+    if (auto* photos = GeneralScript::_instance) photos->CancelCapture();
+    restoreInterface();
 }
 
 void StudioPhotos::PicTake() {
@@ -44,13 +70,14 @@ void StudioPhotos::ShareScreen() {
 void StudioPhotos::CrossScreenShot() {
     studio_.SoundsPlay();
     setShown(PanelForImage, false);
-    setShown(studio_.MainGrid, true);
+    restoreInterface();
 }
 
 // The gallery button on the panel saves; this one is only the button's click.
 void StudioPhotos::SaveImage() { studio_.SoundsPlay(); }
 
 void StudioPhotos::showCapture(engine::Sprite photo) {
+    setShown(PhotoShutter, false);
     if (auto* image = CaptureImage.get()) image->sprite = std::move(photo);
     setShown(saveButton, true);
     setShown(savedNote, false);
@@ -72,4 +99,5 @@ void StudioPhotos::publish(engine::HandlerTable& handlers, engine::FieldTable& /
     handlers.push_back(handler(*this, "ShareScreen", &P::ShareScreen));
     handlers.push_back(handler(*this, "CrossScreenShot", &P::CrossScreenShot));
     handlers.push_back(handler(*this, "SaveImage", &P::SaveImage));
+    handlers.push_back(handler(*this, "CancelPhoto", &P::CancelPhoto));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -19,6 +21,11 @@ public:
     // Hidden while a competition round is photographed.
     engine::Ref<engine::GameObject> SceneOtherIcon;
     engine::Ref<engine::GameObject> TimerObj;
+    // The studio's controls and effects: a photo shows the stage, the model and her look only.
+    // What was shown comes back when the preview closes or the photo is cancelled.
+    std::vector<engine::Ref<engine::GameObject>> Interface;
+    // Shown from the shot until the preview opens; the back key cancels the photo through it.
+    engine::Ref<engine::GameObject> PhotoShutter;
     // The panel's save button gives way to a note once the photo is saved; a new photo brings it back.
     engine::Ref<engine::GameObject> saveButton;
     engine::Ref<engine::GameObject> savedNote;
@@ -29,6 +36,7 @@ public:
     void ShareScreen();
     void CrossScreenShot();
     void SaveImage();
+    void CancelPhoto();
 
     // The stored photo has come back from the capture service.
     void showCapture(engine::Sprite photo);
@@ -37,5 +45,9 @@ public:
     void start() override;
 
 private:
+    void hideInterface();
+    void restoreInterface();
+
     DressUpTovel& studio_;
+    std::vector<engine::Ref<engine::GameObject>> hiddenForPhoto_;
 };

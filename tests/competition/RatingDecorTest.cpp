@@ -33,8 +33,10 @@ TEST_F(RatingDecor, TheCommentsStripComesAtOnceThenEverySixteenSecondsAndAHalf) 
     auto& generator = object("RatingComments/CommentsGenerator");
     EXPECT_FALSE(shown("RatingComments"));
     pressDone();
+    // The comments wait for the rating, after her presentation.
+    for (int frame = 0; frame < 120 && !shown("RatingComments"); ++frame) frames(1);
     ASSERT_TRUE(shown("RatingComments"));
-    const double shownAt = engine.time().time - 1.0 / 60; // Done acts as the finger lifts
+    const double shownAt = engine.time().time - 1.0 / 60;
     struct Check {
         double at; // seconds after the strip showed
         std::size_t copies;

@@ -183,7 +183,6 @@ TEST_F(Profile, ShowsTheStoredTotalsAndTheAverageRatingTruncated) {
     EXPECT_EQ(text("TotalScore"), "0") << "no flow writes the total score";
     EXPECT_EQ(text("TotalEarnedCoins"), "1050");
     EXPECT_EQ(text("Totalcoins"), "7");
-    EXPECT_EQ(text("Totalcoins2"), "7");
     EXPECT_EQ(text("TotalCoinsMulti"), "360");
     EXPECT_EQ(text("TotalMultiLevelPlayed"), "5");
     EXPECT_EQ(text("TotalMultiOutOf"), "5");
@@ -199,10 +198,10 @@ TEST_F(Profile, TheRankShowsItsBadgeAndNumberAndAnUnknownTitleLeavesThem) {
         const char* number;
         const char* badge;
     } cases[] = {
-        {"Expert", 0, "Immature", "0", "rank/1"}, // no free look yet
+        {"Expert", 0, "Immature", "1", "rank/1"}, // no free look yet: the first title, rank 1
         {"Young", 1, "Young", "2", "rank/2"},
         {"Master", 4, "Master", "7", "rank/7"},
-        {"", 2, "", "0", "rank/1"},
+        {"", 2, "", "1", "rank/1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

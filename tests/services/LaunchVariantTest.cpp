@@ -18,6 +18,7 @@ struct VariantCase {
     bool reachable = true;
     bool configReady = true;
     int medelFashionBefore = 0;
+    int gameLaunchBefore = 0;
     int gameLaunch;
     int medelFashion;
 };
@@ -30,6 +31,7 @@ TEST_P(LaunchVariant, SplashDecidesFromTheRemoteSwitch) {
     services::installAdServices(engine);
     engine.device().reachable = c.reachable;
     engine.prefs().setInt("MedelFashion", c.medelFashionBefore);
+    engine.prefs().setInt("GameLaunch", c.gameLaunchBefore);
     auto& remote = *services::RemoteSwitches::instance;
     if (c.configReady) remote.load(std::nullopt);
     if (c.fashionModel) remote.set("fashionModel", *c.fashionModel);
@@ -43,14 +45,15 @@ TEST_P(LaunchVariant, SplashDecidesFromTheRemoteSwitch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Remote, LaunchVariant,
-    ::testing::Values(VariantCase{"one_is_variant_1", "1", true, true, 0, 1, 1},
-                      VariantCase{"two_is_variant_0_and_decided", "2", true, true, 0, 0, 1},
-                      VariantCase{"zero_is_variant_0_and_decided", "0", true, true, 0, 0, 1},
-                      VariantCase{"missing_is_variant_0_and_decided", std::nullopt, true, true, 0, 0, 1},
-                      VariantCase{"unreachable_is_variant_0_undecided", "1", false, true, 0, 0, 0},
-                      VariantCase{"unready_is_variant_0_undecided", std::nullopt, true, false, 0, 0, 0},
-                      // A decision once made is not revisited: start-up writes 1 every time.
-                      VariantCase{"decided_keeps_what_start_wrote", "2", true, true, 1, 1, 1}),
+    ::testing::Values(VariantCase{"one_is_variant_1", "1", true, true, 0, 0, 1, 1},
+                      VariantCase{"two_is_variant_0_and_decided", "2", true, true, 0, 0, 0, 1},
+                      VariantCase{"zero_is_variant_0_and_decided", "0", true, true, 0, 0, 0, 1},
+                      VariantCase{"missing_is_variant_0_and_decided", std::nullopt, true, true, 0, 0, 0, 1},
+                      VariantCase{"unreachable_is_variant_0_undecided", "1", false, true, 0, 0, 0, 0},
+                      VariantCase{"unready_is_variant_0_undecided", std::nullopt, true, false, 0, 0, 0, 0},
+                      // A decision once made is not revisited, whichever way it went.
+                      VariantCase{"decided_0_stays_0", "1", true, true, 1, 0, 0, 1},
+                      VariantCase{"decided_1_stays_1", "2", true, true, 1, 1, 1, 1}),
     [](auto& info) { return std::string(info.param.name); });
 
 TEST(RemoteSwitches, MalformedFileIsLoggedAndLeavesEveryDefault) {

@@ -50,24 +50,27 @@ INSTANTIATE_TEST_SUITE_P(Flows, StudioSelections, ::testing::ValuesIn(kSelection
            std::to_string(info.param.whichGamePlay);
 });
 
-TEST_F(BarSections, ASectionButtonScrollsToItsTabsAndMarksItselfWithoutChangingTheCategory) {
+TEST_F(BarSections, ASectionButtonScrollsToItsTabsMarksItselfAndOpensItsFirstCategory) {
     open();
     EXPECT_FALSE(onScreen(object(tabOf(17))));
     const engine::Color unmarked = image("DressSectionBtn[1]").color;
 
     tap("DressSectionBtn[1]");
     settle();
-    EXPECT_EQ(record().SelectedState, 0);
+    EXPECT_EQ(record().SelectedState, 17);
     EXPECT_TRUE(onScreen(object(tabOf(17))));
     EXPECT_FALSE(onScreen(object(tabOf(0))));
     EXPECT_EQ(image("DressSectionBtn[0]").color, unmarked);
     EXPECT_NE(image("DressSectionBtn[1]").color, unmarked);
 
-    // A tab of the section in view keeps it in view.
+    // A tab of the section in view keeps it in view; its own section's button keeps the tab.
     tap(tabOf(17));
     settle();
     EXPECT_EQ(record().SelectedState, 17);
     EXPECT_EQ(object("DressGridContent").localPosition.x, -1080);
+    tap("DressSectionBtn[1]");
+    settle();
+    EXPECT_EQ(record().SelectedState, 17);
 }
 
 } // namespace

@@ -185,8 +185,8 @@ const ReturnButton kReturnButtons[] = {{"HomeBtn", true}, {"BackBtn", false}};
 
 class ChoiceScreenReturns : public ChoiceScreen, public ::testing::WithParamInterface<ReturnButton> {};
 
-// Home and back both open the choice screen afresh; only home clicks.
-TEST_P(ChoiceScreenReturns, HomeAndBackOpenTheScreenAgain) {
+// Home and back both lead to the main menu; only home clicks.
+TEST_P(ChoiceScreenReturns, HomeAndBackLeadToTheMainMenu) {
     const ReturnButton& c = GetParam();
     openScreen();
     auto* before = &component<DressAndMakeUpSelection>();
@@ -194,8 +194,7 @@ TEST_P(ChoiceScreenReturns, HomeAndBackOpenTheScreenAgain) {
     const auto sounds = played().size();
     tap(c.name);
     frames(2);
-    EXPECT_EQ(scene(), names::EventSelection);
-    EXPECT_NE(DressAndMakeUpSelection::ins, nullptr);
+    EXPECT_EQ(scene(), names::MainMenu);
     EXPECT_EQ(played().size(), sounds + (c.clicks ? 1 : 0));
     if (c.clicks) {
         EXPECT_TRUE(played().back().starts_with("sfx/click"));

@@ -48,6 +48,13 @@ void expectFill(Context& ctx, const Args& a) {
         throw Failure(a[0] + " fill: expected " + a[1] + ", actual " + number(image->fillAmount));
 }
 
+void expectSprite(Context& ctx, const Args& a) {
+    auto* image = findObject(ctx, a[0]).getComponent<engine::Image>();
+    if (!image) throw Malformed(inQuotes(a[0]) + " has no image");
+    const std::string shown = image->sprite ? image->sprite->name : "";
+    if (shown != a[1]) throw Failure(a[0] + " sprite: expected " + inQuotes(a[1]) + ", actual " + inQuotes(shown));
+}
+
 void expectPosition(Context& ctx, const Args& a) {
     auto& object = findObject(ctx, a[0]);
     float x = parseFloat(a[1]), y = parseFloat(a[2]);
@@ -169,6 +176,7 @@ std::vector<Command> inspectCommands() {
         {"expect-active", 2, 2, "expect-active OBJECT true|false", expectActive},
         {"expect-text", 2, 2, "expect-text OBJECT TEXT", expectText},
         {"expect-fill", 2, 2, "expect-fill OBJECT V", expectFill},
+        {"expect-sprite", 2, 2, "expect-sprite OBJECT RESOURCE", expectSprite},
         {"expect-position", 3, 3, "expect-position OBJECT X Y", expectPosition},
         {"expect-scale", 2, 2, "expect-scale OBJECT S", expectScale},
         {"expect-playing", 2, 2, "expect-playing OBJECT true|false", expectPlaying},

@@ -94,6 +94,7 @@ engine::Routine FreeRating::rating() {
     const bool styled = wardrobe::wears(studio_, wardrobe::Judged::Grooming);
     StyleScore = styled ? random.range(8, 9) : random.range(4, 6);
     if (auto* card = ScoreCard.get()) card->show(StyleScore, Score1);
+    setShown(RatingComments, true);
     // The counter is read before this look raises it: the second rated look replaces the best
     // score whatever it was.
     auto& prefs = studio_.engine().prefs();

@@ -25,6 +25,7 @@ public:
     engine::Ref<engine::GameObject> MainCharacter; // its animator presents the look
     engine::Ref<engine::GameObject> FailedPanel;
     engine::Ref<RatingCard> ScoreCard; // shows the rated look's figures
+    engine::Ref<engine::GameObject> RatingComments; // the audience's comments, for a rated look only
     std::vector<engine::Ref<engine::GameObject>> TaskParticles; // each holds a ParticleSystem
     std::vector<engine::Ref<engine::AudioSource>> Appreciation;
     std::vector<engine::Ref<engine::AudioSource>> Comment; // only the first plays

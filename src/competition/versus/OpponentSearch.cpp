@@ -59,6 +59,7 @@ engine::Routine VersusScreen::IconChanging() {
         background->setEnabled(true);
     }
     setShown(Startbtn, true);
+    setShown(VersusHomeBtn, true);
     SetIconImageForScene();
     FlagNo = rr;
     if (auto* versus = MultiDescriptionPanel::instance) {

@@ -50,6 +50,7 @@ public:
     std::vector<engine::Sprite> OtherBackbg;    // entry 0 is never drawn
     engine::Ref<engine::GameObject> Connecting; // children: flipping, connecting, found
     engine::Ref<engine::GameObject> Startbtn;
+    engine::Ref<engine::GameObject> VersusHomeBtn; // comes with Start: once she is found, a way out
 
     // Her styling time and her badge in the studio.
     engine::Ref<engine::Image> SceneOtherIcon; // child 2 is the done tick
