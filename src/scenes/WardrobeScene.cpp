@@ -152,7 +152,7 @@ const PartRef kModelParts[] = {
     {&Wardrobe::LongDress, "LongDress"},   {&Wardrobe::longDressBack, "longDressBack"}, {&Wardrobe::LongDressDupata, "LongDressDupata"},
     {&Wardrobe::logDresArm, "logDresArm"}, {&Wardrobe::DefaultDress, "DefaultDress"},   {&Wardrobe::suit, "suit"},
     {&Wardrobe::SuitArm, "SuitArm"},       {&Wardrobe::RightHand, "RightHand"},         {&Wardrobe::Shoes, "Shoes"},
-    {&Wardrobe::Bangel, "Bangel"},         {&Wardrobe::Bag, "Bag"},                     {&Wardrobe::Char, "Char"},
+    {&Wardrobe::Bangel, "Bangel"},         {&Wardrobe::Bag, "Bag"},                     {&Wardrobe::Char, "Char"}, {&Wardrobe::Face, "Face"},
     {&Wardrobe::RightArm, "RightArm"},     {&Wardrobe::RighArmHalf, "RighArmHalf"},     {&Wardrobe::LeftArm, "LeftArm"},
     {&Wardrobe::Chest, "Chest"},           {&Wardrobe::Blush, "Blush"},                 {&Wardrobe::EyeLensePaint, "EyeLensePaint"},
     {&Wardrobe::EyeLensePaint1, "EyeLensePaint1"}, {&Wardrobe::Lips, "Lips"},           {&Wardrobe::eyeShade, "eyeShade"},

@@ -199,6 +199,7 @@ void takeOffBackground(W& s) {
 
 void wearSkin(W& s, int n) {
     setPicture(s.Char, byPath(s, "ch/", n));
+    setPicture(s.Face, byPath(s, "face/", n));
     setPicture(s.RightArm, byPath(s, "ArmRight/ch", n));
     setPicture(s.RighArmHalf, byPath(s, "RightArmsHalf/", n));
     setPicture(s.LeftArm, byPath(s, "ArmLeft/ch", n));

@@ -63,7 +63,7 @@ public:
     std::vector<engine::Sprite> BgAssing;
     engine::Sprite DefulatBg;
     std::vector<engine::Ref<engine::GameObject>> BGGlows, BgTicks;
-    engine::Ref<engine::GameObject> Char, RightArm, RighArmHalf, LeftArm, Chest;
+    engine::Ref<engine::GameObject> Char, Face, RightArm, RighArmHalf, LeftArm, Chest; // Face: the body's face, drawn sharp
     std::vector<engine::Ref<engine::GameObject>> SkinToneGlow;
     engine::Ref<engine::GameObject> Blush, EyeLensePaint, EyeLensePaint1, Lips, eyeShade;
     std::vector<engine::Sprite> eyelansImages;
