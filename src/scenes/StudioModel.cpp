@@ -76,6 +76,8 @@ GameObject& buildStudioModel(GameObject& backdrop) {
     part(head, "Face", kFaceFrame, "face/1");
     part(head, "Lips", kLipsFrame, kDefaultLips);
     part(model, "HairNew", kHairFrame, kDefaultHair);
+    // Long hair falls behind her shoulders: the back of each style lies behind the whole body.
+    part(model, "HairBack", kHairFrame, kDefaultHairBack).setSiblingIndex(0);
     dressFigure(model);
 
     auto& zooms = model.addComponent<engine::Animator>();

@@ -107,6 +107,7 @@ std::string iconPath(std::string_view picturePath);
 inline constexpr std::string_view kDefaultDress = "wardrobe/DefaultDress";
 inline constexpr std::string_view kScarf = "wardrobe/Scarf";
 inline constexpr std::string_view kDefaultHair = "wardrobe/DefulatHair";
+inline constexpr std::string_view kDefaultHairBack = "wardrobe/DefulatHairBack"; // behind the body
 inline constexpr std::string_view kDefaultLips = "wardrobe/DefaultLips";
 inline constexpr std::string_view kDefaultLens = "wardrobe/LensDefultImage";
 inline constexpr std::string_view kDefaultEye = "wardrobe/DefaultEye";

@@ -241,11 +241,15 @@ void takeOffEyeShade(W& s) { setPicture(s.eyeShade, s.DefaultEye); }
 
 void wearHair(W& s, int n) {
     showPicture(s.HairNew, byPath(s, "Hair/", n));
+    setPicture(s.HairBack, byPath(s, "HairBack/", n));
     restartAnimation(s.HairNew);
     switchOnAnimation(s.HairNew);
 }
 
-void takeOffHair(W& s) { showPicture(s.HairNew, s.DefulatHair); }
+void takeOffHair(W& s) {
+    showPicture(s.HairNew, s.DefulatHair);
+    setPicture(s.HairBack, s.DefulatHairBack);
+}
 
 void prepareEarrings(W& s, int) { growFaceBurst(s, kEaringsBurst); }
 

@@ -71,8 +71,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> BlushGlow, EyeLansGlow, LipsGlow, EyeShadeGlow;
     // Painted make-up: the highlights its removes clear, beside those above.
     std::vector<engine::Ref<engine::GameObject>> EyeBrowGlow, EyeLashesGlow, eyeLinerGlow, EyeShadsGlow;
-    engine::Ref<engine::GameObject> HairNew;
-    engine::Sprite DefulatHair;
+    engine::Ref<engine::GameObject> HairNew, HairBack; // each style's front, over the face, and back, behind the body
+    engine::Sprite DefulatHair, DefulatHairBack;
     engine::Ref<engine::GameObject> mask; // sparkle burst near the face
     engine::Ref<engine::GameObject> Earings, Nacklace, Mask;
     std::vector<engine::Ref<engine::GameObject>> HairsGlow, EaringsGlow, NacklaceGlow, MaskGlows;
