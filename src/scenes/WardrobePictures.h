@@ -60,7 +60,7 @@ inline Frame frameOf(const Limb& limb) {
 inline constexpr Frame kBodyFrame{{-35, 100}, {240, 940}}; // Char: head and face, neck, torso, legs, feet
 inline constexpr Frame kChestFrame{{-4, 318}, {112, 150}}; // Chest, above the neckline
 inline constexpr float kChestRotation = -4;
-inline constexpr Limb kRightUpperArm{{54, 352}, {124, 290}, 30, 9};     // RightArm
+inline constexpr Limb kRightUpperArm{{50, 360}, {124, 290}, 30, 9};     // RightArm
 inline constexpr Limb kRightForearm{{124, 290}, {84, 233}, 30, 32};     // RighArmHalf, with the hand on the hip
 inline constexpr Frame kRightHandFrame{{75, 220}, {44, 44}};             // RightHand, below the wrist
 inline constexpr Frame kLeftArmFrame{{-101, 296}, {122, 148}};           // LeftArm, bent to the hip
