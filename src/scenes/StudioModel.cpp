@@ -52,7 +52,7 @@ engine::AnimationState zoomState(std::string name, studio::Shot from, studio::Sh
 } // namespace
 
 // The art puts her parts where the framings of studio/Framing.h look: feet about (-86, -340),
-// right hand (84, 233), left hand (-113, 244), neck (5, 400), face centred on (5, 485).
+// right hand (84, 233), left hand (-113, 244), neck (5, 390), face centred on (5, 454).
 GameObject& buildStudioModel(GameObject& backdrop) {
     using namespace wardrobe_pictures;
     auto& model = backdrop.addChild("character");
@@ -71,9 +71,13 @@ GameObject& buildStudioModel(GameObject& backdrop) {
     // The face is drawn on the body; the head carries what lies on it.
     auto& head = model.addChild("Head");
     head.localPosition = {kHeadCentre.x, kHeadCentre.y, 0};
+    head.localScale = {kHeadScale, kHeadScale, 1};
     head.size = kHeadSize;
+    part(head, "Face", kFaceFrame, "face/1");
     part(head, "Lips", kLipsFrame, kDefaultLips);
     part(model, "HairNew", kHairFrame, kDefaultHair);
+    // Long hair falls behind her shoulders: the back of each style lies behind the whole body.
+    part(model, "HairBack", kHairFrame, kDefaultHairBack).setSiblingIndex(0);
     dressFigure(model);
 
     auto& zooms = model.addComponent<engine::Animator>();

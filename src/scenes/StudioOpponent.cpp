@@ -85,7 +85,8 @@ void buildFigure(GameObject& canvas, VersusScreen& versus) {
         {&VersusScreen::OtherLips, "OtherLips", kLipsFrame, shape::kEllipse, palette::kBerry},
         {&VersusScreen::OtherMask, "OtherMask", kMaskFrame, shape::kRounded, palette::kPlum},
         // The wardrobe places the earrings on the model, not on the head.
-        {&VersusScreen::OtherEaring, "OtherEaring", {kEarringsPosition.xy() - kHeadCentre, kEarringsFrame.size},
+        {&VersusScreen::OtherEaring, "OtherEaring",
+         {(kEarringsPosition.xy() - kHeadCentre) * (1 / kHeadScale), kEarringsFrame.size * (1 / kHeadScale)},
          shape::kDiamond, palette::kGold},
     };
     auto add = [&versus](GameObject& parent, const Part& part) -> GameObject& {
@@ -99,6 +100,7 @@ void buildFigure(GameObject& canvas, VersusScreen& versus) {
 
     auto& head = figure.addChild("OtherHead");
     head.localPosition = {kHeadCentre.x, kHeadCentre.y, 0};
+    head.localScale = {kHeadScale, kHeadScale, 1};
     for (const Part& part : face) add(head, part);
     versus.OtherEaring->gameObject().localScale = {0.2758155f, 0.2758155f, 1}; // as the wardrobe wears them
     add(figure, {&VersusScreen::Otherhairs, "Otherhairs", kHairFrame, shape::kEllipse, palette::kHair});

@@ -185,10 +185,11 @@ void buildFinish(GameObject& canvas, DressUpTovel& studio, const Variant& varian
     studio.ItemsUnlockPanleOnVedioBtn = &popup(canvas, "ItemsUnlockPanleOnVedioBtn", "Watch a video to unlock");
 }
 
-// The six make-up tools wait on the drawing layer beside the face until a colour is chosen.
+// The six make-up tools wait on the drawing layer beside the face until a colour is chosen: at the
+// right edge, clear of the face close-up's head and above the camera.
 void buildDrawingTools(GameObject& canvas, DressUpTovel& studio) {
     auto& layer = canvas.addChild("DrwingObj");
-    layer.localPosition = {380, 140, 0};
+    layer.localPosition = {430, 300, 0};
     struct Tool {
         engine::Ref<GameObject> Painting::*field;
         const char* name; // the painting tools tell the tools apart by these names

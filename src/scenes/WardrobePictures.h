@@ -60,12 +60,16 @@ inline Frame frameOf(const Limb& limb) {
 inline constexpr Frame kBodyFrame{{-35, 100}, {240, 940}}; // Char: head and face, neck, torso, legs, feet
 inline constexpr Frame kChestFrame{{-4, 318}, {112, 150}}; // Chest, above the neckline
 inline constexpr float kChestRotation = -4;
-inline constexpr Limb kRightUpperArm{{54, 352}, {124, 290}, 30, 9};     // RightArm
+inline constexpr Limb kRightUpperArm{{50, 360}, {124, 290}, 30, 9};     // RightArm
 inline constexpr Limb kRightForearm{{124, 290}, {84, 233}, 30, 32};     // RighArmHalf, with the hand on the hip
 inline constexpr Frame kRightHandFrame{{75, 220}, {44, 44}};             // RightHand, below the wrist
 inline constexpr Frame kLeftArmFrame{{-101, 296}, {122, 148}};           // LeftArm, bent to the hip
-inline constexpr engine::Vec2 kHeadCentre{5, 485};
+// The head is drawn in the face's own units and shown at kHeadScale of them, which gives her the
+// long fashion-drawing figure (about eight and a half heads) while the face keeps the detail
+// the make-up layers paint on.
+inline constexpr engine::Vec2 kHeadCentre{5, 454};
 inline constexpr engine::Vec2 kHeadSize{130, 156};
+inline constexpr float kHeadScale = 0.66f;
 
 // Garments and accessories.
 inline constexpr Frame kLongDressFrame{{-45, 15}, {340, 750}};    // LongDress
@@ -79,8 +83,9 @@ inline constexpr Frame kBagFrame{{-128, 170}, {130, 140}};        // Bag, hangin
 inline constexpr Frame kSideItemFrame{{158, 250}, {150, 280}};    // SideItemdef, held in the right hand
 inline constexpr Frame kSideItem2Frame{{120, -215}, {180, 320}};  // SideItemdef2, beside the feet
 inline constexpr Frame kNecklaceFrame{{5, 352}, {100, 74}};       // Nacklace
-inline constexpr Frame kHairFrame{{5, 468}, {250, 340}};          // HairNew
+inline constexpr Frame kHairFrame{{5, 443}, {165, 224}};          // HairNew, and HairBack behind the body
 // The face's pictures, in the head's units (its centre is the origin).
+inline constexpr Frame kFaceFrame{{0, 0}, kHeadSize};             // Face: the skin tone's face
 inline constexpr float kEyeX = 27, kEyeY = 8;                     // the right eye; the left one mirrors it
 inline constexpr Frame kBlushFrame{{0, -20}, {124, 32}};          // Blush
 inline constexpr Frame kLensFrame{{0, 0}, {14, 14}};              // EyeLensePaint, EyeLensePaint1
@@ -89,8 +94,8 @@ inline constexpr Frame kLipsFrame{{0, -42}, {36, 15}};            // Lips
 inline constexpr Frame kMaskFrame{{0, 12}, {156, 50}};            // Mask
 // Earrings are drawn in their own units, large, and shown at the wardrobe's earring scale at
 // `kEarringsPosition` on the model, over the hair, so they can pop in from nothing.
-inline constexpr Frame kEarringsFrame{{0, 0}, {580, 250}};        // Earings
-inline constexpr engine::Vec3 kEarringsPosition{5, 459, 0};
+inline constexpr Frame kEarringsFrame{{0, 0}, {383, 165}};        // Earings
+inline constexpr engine::Vec3 kEarringsPosition{5, 437, 0};
 
 // A picture table's entries "wardrobe/<table>/1" to "wardrobe/<table>/<count>".
 std::string tablePath(std::string_view table, int n);
@@ -102,6 +107,7 @@ std::string iconPath(std::string_view picturePath);
 inline constexpr std::string_view kDefaultDress = "wardrobe/DefaultDress";
 inline constexpr std::string_view kScarf = "wardrobe/Scarf";
 inline constexpr std::string_view kDefaultHair = "wardrobe/DefulatHair";
+inline constexpr std::string_view kDefaultHairBack = "wardrobe/DefulatHairBack"; // behind the body
 inline constexpr std::string_view kDefaultLips = "wardrobe/DefaultLips";
 inline constexpr std::string_view kDefaultLens = "wardrobe/LensDefultImage";
 inline constexpr std::string_view kDefaultEye = "wardrobe/DefaultEye";

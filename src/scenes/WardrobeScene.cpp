@@ -152,11 +152,11 @@ const PartRef kModelParts[] = {
     {&Wardrobe::LongDress, "LongDress"},   {&Wardrobe::longDressBack, "longDressBack"}, {&Wardrobe::LongDressDupata, "LongDressDupata"},
     {&Wardrobe::logDresArm, "logDresArm"}, {&Wardrobe::DefaultDress, "DefaultDress"},   {&Wardrobe::suit, "suit"},
     {&Wardrobe::SuitArm, "SuitArm"},       {&Wardrobe::RightHand, "RightHand"},         {&Wardrobe::Shoes, "Shoes"},
-    {&Wardrobe::Bangel, "Bangel"},         {&Wardrobe::Bag, "Bag"},                     {&Wardrobe::Char, "Char"},
+    {&Wardrobe::Bangel, "Bangel"},         {&Wardrobe::Bag, "Bag"},                     {&Wardrobe::Char, "Char"}, {&Wardrobe::Face, "Face"},
     {&Wardrobe::RightArm, "RightArm"},     {&Wardrobe::RighArmHalf, "RighArmHalf"},     {&Wardrobe::LeftArm, "LeftArm"},
     {&Wardrobe::Chest, "Chest"},           {&Wardrobe::Blush, "Blush"},                 {&Wardrobe::EyeLensePaint, "EyeLensePaint"},
     {&Wardrobe::EyeLensePaint1, "EyeLensePaint1"}, {&Wardrobe::Lips, "Lips"},           {&Wardrobe::eyeShade, "eyeShade"},
-    {&Wardrobe::HairNew, "HairNew"},       {&Wardrobe::Earings, "Earings"},             {&Wardrobe::Nacklace, "Nacklace"},
+    {&Wardrobe::HairNew, "HairNew"}, {&Wardrobe::HairBack, "HairBack"},       {&Wardrobe::Earings, "Earings"},             {&Wardrobe::Nacklace, "Nacklace"},
     {&Wardrobe::Mask, "Mask"},             {&Wardrobe::SideItemdef, "SideItemdef"},     {&Wardrobe::SideItemdef2, "SideItemdef2"},
 };
 
@@ -190,6 +190,7 @@ void wireModel(DressUpTovel& studio) {
     wardrobe.DefaultLips = resources.sprite(art::kDefaultLips);
     wardrobe.DefaultEye = resources.sprite(art::kDefaultEye);
     wardrobe.DefulatHair = resources.sprite(art::kDefaultHair);
+    wardrobe.DefulatHairBack = resources.sprite(art::kDefaultHairBack);
 }
 
 // ---- Background layers, sparkles, sounds. ----

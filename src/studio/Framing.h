@@ -34,20 +34,24 @@ inline Framing framingFor(int category) {
     return category >= 0 && category < kCategoryCount ? kFramingByCategory[category] : Framing::Unchanged;
 }
 
-// Backdrop shots.
+// Backdrop shots. The close-ups put their part in the stage between the item strip (its top at
+// canvas y -280) and the top bar (its bottom at 805), clear of the controls at the screen's
+// edges, with her face off the top of the screen.
 inline constexpr Shot kWideBackdrop{{0, 0, 0}, 1.46524f};
-inline constexpr Shot kFeetBackdrop{{80, 341, 0}, 2.11f};
-inline constexpr Shot kHandsBackdrop{{-147, -395, 0}, 2.898403f};
-inline constexpr Shot kBagBackdrop{{127, -349, 0}, 2.46f};
+inline constexpr Shot kFeetBackdrop{{238, 375, 0}, 3.4f};   // both feet, soles just above the strip
+inline constexpr Shot kHandsBackdrop{{-342, -1050, 0}, 5.f}; // the right wrist and hand
+inline constexpr Shot kBagBackdrop{{350, -503, 0}, 3.6f};    // the bag whole, in the middle of the stage
 // The make-up half and the way back pull the backdrop a little closer than the wide shot.
 inline constexpr Shot kMakeUpBackdrop{{0, 0, 0}, 1.26524f};
 
-// Model shots.
-inline constexpr Shot kFullFigure{{7, 15, 0}, 0.52f};
-inline constexpr Shot kFaceCloseUp{{-13, -1266, 0}, 2.882f};
-inline constexpr Shot kUpperBody{{-13, -769, 0}, 1.9f};
+// Model shots. The whole figure stands about 960 canvas px tall with her soles on the strip's top
+// edge; the face close-up centres her face in the stage at about two thirds of its width; the
+// upper body shows hair and necklace from the bust up.
+inline constexpr Shot kFullFigure{{0, 82, 0}, 0.76f};
+inline constexpr Shot kFaceCloseUp{{-33, -2789, 0}, 6.6f};
+inline constexpr Shot kUpperBody{{-14, -998, 0}, 2.87f};
 // Coming back from the final-look view lands a touch off the styling shots.
-inline constexpr Shot kFinalLookFigure{{8, 15, 0}, 0.54f};
-inline constexpr Shot kFinalLookFace{{8, -1266, 0}, 2.882f};
+inline constexpr Shot kFinalLookFigure{{1, 82, 0}, 0.78f};
+inline constexpr Shot kFinalLookFace{{-30, -2789, 0}, 6.6f};
 
 } // namespace studio

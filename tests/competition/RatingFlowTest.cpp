@@ -46,7 +46,7 @@ TEST_P(RatingStudios, DoneHidesTheStudioPresentsTheModelThenRates) {
     EXPECT_TRUE(studio().part<Round>()->SubmitTrue);
     EXPECT_TRUE(record().SubmitIsTrue);
     EXPECT_EQ(stored("LevelPlayed"), levels + 1);
-    EXPECT_TRUE(studio_test::isAt(object("character"), {8, 15, 0.54f})); // the presentation ends where it began
+    EXPECT_TRUE(studio_test::isAt(object("character"), {1, 82, 0.78f})); // the presentation ends where it began
     EXPECT_NEAR(object("character").localRotation, 0, 1e-3);
 }
 

@@ -57,7 +57,7 @@ TEST_P(RoundPreviews, ZoomsOutCelebratesAndShowsTheFinalGrid) {
     EXPECT_TRUE(studio_test::isAt(object("Bg3"), studio_test::kWideBackdrop));
     advance(2.5);
     EXPECT_TRUE(shown("SemiFinalGrid"));
-    EXPECT_TRUE(studio_test::isAt(object("character"), {8, 15, 0.54f}));
+    EXPECT_TRUE(studio_test::isAt(object("character"), {1, 82, 0.78f}));
     EXPECT_EQ(modelAnimator().currentState(), "PreviewChaer");
 
     if (*c.unlockedLevel) {

@@ -24,7 +24,7 @@ TEST_F(RoundSubmit, WithoutADressAsksForOneAndOkGoesBackToStylingWithTheClockRun
     EXPECT_FALSE(shown("UndressedPanel"));
     EXPECT_TRUE(shown("MainGrid"));
     EXPECT_TRUE(shown("Scroller"));
-    EXPECT_TRUE(studio_test::isAt(object("character"), {8, 15, 0.54f}));
+    EXPECT_TRUE(studio_test::isAt(object("character"), {1, 82, 0.78f}));
     runTo(10.5);
     EXPECT_EQ(clock(), "01:50");
 }

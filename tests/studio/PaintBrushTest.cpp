@@ -301,7 +301,7 @@ struct PlacementCase {
 
 const PlacementCase kPlacements[] = {
     {"as built", {0, 0, 0}, 1, 1},
-    {"zoomed like the face close-up", {-13, -1266, 0}, 2.882f, 1},
+    {"zoomed like the face close-up", {-33, -2789, 0}, 6.6f, 1},
     {"layer scaled itself", {100, 50, 0}, 1.5f, 2},
 };
 

@@ -273,13 +273,13 @@ TEST_F(PaintTools, AHeldToolTiltsOnlyOnceSomethingHasBeenPainted) {
         return degrees;
     };
 
-    EXPECT_NEAR(holdAt({300, 700}), 0, 0.01) << "nothing painted yet";
+    EXPECT_NEAR(holdAt({440, 760}), 0, 0.01) << "nothing painted yet";
     EXPECT_FALSE(s.painting().pointer);
 
     paintAt("blushToll", onHead({40, -20}));
     EXPECT_TRUE(s.painting().pointer);
-    EXPECT_NEAR(holdAt({300, 700}), 42, 0.5) << "right of the middle";
-    EXPECT_NEAR(holdAt({-300, 700}), -42, 0.5) << "left of the middle";
+    EXPECT_NEAR(holdAt({440, 760}), 42, 0.5) << "right of the middle";
+    EXPECT_NEAR(holdAt({-440, 760}), -42, 0.5) << "left of the middle";
     EXPECT_NEAR(tool.localRotation, 0, 0.01) << "straight again once put down";
 }
 

@@ -65,11 +65,11 @@ inline ::testing::AssertionResult isAt(const engine::GameObject& object, Shot ex
 // The studio's shots, as the player sees them settle.
 inline constexpr Shot kWideBackdrop{0, 0, 1.46524f};
 inline constexpr Shot kMakeUpBackdrop{0, 0, 1.26524f};
-inline constexpr Shot kFeetBackdrop{80, 341, 2.11f};
-inline constexpr Shot kHandsBackdrop{-147, -395, 2.898403f};
-inline constexpr Shot kBagBackdrop{127, -349, 2.46f};
-inline constexpr Shot kFullFigure{7, 15, 0.52f};
-inline constexpr Shot kFace{-13, -1266, 2.882f};
-inline constexpr Shot kUpperBody{-13, -769, 1.9f};
+inline constexpr Shot kFeetBackdrop{238, 375, 3.4f};
+inline constexpr Shot kHandsBackdrop{-342, -1050, 5.f};
+inline constexpr Shot kBagBackdrop{350, -503, 3.6f};
+inline constexpr Shot kFullFigure{0, 82, 0.76f};
+inline constexpr Shot kFace{-33, -2789, 6.6f};
+inline constexpr Shot kUpperBody{-14, -998, 2.87f};
 
 } // namespace studio_test

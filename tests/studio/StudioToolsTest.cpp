@@ -73,8 +73,8 @@ struct BackCase {
 };
 
 const BackCase kBackCases[] = {
-    {"dress view", true, 0, kWideBackdrop, {8, 15, 0.54f}},
-    {"make-up view", false, 9, kMakeUpBackdrop, {8, -1266, 2.882f}},
+    {"dress view", true, 0, kWideBackdrop, {1, 82, 0.78f}},
+    {"make-up view", false, 9, kMakeUpBackdrop, {-30, -2789, 6.6f}},
 };
 
 class StudioToolsBack : public StudioTools, public ::testing::WithParamInterface<BackCase> {};

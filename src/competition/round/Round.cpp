@@ -37,7 +37,7 @@ constexpr float kBackToStylingSeconds = 0.5f;
 // The model's place on the results panel, beside the opponent.
 constexpr engine::Vec3 kResultsPosition{-21, 0, 0};
 constexpr float kResultsScale = 0.81123f;
-constexpr float kUndressedPreviewScale = 0.54f;
+constexpr float kUndressedPreviewScale = 0.78f; // a touch over the full figure
 
 void write(const engine::Ref<engine::Text>& label, int value) {
     if (auto* text = label.get()) text->text = twoDigits(value);

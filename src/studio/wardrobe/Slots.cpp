@@ -199,6 +199,7 @@ void takeOffBackground(W& s) {
 
 void wearSkin(W& s, int n) {
     setPicture(s.Char, byPath(s, "ch/", n));
+    setPicture(s.Face, byPath(s, "face/", n));
     setPicture(s.RightArm, byPath(s, "ArmRight/ch", n));
     setPicture(s.RighArmHalf, byPath(s, "RightArmsHalf/", n));
     setPicture(s.LeftArm, byPath(s, "ArmLeft/ch", n));
@@ -240,11 +241,15 @@ void takeOffEyeShade(W& s) { setPicture(s.eyeShade, s.DefaultEye); }
 
 void wearHair(W& s, int n) {
     showPicture(s.HairNew, byPath(s, "Hair/", n));
+    setPicture(s.HairBack, byPath(s, "HairBack/", n));
     restartAnimation(s.HairNew);
     switchOnAnimation(s.HairNew);
 }
 
-void takeOffHair(W& s) { showPicture(s.HairNew, s.DefulatHair); }
+void takeOffHair(W& s) {
+    showPicture(s.HairNew, s.DefulatHair);
+    setPicture(s.HairBack, s.DefulatHairBack);
+}
 
 void prepareEarrings(W& s, int) { growFaceBurst(s, kEaringsBurst); }
 

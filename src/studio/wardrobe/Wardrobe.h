@@ -63,7 +63,7 @@ public:
     std::vector<engine::Sprite> BgAssing;
     engine::Sprite DefulatBg;
     std::vector<engine::Ref<engine::GameObject>> BGGlows, BgTicks;
-    engine::Ref<engine::GameObject> Char, RightArm, RighArmHalf, LeftArm, Chest;
+    engine::Ref<engine::GameObject> Char, Face, RightArm, RighArmHalf, LeftArm, Chest; // Face: the body's face, drawn sharp
     std::vector<engine::Ref<engine::GameObject>> SkinToneGlow;
     engine::Ref<engine::GameObject> Blush, EyeLensePaint, EyeLensePaint1, Lips, eyeShade;
     std::vector<engine::Sprite> eyelansImages;
@@ -71,8 +71,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> BlushGlow, EyeLansGlow, LipsGlow, EyeShadeGlow;
     // Painted make-up: the highlights its removes clear, beside those above.
     std::vector<engine::Ref<engine::GameObject>> EyeBrowGlow, EyeLashesGlow, eyeLinerGlow, EyeShadsGlow;
-    engine::Ref<engine::GameObject> HairNew;
-    engine::Sprite DefulatHair;
+    engine::Ref<engine::GameObject> HairNew, HairBack; // each style's front, over the face, and back, behind the body
+    engine::Sprite DefulatHair, DefulatHairBack;
     engine::Ref<engine::GameObject> mask; // sparkle burst near the face
     engine::Ref<engine::GameObject> Earings, Nacklace, Mask;
     std::vector<engine::Ref<engine::GameObject>> HairsGlow, EaringsGlow, NacklaceGlow, MaskGlows;
