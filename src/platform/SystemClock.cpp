@@ -73,7 +73,7 @@ std::string SystemClock::format(std::int64_t localTicks) {
     int year, month, day;
     civilDate(seconds / 86400, year, month, day);
     const std::int64_t ofDay = seconds % 86400;
-    char text[32];
+    char text[64]; // room for any int the compiler can imagine, though a date needs 19
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, static_cast<int>(ofDay / 3600),
                   static_cast<int>(ofDay / 60 % 60), static_cast<int>(ofDay % 60));
     return text;
