@@ -16,6 +16,7 @@ std::vector<Command> conditionCommands(); // remote, screen, memory, wait-photos
 std::vector<Command> permissionCommands(); // permission, expect-quit
 std::vector<Command> galleryCommands();    // expect-gallery-file
 std::vector<Command> strokeCommands();     // drag-through, expect-painted
+std::vector<Command> extentCommands();     // expect-size, expect-inside
 
 // Shared by print: one stored value, or "(absent)".
 void printStored(Context& ctx, const std::string& key);
