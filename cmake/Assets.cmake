@@ -2,6 +2,7 @@
 # ${FS_ASSET_DIR}, one command per file, so that a change rebuilds only what it touches:
 #   assets/art/<path>.svg                       -> <path>.png
 #   assets/art/<family>/_template.svg + _variants.tsv  -> <family>/<row>.png for every row
+#   assets/art/thumb/<family>/_template.svg + <family>/_variants.tsv -> thumb/<family>/<row>.png
 #   assets/sound/effects.tsv (clip, peak dB, sox synthesis) -> <clip>.wav
 #   assets/sound/music/<clip>.abc               -> <clip>.ogg, a seamless loop
 # Every picture may write {{name}} for a colour of assets/art/palette.tsv.
@@ -16,8 +17,8 @@ find_file(FS_SOUNDFONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 NO_CMAKE_FIND_RO
 
 set(FS_ASSET_SOURCE ${CMAKE_SOURCE_DIR}/assets)
 set(FS_ASSET_WORK ${CMAKE_BINARY_DIR}/asset-work)
-# Music sits under the effects, so a click is heard over it.
-set(FS_MUSIC_PEAK_DB -9)
+# Music is heard at about -18 dBFS RMS; every effect is louder, so a click is heard over it.
+set(FS_MUSIC_RMS_DB -18)
 
 set(art ${FS_ASSET_SOURCE}/art)
 set(palette ${art}/palette.tsv)
@@ -58,6 +59,22 @@ foreach(table IN LISTS families)
   endforeach()
 endforeach()
 
+# A strip's thumbnails, drawn to read at a button's size, take their rows from the table of the
+# pictures they stand for: thumb/<family>/_template.svg + <family>/_variants.tsv -> thumb/<family>/<row>,
+# so a colour changed for the worn item changes its thumbnail too.
+file(GLOB_RECURSE thumbnails CONFIGURE_DEPENDS RELATIVE ${art}/thumb ${art}/thumb/*/_template.svg)
+foreach(template IN LISTS thumbnails)
+  get_filename_component(family ${template} DIRECTORY)
+  set(table ${art}/${family}/_variants.tsv)
+  if(NOT EXISTS ${table})
+    message(FATAL_ERROR "thumb/${family}: no ${family}/_variants.tsv to take its rows from")
+  endif()
+  fs_read_tsv(${table} variant)
+  foreach(row IN LISTS variant_ROWS)
+    fs_picture(${art}/thumb/${template} thumb/${family}/${row} TABLE ${table} ROW ${row})
+  endforeach()
+endforeach()
+
 set(effects ${FS_ASSET_SOURCE}/sound/effects.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${effects})
 fs_read_tsv(${effects} effect)
@@ -81,7 +98,7 @@ foreach(tune IN LISTS tunes)
   set(output ${FS_ASSET_DIR}/${clip}.ogg)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${music}/${tune} -DOUTPUT=${output} -DWORK=${FS_ASSET_WORK}/music/${clip}
-            -DLEVEL=${FS_MUSIC_PEAK_DB} -DSOUNDFONT=${FS_SOUNDFONT} -DABC2MIDI=${FS_ABC2MIDI}
+            -DLEVEL=${FS_MUSIC_RMS_DB} -DSOUNDFONT=${FS_SOUNDFONT} -DABC2MIDI=${FS_ABC2MIDI}
             -DFLUIDSYNTH=${FS_FLUIDSYNTH} -DSOX=${FS_SOX} -DOGGENC=${FS_OGGENC} -P ${render_music}
     DEPENDS ${music}/${tune} ${render_music}
     COMMENT "Playing ${clip} into a loop" VERBATIM)

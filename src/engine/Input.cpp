@@ -51,6 +51,8 @@ GameObject* Input::hitTest(const Scene& scene, Vec2 canvasPoint) {
     return topmost;
 }
 
+void Input::cancelClick() { clickTarget_ = nullptr; }
+
 void Input::dispatch(std::initializer_list<Scene*> scenes) {
     wentDown_ = wentUp_ = backPressed_ = false;
     while (!queue_.empty()) {

@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/driver/Commands.h"
 #include "engine/Graphic.h"
+#include "engine/Resources.h"
 #include "platform/Screenshot.h"
 #include "platform/render/SceneDrawer.h"
 
@@ -33,7 +34,13 @@ void addDrawn(const platform::SceneDrawer& drawer, const engine::GameObject& obj
     for (auto& component : object.components()) {
         auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
         if (!graphic || !component->enabled() || graphic->color.a <= 0) continue;
-        if (!dynamic_cast<const engine::Image*>(graphic) && !dynamic_cast<const engine::Text*>(graphic)) continue;
+        auto* image = dynamic_cast<const engine::Image*>(graphic);
+        if (!image && !dynamic_cast<const engine::Text*>(graphic)) continue;
+        // Measured as the screen would draw it: a picture not drawn yet is decoded first.
+        if (image && image->sprite && !image->sprite->hasPixels()) {
+            object.engine().resources().prepare(image->sprite);
+            object.engine().resources().settle(true);
+        }
         for (const platform::Triangle& triangle : drawer.draw(*component, world).triangles)
             for (const platform::Vertex& corner : triangle.corners) extent.add(corner.position);
     }
