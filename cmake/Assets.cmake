@@ -2,7 +2,8 @@
 # ${FS_ASSET_DIR}, one command per file, so that a change rebuilds only what it touches:
 #   assets/art/<path>.svg                       -> <path>.png
 #   assets/art/<family>/_template.svg + _variants.tsv  -> <family>/<row>.png for every row
-#   assets/art/thumb/<family>/_template.svg + <family>/_variants.tsv -> thumb/<family>/<row>.png
+#   assets/art/<folder>/_template.svg + _variants.from naming <family> -> <folder>/<row>.png for every
+#     row of <family>/_variants.tsv
 #   assets/sound/effects.tsv (clip, peak dB, sox synthesis) -> <clip>.wav
 #   assets/sound/music/<clip>.abc               -> <clip>.ogg, a seamless loop
 # Every picture may write {{name}} for a colour of assets/art/palette.tsv.
@@ -59,19 +60,22 @@ foreach(table IN LISTS families)
   endforeach()
 endforeach()
 
-# A strip's thumbnails, drawn to read at a button's size, take their rows from the table of the
-# pictures they stand for: thumb/<family>/_template.svg + <family>/_variants.tsv -> thumb/<family>/<row>,
-# so a colour changed for the worn item changes its thumbnail too.
-file(GLOB_RECURSE thumbnails CONFIGURE_DEPENDS RELATIVE ${art}/thumb ${art}/thumb/*/_template.svg)
-foreach(template IN LISTS thumbnails)
-  get_filename_component(family ${template} DIRECTORY)
+# A family drawn from another's rows (a strip's thumbnails, the model's eyelids in her skin
+# tones) names that family in _variants.from instead of keeping a copy of its table:
+# <folder>/_template.svg + <family>/_variants.tsv -> <folder>/<row>, so a colour changed for one
+# changes the other too.
+file(GLOB_RECURSE borrowed CONFIGURE_DEPENDS RELATIVE ${art} ${art}/*/_variants.from)
+foreach(from IN LISTS borrowed)
+  get_filename_component(folder ${from} DIRECTORY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${art}/${from})
+  file(STRINGS ${art}/${from} family LIMIT_COUNT 1)
   set(table ${art}/${family}/_variants.tsv)
   if(NOT EXISTS ${table})
-    message(FATAL_ERROR "thumb/${family}: no ${family}/_variants.tsv to take its rows from")
+    message(FATAL_ERROR "${folder}: _variants.from names ${family}, which has no _variants.tsv")
   endif()
   fs_read_tsv(${table} variant)
   foreach(row IN LISTS variant_ROWS)
-    fs_picture(${art}/thumb/${template} thumb/${family}/${row} TABLE ${table} ROW ${row})
+    fs_picture(${art}/${folder}/_template.svg ${folder}/${row} TABLE ${table} ROW ${row})
   endforeach()
 endforeach()
 
