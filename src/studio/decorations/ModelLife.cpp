@@ -13,8 +13,9 @@ namespace {
 // Gaps between blinks, in turn: irregular enough to look natural, and the same every run so
 // the game's random numbers stay the game's.
 constexpr float kBlinkGaps[] = {3.2f, 4.6f, 2.7f, 5.1f, 3.8f};
-// The sway moves a step at a time: a quarter of the frames redraw her, none of the others.
-constexpr float kSwayStep = 1.f / 15;
+// The sway moves a step at a time, each under two canvas units at her head: one frame in ten
+// redraws her, none of the others.
+constexpr float kSwayStep = 1.f / 6;
 constexpr float kPi = 3.14159265f;
 
 bool same(const engine::Affine& a, const engine::Affine& b) {
