@@ -2,6 +2,8 @@
 # ${FS_ASSET_DIR}, one command per file, so that a change rebuilds only what it touches:
 #   assets/art/<path>.svg                       -> <path>.png
 #   assets/art/<family>/_template.svg + _variants.tsv  -> <family>/<row>.png for every row
+#   assets/art/<folder>/_template.svg + _variants.from naming <family> -> <folder>/<row>.png for every
+#     row of <family>/_variants.tsv
 #   assets/sound/effects.tsv (clip, peak dB, sox synthesis) -> <clip>.ogg
 #   assets/sound/music/<clip>.abc               -> <clip>.ogg, a seamless loop
 # Every picture may write {{name}} for a colour of assets/art/palette.tsv.
@@ -16,8 +18,8 @@ find_file(FS_SOUNDFONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 NO_CMAKE_FIND_RO
 
 set(FS_ASSET_SOURCE ${CMAKE_SOURCE_DIR}/assets)
 set(FS_ASSET_WORK ${CMAKE_BINARY_DIR}/asset-work)
-# Music sits under the effects, so a click is heard over it.
-set(FS_MUSIC_PEAK_DB -9)
+# Music is heard at about -18 dBFS RMS; every effect is louder, so a click is heard over it.
+set(FS_MUSIC_RMS_DB -18)
 
 set(art ${FS_ASSET_SOURCE}/art)
 set(palette ${art}/palette.tsv)
@@ -60,6 +62,25 @@ foreach(table IN LISTS families)
   endforeach()
 endforeach()
 
+# A family drawn from another's rows (a strip's thumbnails, the model's eyelids in her skin
+# tones) names that family in _variants.from instead of keeping a copy of its table:
+# <folder>/_template.svg + <family>/_variants.tsv -> <folder>/<row>, so a colour changed for one
+# changes the other too.
+file(GLOB_RECURSE borrowed CONFIGURE_DEPENDS RELATIVE ${art} ${art}/*/_variants.from)
+foreach(from IN LISTS borrowed)
+  get_filename_component(folder ${from} DIRECTORY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${art}/${from})
+  file(STRINGS ${art}/${from} family LIMIT_COUNT 1)
+  set(table ${art}/${family}/_variants.tsv)
+  if(NOT EXISTS ${table})
+    message(FATAL_ERROR "${folder}: _variants.from names ${family}, which has no _variants.tsv")
+  endif()
+  fs_read_tsv(${table} variant)
+  foreach(row IN LISTS variant_ROWS)
+    fs_picture(${art}/${folder}/_template.svg ${folder}/${row} TABLE ${table} ROW ${row})
+  endforeach()
+endforeach()
+
 set(effects ${FS_ASSET_SOURCE}/sound/effects.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${effects})
 fs_read_tsv(${effects} effect)
@@ -85,7 +106,7 @@ foreach(tune IN LISTS tunes)
   set(output ${FS_ASSET_DIR}/${clip}.ogg)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${music}/${tune} -DOUTPUT=${output} -DWORK=${FS_ASSET_WORK}/music/${clip}
-            -DLEVEL=${FS_MUSIC_PEAK_DB} -DSOUNDFONT=${FS_SOUNDFONT} -DABC2MIDI=${FS_ABC2MIDI}
+            -DLEVEL=${FS_MUSIC_RMS_DB} -DSOUNDFONT=${FS_SOUNDFONT} -DABC2MIDI=${FS_ABC2MIDI}
             -DFLUIDSYNTH=${FS_FLUIDSYNTH} -DSOX=${FS_SOX} -DOGGENC=${FS_OGGENC} -P ${render_music}
     DEPENDS ${music}/${tune} ${render_music}
     COMMENT "Playing ${clip} into a loop" VERBATIM)

@@ -1,8 +1,9 @@
-# cmake -DSOURCE=<abc> -DOUTPUT=<ogg> -DWORK=<folder> -DLEVEL=<peak dB> -DSOUNDFONT=<sf2>
+# cmake -DSOURCE=<abc> -DOUTPUT=<ogg> -DWORK=<folder> -DLEVEL=<RMS dBFS> -DSOUNDFONT=<sf2>
 #       -DABC2MIDI=... -DFLUIDSYNTH=... -DSOX=... -DOGGENC=... -P RenderMusic.cmake
 # Renders a tune as a seamless loop. The tune says how long one pass is with a comment line
 # "% loop: N bars"; whatever rings on past the last bar (the release of the final notes) is laid
-# over the start, so the loop sounds as if it had been playing before.
+# over the start, so the loop sounds as if it had been playing before. The loop is brought to the
+# given loudness (RMS, to the nearest dB), a limiter keeping its peaks from clipping.
 cmake_minimum_required(VERSION 3.25)
 set(rate 44100)
 file(STRINGS "${SOURCE}" meter REGEX "^M: *[0-9]+/[0-9]+")
@@ -35,7 +36,34 @@ run("${ABC2MIDI}" "${SOURCE}" -o "${WORK}/tune.mid")
 run("${FLUIDSYNTH}" -ni -q -g 0.6 -r ${rate} -F "${WORK}/render.wav" "${SOUNDFONT}" "${WORK}/tune.mid")
 run("${SOX}" -V1 "${WORK}/render.wav" "${WORK}/pass.wav" pad 0 ${samples}s trim 0 ${samples}s)
 run("${SOX}" -V1 "${WORK}/render.wav" "${WORK}/tail.wav" trim ${samples}s)
-run("${SOX}" -V1 -m "${WORK}/pass.wav" "${WORK}/tail.wav" "${WORK}/loop.wav" norm ${LEVEL})
+run("${SOX}" -V1 -m "${WORK}/pass.wav" "${WORK}/tail.wav" "${WORK}/mixed.wav")
+# Brings a recording to the LEVEL's loudness, in tenths of a dB (CMake counts in whole numbers).
+# The limiter squeezes the whole loop, so it is only called on when the peaks would clip; what
+# it takes off, a second pass gives back.
+function(loudness from to)
+  execute_process(COMMAND "${SOX}" "${from}" -n stats ERROR_VARIABLE stats RESULT_VARIABLE failed)
+  string(REGEX MATCH "RMS lev dB +-([0-9]+)\\.([0-9])" _ "${stats}")
+  if(failed OR NOT CMAKE_MATCH_1)
+    message(FATAL_ERROR "${SOURCE}: sox could not measure the loop's loudness")
+  endif()
+  math(EXPR boost "${LEVEL} * 10 + ${CMAKE_MATCH_1} * 10 + ${CMAKE_MATCH_2}")
+  string(REGEX MATCH "Pk lev dB +-([0-9]+)\\.([0-9])" _ "${stats}")
+  math(EXPR headroom "${CMAKE_MATCH_1} * 10 + ${CMAKE_MATCH_2} - ${boost}")
+  set(limit "")
+  if(headroom LESS 3)
+    set(limit -l)
+  endif()
+  set(sign "")
+  if(boost LESS 0)
+    set(sign "-")
+    math(EXPR boost "-(${boost})")
+  endif()
+  math(EXPR whole "${boost} / 10")
+  math(EXPR tenths "${boost} % 10")
+  run("${SOX}" -V1 "${from}" "${to}" gain ${limit} ${sign}${whole}.${tenths})
+endfunction()
+loudness("${WORK}/mixed.wav" "${WORK}/pass1.wav")
+loudness("${WORK}/pass1.wav" "${WORK}/loop.wav")
 get_filename_component(folder "${OUTPUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${folder}")
 run("${OGGENC}" -Q -q 4 -o "${OUTPUT}" "${WORK}/loop.wav")

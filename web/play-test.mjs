@@ -154,7 +154,14 @@ try {
   // The description card closes itself, then the dress strip slides in.
   await page.waitForTimeout(6000);
 
-  await tap('longDressBtns[6]');
+  // The strip shows five of its shuffled dresses at a time: the first open one in view.
+  let dress = '';
+  for (let i = 0; i < 9 && !dress; ++i) {
+    const where = await shown(`longDressBtns[${i}]`);
+    if (where !== '' && Math.abs(Number(where.split(' ')[0])) < kCanvas.width / 2 - 90) dress = `longDressBtns[${i}]`;
+  }
+  expect('an open dress in view', dress !== '');
+  await tap(dress);
   await page.waitForTimeout(1000);
   expect('the long dress on the model', (await shown('LongDress')) !== '');
   await page.screenshot({ path: `${shots}/web-studio.png` });

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "app/CrossPromoSettingsFile.h"
 #include "photo/GeneralScript.h"
+#include "scenes/SceneMusic.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/FetchWebRequests.h"
 #else
@@ -74,6 +75,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
     if (options_.seed) engine_->random().seed(*options_.seed);
     registerScenes(engine_->scenes());
+    installSceneMusic(*engine_);
     GeneralScript::install(*engine_);
     services::installAdServices(*engine_);
     wirePlatformServices(*engine_, options_.dataDir, options_.cacheDir, options_.opensFiles, [this](engine::Texture& screen) { render(screen); });

@@ -13,7 +13,9 @@ void AudioSource::play() {
     AudioOut& out = engine().audio();
     if (voice_) out.stop(*voice_);
     voice_.reset();
-    if (!clip.empty()) voice_ = out.play(clip, loudness(), loop);
+    if (clip.empty()) return;
+    voice_ = out.play(clip, loudness(), loop);
+    engine().countSoundStarted();
 }
 
 void AudioSource::stop() {
@@ -35,6 +37,7 @@ void AudioSource::playOneShot(std::string_view oneShotClip) {
     AudioOut& out = engine().audio();
     std::erase_if(oneShots_, [&](AudioOut::Voice v) { return !out.playing(v); });
     oneShots_.push_back(out.play(oneShotClip, loudness(), false));
+    engine().countSoundStarted();
 }
 
 void AudioSource::onEnable() {

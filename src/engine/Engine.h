@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -76,6 +77,15 @@ public:
 
     void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
 
+    // A button whose click starts no sound of its own plays this one, so every tap is heard.
+    void setClickSound(std::function<void()> click) { clickSound_ = std::move(click); }
+    void clickedSilently() {
+        if (clickSound_) clickSound_();
+    }
+    // Sounds the scenes' sources have started: a click asks whether its actions made one.
+    void countSoundStarted() { ++soundsStarted_; }
+    std::uint64_t soundsStarted() const { return soundsStarted_; }
+
 private:
     friend class GameObject;
     friend class SceneManager;
@@ -109,6 +119,8 @@ private:
     std::vector<Component*> frameComponents_;
     double fixedAccumulator_ = 0;
     std::function<void()> draw_;
+    std::function<void()> clickSound_;
+    std::uint64_t soundsStarted_ = 0;
 };
 
 } // namespace engine

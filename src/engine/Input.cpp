@@ -51,6 +51,8 @@ GameObject* Input::hitTest(const Scene& scene, Vec2 canvasPoint) {
     return topmost;
 }
 
+void Input::cancelClick() { clickTarget_ = nullptr; }
+
 void Input::dispatch(std::initializer_list<Scene*> scenes) {
     wentDown_ = wentUp_ = backPressed_ = false;
     while (!queue_.empty()) {
@@ -60,8 +62,6 @@ void Input::dispatch(std::initializer_list<Scene*> scenes) {
         if (event.kind != EventKind::Move) break; // one press or release a frame
     }
 }
-
-void Input::cancelClick() { clickTarget_ = nullptr; }
 
 void Input::route(std::initializer_list<Scene*> scenes, const Event& event) {
     auto hitAll = [&](Vec2 point) {

@@ -64,7 +64,7 @@ public:
     // The frame's back press for the first who acts on it; later askers see none, so one press
     // closes one thing.
     bool takeBack() { return std::exchange(backPressed_, false); }
-    // A drag handler that took the gesture for itself (a swipe): lifting the finger clicks nothing.
+    // The press under way no longer ends in a click: what it pressed was dragged instead.
     void cancelClick();
 
     // The topmost active raycast target under a canvas point, or null.

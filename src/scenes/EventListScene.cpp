@@ -98,7 +98,9 @@ void eventCard(GameObject& strip, SelectionSceneTovel& list, const ListSetup& se
     auto& button = ui::button(strip, buttonName, {x, y, 0}, {480, 560}, color(kCardColours[j % 6]), {}, Color::white(), 60);
     auto& card = button.gameObject();
     ui::image(card, "Disc", {0, 85, 0}, {290, 290}, Color{1, 1, 1, 0.25f}, "ui/circle");
-    ui::image(card, "Figure", {0, 85, 0}, {116, 255}, Color::white(), "ui/figure");
+    // Each event shows the look it asks for: the free events' first, then the competitions'.
+    const int look = j + 1 + (setup.freeMode ? 0 : event_levels::kEventsPerList);
+    ui::image(card, "Figure", {0, 85, 0}, {116, 255}, Color::white(), "event/look/" + std::to_string(look));
     ui::label(card, "Number", {0, -120, 0}, "Event " + std::to_string(j + 1), 40, Color{1, 1, 1, 0.8f}, false, 440);
     ui::label(card, "Title", {0, -185, 0}, std::string(event.title), 52, Color::white(), true, 440);
     button.addListener(list, "EventSelection", j);

@@ -21,6 +21,7 @@
 #include "studio/PelmorContentRandomze.h"
 #include "studio/ScrollerMoveVerticelTovel.h"
 #include "studio/ScrollerMovetovel.h"
+#include "studio/StripDrag.h"
 #include "studio/painting/Painting.h"
 
 namespace {
@@ -38,8 +39,8 @@ struct Category {
 
 // Indexed by category number.
 constexpr std::array<Category, studio::kCategoryCount> kCategories = {{
-    {"Long dress", "studio/category/long-dress", "longDressBtns"},
-    {"Short dress", "studio/category/short-dress", "shortdresbtn"},
+    {"Gowns", "studio/category/long-dress", "longDressBtns"},
+    {"Outfits", "studio/category/short-dress", "shortdresbtn"},
     {},
     {"Shoes", "studio/category/shoes"},
     {},
@@ -85,8 +86,13 @@ const Half kDressHalf = {"DressItem", "DressGridContent", "DressSectionBtn",
 const Half kMakeUpHalf = {"MakeUpItems", "MakeUpGridContent", "MakeUpSectionBtn",
                           {{"Face", {9, 10, 11, 12, 13, 14, 15}}, {"Lips & more", {16, 21, 22, 27, 6, 7}}}};
 
-constexpr float kTabSize = 130;
-constexpr float kTabStep = 148;
+// Tabs share the width of the bar, as wide as their section leaves room for; labels stay big
+// enough to read on a phone.
+constexpr float kBarWidth = 1060;
+constexpr float kTabMostStep = 200;
+constexpr float kTabGap = 8;
+constexpr float kTabHeight = 150;
+constexpr float kLabelSize = 36;
 constexpr float kTabY = -35;
 constexpr float kSectionY = 100;
 constexpr engine::Vec2 kSectionButton = {300, 66};
@@ -96,15 +102,15 @@ constexpr float kPage = 1080;
 const std::array<Color, 5> kSwatches = {palette::kPink, palette::kLilac, palette::kMint, palette::kSky, palette::kGold};
 
 
-GameObject& tab(GameObject& parent, DressUpTovel& studio, int number, engine::Vec3 position) {
+GameObject& tab(GameObject& parent, DressUpTovel& studio, int number, engine::Vec3 position, float width) {
     const Category& category = kCategories[number];
-    auto& tap = ui::pictureButton(parent, ui::indexed("MainGridGlows", number), position, {kTabSize, kTabSize}, Color::white(),
+    auto& tap = ui::pictureButton(parent, ui::indexed("MainGridGlows", number), position, {width, kTabHeight}, Color::white(),
                                   studio_widgets::kTab);
     auto& button = tap.gameObject();
     // First child: the mark the studio paints black or white.
-    studio_widgets::picture(button, "Mark", {0, 16, 0}, {54, 54}, Color::black(),
+    studio_widgets::picture(button, "Mark", {0, 40, 0}, {48, 48}, Color::black(),
                         category.icon.empty() ? shape::kRounded : category.icon);
-    ui::label(button, "Label", {0, -40, 0}, std::string(category.label), 20, palette::kPlum, false, ui::kParentWidth);
+    ui::label(button, "Label", {0, -28, 0}, std::string(category.label), kLabelSize, palette::kPlum, false, width);
     tap.addListener(studio, "MainSelectionButton", number);
     studio.MainGridGlows[number] = &button;
     return button;
@@ -125,9 +131,11 @@ GameObject& half(GameObject& mainGrid, DressUpTovel& studio, const Half& layout,
     const auto count = static_cast<int>(layout.sections.size());
     for (int k = 0; k < count; ++k) {
         const Section& section = layout.sections[k];
-        const float left = k * kPage - (static_cast<float>(section.categories.size()) - 1) * kTabStep / 2;
+        const float tabs = static_cast<float>(section.categories.size());
+        const float step = std::min(kTabMostStep, kBarWidth / tabs);
+        const float left = k * kPage - (tabs - 1) * step / 2;
         int column = 0;
-        for (int number : section.categories) tab(content, studio, number, {left + kTabStep * column++, kTabY, 0});
+        for (int number : section.categories) tab(content, studio, number, {left + step * column++, kTabY, 0}, step - kTabGap);
 
         const engine::Vec3 at = {(k - (count - 1) / 2.f) * kSectionStep, kSectionY, 0};
         auto& button = ui::button(holder, ui::indexed(layout.sectionButton, k), at, kSectionButton, Color::white(),
@@ -178,6 +186,14 @@ void addStripMotion(GameObject& strip, int category) {
     content.addComponent<PelmorContentRandomze>(); // before the slots, which lay out its order
     auto& slots = content.addComponent<StripSlots>();
     for (int i = 0; i < content.childCount(); ++i) slots.slots.push_back(content.child(i)->localPosition);
+    float farthest = 0;
+    for (auto& item : content.children()) farthest = std::max(farthest, item->localPosition.x);
+    const float lastShown = (kStripSlotsShown - 1) * kStripStep / 2;
+    if (farthest > lastShown + 1) {
+        auto& drag = strip.addComponent<StripDrag>();
+        drag.step = kStripStep;
+        drag.reach = farthest - lastShown;
+    }
     if (inDressHalf(category)) {
         content.localPosition = kOffstage;
         strip.addComponent<ScrollerMovetovel>();
@@ -201,7 +217,7 @@ void buildCategoryBar(GameObject& mainGrid, DressUpTovel& studio) {
     auto& unused = mainGrid.addChild("UnusedCategories");
     unused.setActive(false);
     for (int number = 0; number < studio::kCategoryCount; ++number)
-        if (kCategories[number].label.empty()) tab(unused, studio, number, {});
+        if (kCategories[number].label.empty()) tab(unused, studio, number, {}, kTabMostStep - kTabGap);
 
     auto& resources = mainGrid.engine().resources();
     studio.SelectedMainGridBtns = resources.sprite(studio_widgets::kTabSelected);
@@ -221,7 +237,8 @@ void buildItemStrips(GameObject& scroller, DressUpTovel& studio) {
         if (wardrobeFillsStrip(number, *scroller.scene())) continue;
         auto* colours = colourButtons(studio, number);
         for (int i = 0; i < kItems; ++i) {
-            auto& item = ui::pictureButton(stripContent(strip), ui::indexed(category.itemName, i), {-420.f + 210.f * i, 0, 0},
+            auto& item = ui::pictureButton(stripContent(strip), ui::indexed(category.itemName, i),
+                                           {(i - (kItems - 1) / 2.f) * kStripStep, 0, 0},
                                            {170, 170}, palette::kCream, shape::kRounded)
                              .gameObject();
             studio_widgets::picture(item, "Swatch", {0, 0, 0}, {104, 104}, kSwatches[i], category.icon);

@@ -15,5 +15,10 @@ void buildCategoryBar(engine::GameObject& mainGrid, DressUpTovel& studio);
 // buttons sit in its content object, which shuffles and slides in whenever the strip is shown.
 void buildItemStrips(engine::GameObject& scroller, DressUpTovel& studio);
 
+// A strip's items stand this far apart, and this many fit across the screen; a strip of more
+// scrolls by drag.
+inline constexpr float kStripStep = 210;
+inline constexpr int kStripSlotsShown = 5;
+
 // The object holding a strip's item buttons.
 engine::GameObject& stripContent(engine::GameObject& strip);

@@ -37,6 +37,9 @@ void buildBadge(GameObject& canvas, VersusScreen& versus) {
     badge.setActive(false);
 }
 
+// The rival's eyes and brows, in the head's units, centred on her eyes.
+constexpr Vec2 kRivalFaceSize{86, 40};
+
 // The opponent figure stands like the player's model, each part in the rectangle the wardrobe draws
 // its pictures for; flat placeholder shapes show until she is dressed. Parts back to front.
 void buildFigure(GameObject& canvas, VersusScreen& versus) {
@@ -101,6 +104,8 @@ void buildFigure(GameObject& canvas, VersusScreen& versus) {
     auto& head = figure.addChild("OtherHead");
     head.localPosition = {kHeadCentre.x, kHeadCentre.y, 0};
     head.localScale = {kHeadScale, kHeadScale, 1};
+    // Her own eyes and brows over the face the shared body draws, under her make-up.
+    picture(head, "OtherFace", {0, kEyeY, 0}, kRivalFaceSize, Color::white(), "versus/face");
     for (const Part& part : face) add(head, part);
     versus.OtherEaring->gameObject().localScale = {0.2758155f, 0.2758155f, 1}; // as the wardrobe wears them
     add(figure, {&VersusScreen::Otherhairs, "Otherhairs", kHairFrame, shape::kEllipse, palette::kHair});

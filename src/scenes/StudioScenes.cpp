@@ -21,6 +21,7 @@
 #include "scenes/StudioChest.h"
 #include "scenes/StudioCongratulations.h"
 #include "scenes/StudioDescription.h"
+#include "scenes/StudioLife.h"
 #include "scenes/StudioLocks.h"
 #include "scenes/StudioModel.h"
 #include "scenes/StudioRound.h"
@@ -97,8 +98,10 @@ void buildStage(GameObject& canvas, DressUpTovel& studio) {
     model.setActive(false); // shown when the description closes
     studio.character = &model;
 
-    studio.loop =
-        &studio_widgets::sparkle(backdrop, "loop", {2, 93, 0}, {14, 1.4f, 110, 14, Color{1, 0.93f, 0.7f, 0.9f}, {0, -30}});
+    // A picked item's sparkle: a short burst around her, gone within a second and a half, so a
+    // photo taken later shows her and not the dust.
+    studio.loop = &studio_widgets::burst(backdrop, "loop", {2, 93, 0}, {60, 0.8f, 150, 14, Color{1, 0.93f, 0.7f, 0.9f}, {0, -30}},
+                                         0.5f);
 }
 
 void buildTopBar(GameObject& canvas, DressUpTovel& studio) {
@@ -268,6 +271,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     buildStudioDescription(canvas, studio, which);
     addStudioLocks(scene, studio);
     buildStudioPhoto(canvas, studio);
+    addModelLife(*studio.character);
     BackKey::wire(canvas, variant.backRoutes, back_routes::kStudioWayBack);
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 // Pictures that would read as specks at a button's size (a pair of earrings spans the whole
 // head, a short outfit's picture reaches down to the ankles for trousers) or cost too much to
-// hold twenty at once (the long dresses) have a thumbnail of their own under this prefix; every
-// other item button shows the worn picture.
-constexpr std::string_view kThumbnailPrefix = "wardrobe/Icon/";
+// hold twenty at once (the long dresses) have a thumbnail of their own under this prefix, drawn
+// from the same table of colours; every other item button shows the worn picture.
+constexpr std::string_view kThumbnailPrefix = "thumb/";
 constexpr std::string_view kOwnThumbnails[] = {"LongDress/", "ShortDress/", "wardrobe/Earrings/", "wardrobe/Blush/", "wardrobe/EyeShade/"};
 
 } // namespace

@@ -69,27 +69,19 @@ bool offeredIn(const Offer& offer, const engine::Scene& scene) {
 
 // ---- Item strips. ----
 
-// Slots of a strip, left to right and top row first: one row up to nine, two rows beyond.
+// Slots of a strip, left to right in one row of thumbnails big enough to read. Five fit across
+// the screen; a strip of more starts at the left edge and scrolls.
 struct Layout {
-    int columns;
-    int rows;
-    float step;
-    float size;
+    int slots;
+    static constexpr float step = kStripStep;
+    static constexpr float size = 180;
     Vec3 slot(int index) const {
-        int row = index / columns, column = index % columns;
-        float x = (column - (columns - 1) / 2.f) * step;
-        float y = rows == 1 ? 0.f : (row == 0 ? 52.f : -52.f);
-        return {x, y, 0};
+        const float first = slots <= kStripSlotsShown ? -(slots - 1) * step / 2 : -(kStripSlotsShown - 1) * step / 2;
+        return {first + index * step, 0, 0};
     }
 };
 
-Layout layoutFor(int slots) {
-    int rows = slots <= 9 ? 1 : 2;
-    int columns = (slots + rows - 1) / rows;
-    float step = std::min(210.f, 1040.f / columns);
-    float size = std::min({170.f, step * 0.88f, rows == 1 ? 170.f : 98.f});
-    return {columns, rows, step, size};
-}
+Layout layoutFor(int slots) { return {slots}; }
 
 GameObject& stripButton(GameObject& strip, std::string name, Vec3 position, float size) {
     // The button's own picture only catches the tap; its first child is the plain look.

@@ -1,74 +1,86 @@
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
+#include "app/Game.h"
 #include "app/driver/Commands.h"
-#include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Resources.h"
+#include "platform/Screenshot.h"
+#include "platform/render/SceneDrawer.h"
 
 namespace driver {
 
 namespace {
 
-std::string number(float v) { return engine::FieldCodec<float>::write(v); }
-
-// A rectangle in canvas units (the centre of the canvas at the origin, y up, as positions read).
+// Canvas units: origin at the centre, y up, as positions and drag points are given.
 struct Extent {
-    float left = std::numeric_limits<float>::max(), bottom = left;
-    float right = std::numeric_limits<float>::lowest(), top = right;
+    float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+
     bool empty() const { return left > right; }
     float width() const { return empty() ? 0 : right - left; }
     float height() const { return empty() ? 0 : top - bottom; }
-    std::string describe() const {
-        return "(" + number(left) + ", " + number(bottom) + ") to (" + number(right) + ", " + number(top) + ")";
+    void add(engine::Vec2 p) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y), top = std::max(top, p.y);
     }
 };
 
-bool drawn(const engine::GameObject& object) {
-    const auto* graphic = object.getComponent<engine::Graphic>();
-    return graphic && graphic->enabled();
-}
-
-// The union of the drawn rectangles of an object and of every shown object under it.
-void addExtent(const engine::GameObject& object, Extent& extent) {
-    if (!object.activeInHierarchy()) return;
-    if (drawn(object)) {
-        const engine::Affine world = object.worldMatrix();
-        const engine::Vec2 half = object.size * 0.5f;
-        for (engine::Vec2 corner : {engine::Vec2{-half.x, -half.y}, engine::Vec2{half.x, -half.y},
-                                    engine::Vec2{-half.x, half.y}, engine::Vec2{half.x, half.y}}) {
-            const engine::Vec2 p = world.apply(corner);
-            extent.left = std::min(extent.left, p.x);
-            extent.right = std::max(extent.right, p.x);
-            extent.bottom = std::min(extent.bottom, p.y);
-            extent.top = std::max(extent.top, p.y);
+// What the player sees of an object: the pictures and texts it and its shown children draw, as
+// the renderer lays them out (a kept aspect, a part fill and a text's own lines included). An
+// invisible touch area draws nothing and adds nothing.
+void addDrawn(const platform::SceneDrawer& drawer, const engine::GameObject& object, const engine::Affine& parent, Extent& extent) {
+    if (!object.activeSelf()) return;
+    const engine::Affine world = parent * object.localMatrix();
+    for (auto& component : object.components()) {
+        auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
+        if (!graphic || !component->enabled() || graphic->color.a <= 0) continue;
+        auto* image = dynamic_cast<const engine::Image*>(graphic);
+        if (!image && !dynamic_cast<const engine::Text*>(graphic)) continue;
+        // Measured as the screen would draw it: a picture not drawn yet is decoded first.
+        if (image && image->sprite && !image->sprite->hasPixels()) {
+            object.engine().resources().prepare(image->sprite);
+            object.engine().resources().settle(true);
         }
+        for (const platform::Triangle& triangle : drawer.draw(*component, world).triangles)
+            for (const platform::Vertex& corner : triangle.corners) extent.add(corner.position);
     }
-    for (const auto& child : object.children()) addExtent(*child, extent);
+    for (auto& child : object.children()) addDrawn(drawer, *child, world, extent);
 }
 
-Extent extentOf(Context& ctx, const std::string& name) {
+Extent drawnExtent(Context& ctx, const std::string& name) {
+    auto& object = findObject(ctx, name);
+    if (!object.activeInHierarchy()) throw Failure(inQuotes(name) + " is not shown");
+    // One canvas unit a pixel: triangle corners come out in canvas units.
+    const platform::SceneDrawer drawer(platform::gameFonts(), {1080, 1920, 1});
+    const engine::Affine parent = object.parent() ? object.parent()->worldMatrix() : engine::Affine{};
     Extent extent;
-    addExtent(findObject(ctx, name), extent);
+    addDrawn(drawer, object, parent, extent);
+    if (extent.empty()) throw Failure(inQuotes(name) + " draws nothing");
     return extent;
 }
 
-void expectSize(Context& ctx, const Args& a) {
-    const Extent extent = extentOf(ctx, a[0]);
-    const float width = parseFloat(a[1]), height = parseFloat(a[2]);
-    if (extent.width() < width || extent.height() < height)
-        throw Failure(a[0] + " size: expected at least " + a[1] + " x " + a[2] + ", actual " + number(extent.width()) +
-                      " x " + number(extent.height()));
+std::string number(float v) { return engine::FieldCodec<float>::write(std::round(v * 10) / 10); }
+
+std::string described(const Extent& e) {
+    return number(e.width()) + " x " + number(e.height()) + " from (" + number(e.left) + ", " + number(e.bottom) + ")";
 }
 
-// X Y is the rectangle's lower left corner, W H its size.
+void expectSize(Context& ctx, const Args& a) {
+    const float minWidth = parseFloat(a[1]), minHeight = parseFloat(a[2]);
+    const Extent extent = drawnExtent(ctx, a[0]);
+    // Half a unit of slack, as expect-position allows: corners carry float rounding.
+    if (extent.width() + 0.5f < minWidth || extent.height() + 0.5f < minHeight)
+        throw Failure(a[0] + " drawn size: expected at least " + a[1] + " x " + a[2] + ", actual " + described(extent));
+}
+
 void expectInside(Context& ctx, const Args& a) {
-    const Extent extent = extentOf(ctx, a[0]);
-    const float x = parseFloat(a[1]), y = parseFloat(a[2]), w = parseFloat(a[3]), h = parseFloat(a[4]);
+    const float x = parseFloat(a[1]), y = parseFloat(a[2]);
+    const float w = parseAmount(a[3], 10000), h = parseAmount(a[4], 10000);
+    const Extent extent = drawnExtent(ctx, a[0]);
     constexpr float kSlack = 0.5f;
-    if (extent.empty() || extent.left < x - kSlack || extent.bottom < y - kSlack || extent.right > x + w + kSlack ||
-        extent.top > y + h + kSlack)
-        throw Failure(a[0] + " drawn: expected inside (" + a[1] + ", " + a[2] + ") to (" + number(x + w) + ", " +
-                      number(y + h) + "), actual " + (extent.empty() ? std::string("nothing") : extent.describe()));
+    if (extent.left < x - kSlack || extent.bottom < y - kSlack || extent.right > x + w + kSlack || extent.top > y + h + kSlack)
+        throw Failure(a[0] + " drawn: expected inside " + a[3] + " x " + a[4] + " from (" + a[1] + ", " + a[2] + "), actual " +
+                      described(extent));
 }
 
 } // namespace

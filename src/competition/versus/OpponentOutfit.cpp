@@ -28,6 +28,7 @@ using V = VersusScreen;
 constexpr int kLongDresses = 8;
 constexpr int kSkinTones = 9;
 constexpr int kHairs = 7;
+constexpr engine::Color kHairRinse{1, 0.74f, 0.6f, 1};
 
 // A part dressed from the pictures of one of the wardrobe's slots.
 struct TablePart {
@@ -118,5 +119,7 @@ void VersusScreen::OtherCharacterGettingReady() {
     for (const TablePart& row : kMakeUp) dressFrom(row);
 
     wear(Otherhairs, resource("Hair/", random.range(1, kHairs)));
+    // Whatever style she draws, a copper rinse keeps her hair from matching the model's.
+    if (Otherhairs) Otherhairs->color = kHairRinse;
     setShown(Otherhairs, true);
 }

@@ -13,11 +13,13 @@ namespace platform {
 
 namespace {
 
-// Two thirds of the display's height leaves room for the task bar and title on any desktop.
+// A portrait game wants the height: 85 % of the display's, as far as the task bar leaves room
+// (SDL's usable bounds), keeps the thumbnails and labels readable and the title bar on screen.
 Size initialSize(Size canvas) {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {canvas.width / 2, canvas.height / 2};
-    int height = usable.h * 2 / 3;
+    SDL_Rect display, usable;
+    if (SDL_GetDisplayBounds(0, &display) != 0 || display.h <= 0) return {canvas.width / 2, canvas.height / 2};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) usable = display;
+    const int height = std::min(display.h * 85 / 100, usable.h);
     return {height * canvas.width / canvas.height, height};
 }
 
