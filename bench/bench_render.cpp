@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "GameRig.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "photo/GeneralScript.h"
@@ -78,6 +80,44 @@ BENCHMARK(BM_StudioFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime(
 
 void BM_ResultsReveal(benchmark::State& state) { playFrames(state, kRevealingBoard); }
 BENCHMARK(BM_ResultsReveal)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(240);
+
+// The paint studio with the lipstick in hand, its tutorial gone, as studio_paint_lips.fss leaves it.
+constexpr const char* kLipstickInHand = R"(
+load "Zevevurirorar Erodidoza Paint"
+advance 4
+tap switchObj
+advance 1.5
+tap MakeUpSectionBtn[1]
+advance 0.6
+tap MainGridGlows[16]
+advance 1.2
+tap lipsticBtn[0]
+advance 0.5
+drag lipsticktoo 120 -100 0.4
+)";
+
+// One frame of a lipstick stroke swept back and forth across the lips (the tool's tip rides
+// 150 units above the finger): the painted layer changes every frame, the rest of the studio not.
+void BM_PaintingFrame(benchmark::State& state) {
+    Shown shown(kLipstickInHand);
+    engine::Input& input = shown.rig.game().engine().input();
+    const engine::GameObject* tool = shown.rig.game().engine().find("lipsticktoo");
+    if (!tool) return state.SkipWithError("no lipstick in this studio");
+    input.pressPointer(tool->position().xy());
+    shown.frame();
+    constexpr int kStepsAcross = 30;
+    int step = 0;
+    std::int64_t redrawn = 0;
+    for (auto _ : state) {
+        const int along = step++ % (2 * kStepsAcross);
+        const float x = -90 + 180.f * float(along < kStepsAcross ? along : 2 * kStepsAcross - along) / kStepsAcross;
+        input.movePointer({x, -140 + 8.f * float(step % 3)});
+        redrawn += shown.frame();
+    }
+    input.releasePointer({0, -140});
+    state.counters["redrawn_px"] = benchmark::Counter(double(redrawn), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PaintingFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The renderer's part of a frame in which nothing moved.
 void BM_UnchangedFrame(benchmark::State& state) {
