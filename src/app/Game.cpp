@@ -17,6 +17,7 @@
 #include "platform/DataFolder.h"
 #include "platform/PlayerStore.h"
 #include "platform/PngFiles.h"
+#include "platform/SceneMemory.h"
 #include "platform/Screenshot.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "scenes/Scenes.h"
@@ -68,6 +69,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     engine_ = std::make_unique<engine::Engine>(
         engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
     if (options_.seed) engine_->random().seed(*options_.seed);
+    engine_->setSceneChangeHook(platform::releaseAfterSceneChange);
     registerScenes(engine_->scenes());
     GeneralScript::install(*engine_);
     services::installAdServices(*engine_);

@@ -75,6 +75,12 @@ public:
     void visitObjects(const std::function<void(GameObject&)>& visit) const;
 
     void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+    // Called once a new scene has replaced the last and its pictures are in: the platform gives
+    // back what the last one used.
+    void setSceneChangeHook(std::function<void()> changed) { sceneChanged_ = std::move(changed); }
+    void sceneChanged() {
+        if (sceneChanged_) sceneChanged_();
+    }
 
 private:
     friend class GameObject;
@@ -109,6 +115,7 @@ private:
     std::vector<Component*> frameComponents_;
     double fixedAccumulator_ = 0;
     std::function<void()> draw_;
+    std::function<void()> sceneChanged_;
 };
 
 } // namespace engine

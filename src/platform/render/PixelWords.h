@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/Texture.h"
 
@@ -82,6 +83,36 @@ inline Word premultiplied(unsigned r, unsigned g, unsigned b, unsigned a) { retu
     const unsigned outA = alphaOf(mixed);
     auto straight = [&](int i) { return std::min(255u, (channel(mixed, i) * 255 + outA / 2) / outA); };
     pixel = rgbaOf(straight(0) | straight(1) << 8 | straight(2) << 16 | outA << 24);
+}
+
+// Four words at once in GCC's and clang's vector types: SSE2 on the desktop, WASM SIMD in a
+// browser build that enables it, plain scalar code elsewhere; the arithmetic is the words' own.
+using Words4 = std::uint32_t __attribute__((vector_size(16)));
+using Lanes8 = std::uint16_t __attribute__((vector_size(16)));
+
+// "Over" for a row of premultiplied words onto stored pixels, exactly blendOver() at each. Four
+// pixels go at once where all four beneath are opaque, as a backdrop makes nearly all of them:
+// there "over" needs no division, and a transparent or opaque source falls out of the same sums.
+inline void blendRow(Rgba* pixels, const Word* source, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Words4 under, over;
+        std::memcpy(&under, static_cast<const void*>(pixels + i), sizeof under);
+        std::memcpy(&over, source + i, sizeof over);
+        if (alphaOf(under[0] & under[1] & under[2] & under[3]) != 255) {
+            for (int k = 0; k < 4; ++k) blendOver(pixels[i + k], source[i + k]);
+            continue;
+        }
+        const Words4 keep = 255 - (over >> 24);
+        const Lanes8 keepLanes = reinterpret_cast<Lanes8>(keep | (keep << 16));
+        const Lanes8 lanes = reinterpret_cast<Lanes8>(under);
+        Lanes8 even = (lanes & 0xff) * keepLanes + 0x80, odd = (lanes >> 8) * keepLanes + 0x80;
+        even = (even + (even >> 8)) >> 8;
+        odd = (odd + (odd >> 8)) >> 8;
+        const Words4 out = over + reinterpret_cast<Words4>(even | (odd << 8));
+        std::memcpy(static_cast<void*>(pixels + i), &out, sizeof out);
+    }
+    for (; i < n; ++i) blendOver(pixels[i], source[i]);
 }
 
 // Texel lookups with clamped edges, at texel coordinates in 16.16 fixed point. Filtering runs

@@ -1,6 +1,7 @@
 #include "platform/render/ScaledPictures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -50,12 +51,23 @@ ScaledPicture* ScaledPictures::find(const ScaleKey& key) {
     return entry.picture.get();
 }
 
+ScaledPictures& ScaledPictures::shared() {
+    static ScaledPictures pictures;
+    return pictures;
+}
+
+void ScaledPictures::keepOnlyNextFrame() {
+    std::lock_guard lock(mutex_);
+    keepOnlyNext_ = true;
+}
+
 void ScaledPictures::endFrame() {
     std::lock_guard lock(mutex_);
+    const std::uint64_t oldest = std::exchange(keepOnlyNext_, false) ? frame_ : frame_ + 1 - std::min(frame_ + 1, kKeepFrames);
     ++frame_;
-    std::erase_if(entries_, [this](const auto& item) {
+    std::erase_if(entries_, [this, oldest](const auto& item) {
         const Entry& entry = item.second;
-        if (entry.lastFrame + kKeepFrames >= frame_) return false;
+        if (entry.lastFrame >= oldest) return false;
         if (entry.picture) words_ -= entry.picture->words.size();
         return true;
     });

@@ -30,14 +30,21 @@ struct ScaledPicture {
     const pixels::Word* row(int y, const pixels::Sampler& sampler, const ScaleKey& key);
 };
 
-// The scaled pictures of recent frames. A placement is kept only once it shows in two frames:
-// a picture sliding or zooming is sampled directly rather than cached at every step.
+// The scaled pictures of recent frames, one cache for every renderer of the process, so a
+// screenshot, a photo or a renderer made anew finds the pictures a window already scaled. A
+// placement is kept only once it shows in two frames: a picture sliding or zooming is sampled
+// directly rather than cached at every step. Renderers draw on the main loop, one at a time.
 class ScaledPictures {
 public:
+    static ScaledPictures& shared();
+
     // The cached picture for this placement, or null while it is new or too large to keep.
     ScaledPicture* find(const ScaleKey& key);
-    // Forgets what was not drawn for a while.
+    // Forgets what was not drawn for a while, and after a scene change what its first frame
+    // did not draw.
     void endFrame();
+    // The scene changed: what the next frame drawn does not draw is let go after it.
+    void keepOnlyNextFrame();
 
 private:
     struct KeyHash {
@@ -52,6 +59,7 @@ private:
     std::unordered_map<ScaleKey, Entry, KeyHash> entries_;
     std::uint64_t frame_ = 0;
     std::size_t words_ = 0;
+    bool keepOnlyNext_ = false;
 };
 
 } // namespace platform

@@ -79,7 +79,8 @@ void shadeSpan(Rgba* row, int from, int to, std::int64_t py, const Shading& s) {
                 std::copy(line, line + (to - from + 1), reinterpret_cast<Word*>(row + from));
                 return;
             }
-            for (int px = from; px <= to; ++px, ++line) blendOver(row[px], tinted ? modulate(*line, s.flat) : *line);
+            if (!tinted) return blendRow(row + from, line, to - from + 1);
+            for (int px = from; px <= to; ++px, ++line) blendOver(row[px], modulate(*line, s.flat));
             return;
         }
         const std::int64_t u = s.u.at(x, y), v = s.v.at(x, y), du = s.u.dx, dv = s.v.dx;
@@ -100,7 +101,9 @@ void shadeSpan(Rgba* row, int from, int to, std::int64_t py, const Shading& s) {
             for (int px = from; px <= to; px += kRunPixels) {
                 const int n = std::min(kRunPixels, to - px + 1);
                 s.sampler.uprightRow(run, n, u + (px - from) * du, du, v);
-                for (int i = 0; i < n; ++i) blendOver(row[px + i], tinted ? modulate(run[i], s.flat) : run[i]);
+                if (tinted)
+                    for (int i = 0; i < n; ++i) run[i] = modulate(run[i], s.flat);
+                blendRow(row + px, run, n);
             }
             return;
         }
@@ -272,7 +275,7 @@ PixelRect SoftwareRasterizer::drawTriangle(const Triangle& triangle, PixelRect c
         if (!varying && upright && !ownSize && large) {
             shading.scaleKey = {texture->version(), shading.u.origin, shading.u.dx, shading.v.origin, shading.v.dy,
                                 int(right - left + 1), int(top - bottom + 1)};
-            shading.scaled = scaled_.find(shading.scaleKey);
+            shading.scaled = ScaledPictures::shared().find(shading.scaleKey);
         }
     }
     const SpanShader shade = texture ? (varying ? shadeSpan<true, true> : shadeSpan<true, false>)
