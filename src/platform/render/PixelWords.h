@@ -155,6 +155,12 @@ struct Sampler {
         return across(column(row0, row1, x, fy), column(row0, row1, x + 1, fy), fx);
     }
 
+    // Premultiplied samples of n pixels along any row, v stepping by dv a pixel: bilinear() at each.
+    void row(Word* out, int n, std::int64_t u, std::int64_t du, std::int64_t v, std::int64_t dv) const {
+        if (dv == 0) return uprightRow(out, n, u, du, v);
+        for (int i = 0; i < n; ++i, u += du, v += dv) out[i] = bilinear(u, v);
+    }
+
     // Premultiplied samples of n pixels along an upright row: exactly bilinear() at each.
     void uprightRow(Word* out, int n, std::int64_t u, std::int64_t du, std::int64_t v) const {
         const int y = static_cast<int>(v >> 16);
