@@ -69,6 +69,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     engine_ = std::make_unique<engine::Engine>(
         engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
     if (options_.seed) engine_->random().seed(*options_.seed);
+    platform::mapLargeBlocks();
     engine_->setSceneChangeHook(platform::releaseAfterSceneChange);
     registerScenes(engine_->scenes());
     GeneralScript::install(*engine_);

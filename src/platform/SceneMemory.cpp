@@ -11,6 +11,18 @@ namespace platform {
 
 void releaseAfterSceneChange() {
     ScaledPictures::shared().keepOnlyNextFrame();
+    trimHeap();
+}
+
+void mapLargeBlocks() {
+#if defined(__GLIBC__)
+    // Above a quarter of a 256 x 256 picture; a fixed threshold also stops glibc from raising it
+    // to the largest block ever freed.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
+}
+
+void trimHeap() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/SceneMemory.h"
 #include "platform/render/DrawList.h"
 
 namespace platform {
@@ -104,7 +105,8 @@ void ScaledPictures::keepOnlyNextFrame() {
 
 void ScaledPictures::endFrame() {
     std::lock_guard lock(mutex_);
-    const std::uint64_t oldest = std::exchange(keepOnlyNext_, false) ? frame_ : frame_ + 1 - std::min(frame_ + 1, kKeepFrames);
+    const bool sceneChanged = std::exchange(keepOnlyNext_, false);
+    const std::uint64_t oldest = sceneChanged ? frame_ : frame_ + 1 - std::min(frame_ + 1, kKeepFrames);
     ++frame_;
     std::erase_if(entries_, [this, oldest](const auto& item) {
         const Entry& entry = item.second;
@@ -112,6 +114,8 @@ void ScaledPictures::endFrame() {
         if (entry.picture) words_ -= entry.picture->words.size();
         return true;
     });
+    // The last scene's copies were the bulk of what its change gave back.
+    if (sceneChanged) trimHeap();
 }
 
 } // namespace platform
