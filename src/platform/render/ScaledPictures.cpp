@@ -28,7 +28,7 @@ ScaledPicture::Span pixelsOver(int first, int end, int texels, std::int64_t at, 
 } // namespace
 
 const pixels::Word* ScaledPicture::row(int y, const pixels::Sampler& sampler, const ScaleKey& key) {
-    pixels::Word* out = words.data() + static_cast<std::size_t>(y) * width;
+    pixels::Word* out = words.get() + static_cast<std::size_t>(y) * width;
     Span& again = stale[y];
     if (!rowFilled[y]) {
         sampler.row(out, width, key.u + y * key.duUp, key.du, key.v + y * key.dv, key.dvAlong);
@@ -81,7 +81,8 @@ ScaledPicture* ScaledPictures::find(const ScaleKey& key) {
         if (words_ + size > kMostWords) return nullptr;
         auto picture = std::make_unique<ScaledPicture>();
         picture->width = key.width;
-        picture->words.resize(size);
+        picture->words.reset(new pixels::Word[size]);
+        picture->size = size;
         picture->rowFilled.assign(key.height, 0);
         picture->rowOpaque.assign(key.height, 0);
         picture->stale.assign(key.height, {});
@@ -111,7 +112,7 @@ void ScaledPictures::endFrame() {
     std::erase_if(entries_, [this, oldest](const auto& item) {
         const Entry& entry = item.second;
         if (entry.lastFrame >= oldest) return false;
-        if (entry.picture) words_ -= entry.picture->words.size();
+        if (entry.picture) words_ -= entry.picture->size;
         return true;
     });
     // The last scene's copies were the bulk of what its change gave back.

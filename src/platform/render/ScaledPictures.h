@@ -27,7 +27,9 @@ struct ScaleKey {
 struct ScaledPicture {
     int width = 0;
     std::uint64_t version = 0; // of the picture, as its rows show it
-    std::vector<pixels::Word> words;
+    // Left unset until a row is filled: a large picture's pages are touched only where drawn.
+    std::unique_ptr<pixels::Word[]> words;
+    std::size_t size = 0;
     std::vector<std::uint8_t> rowFilled;
     std::vector<std::uint8_t> rowOpaque;
     struct Span {
