@@ -84,6 +84,7 @@ BENCHMARK(BM_ResultsReveal)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTim
 
 // The paint studio with the lipstick in hand, its tutorial gone, as studio_paint_lips.fss leaves it.
 constexpr const char* kLipstickInHand = R"(
+set GameManager.FreeMode true
 load "Zevevurirorar Erodidoza Paint"
 advance 4
 tap switchObj
