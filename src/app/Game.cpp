@@ -53,6 +53,7 @@ void addLogFile(engine::Log& log, const std::filesystem::path& path) {
 } // namespace
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
+    platform::useOneHeap();
     auto& log = engine::log();
     log.clearSinks();
     log.addSink([](std::string_view line) { std::cerr << line << "\n"; });
@@ -69,7 +70,6 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     engine_ = std::make_unique<engine::Engine>(
         engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
     if (options_.seed) engine_->random().seed(*options_.seed);
-    platform::mapLargeBlocks();
     engine_->setSceneChangeHook(platform::releaseAfterSceneChange);
     registerScenes(engine_->scenes());
     GeneralScript::install(*engine_);

@@ -14,11 +14,9 @@ void releaseAfterSceneChange() {
     trimHeap();
 }
 
-void mapLargeBlocks() {
+void useOneHeap() {
 #if defined(__GLIBC__)
-    // Above a quarter of a 256 x 256 picture; a fixed threshold also stops glibc from raising it
-    // to the largest block ever freed.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

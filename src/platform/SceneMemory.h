@@ -6,9 +6,10 @@ namespace platform {
 // scaled for the screen once the next frame shows it does not draw them, and the heap's free
 // pages.
 void releaseAfterSceneChange();
-// Once at start: pictures, scaled copies and other large blocks get pages of their own, which go
-// back to the system when freed (with glibc; a worker's heap otherwise keeps its freed top).
-void mapLargeBlocks();
+// Once at start, before the workers run: every thread allocates from the one heap, which a trim
+// gives back whole (glibc keeps a heap per worker, and never trims its top, where the pictures a
+// worker decoded lay).
+void useOneHeap();
 // Gives the heap's free pages back to the system (with glibc, which otherwise keeps them for the
 // process; elsewhere nothing).
 void trimHeap();
