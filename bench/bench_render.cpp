@@ -10,6 +10,9 @@
 #include <thread>
 
 #include "GameRig.h"
+#include "app/WindowCanvas.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "photo/GeneralScript.h"
@@ -79,6 +82,45 @@ BENCHMARK(BM_StudioFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime(
 void BM_ResultsReveal(benchmark::State& state) { playFrames(state, kRevealingBoard); }
 BENCHMARK(BM_ResultsReveal)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(240);
 
+// The paint studio with the lipstick in hand, its tutorial gone, as studio_paint_lips.fss leaves it.
+constexpr const char* kLipstickInHand = R"(
+set GameManager.FreeMode true
+load "Zevevurirorar Erodidoza Paint"
+advance 4
+tap switchObj
+advance 1.5
+tap MakeUpSectionBtn[1]
+advance 0.6
+tap MainGridGlows[16]
+advance 1.2
+tap lipsticBtn[0]
+advance 0.5
+drag lipsticktoo 120 -100 0.4
+)";
+
+// One frame of a lipstick stroke swept back and forth across the lips (the tool's tip rides
+// 150 units above the finger): the painted layer changes every frame, the rest of the studio not.
+void BM_PaintingFrame(benchmark::State& state) {
+    Shown shown(kLipstickInHand);
+    engine::Input& input = shown.rig.game().engine().input();
+    const engine::GameObject* tool = shown.rig.game().engine().find("lipsticktoo");
+    if (!tool) return state.SkipWithError("no lipstick in this studio");
+    input.pressPointer(tool->position().xy());
+    shown.frame();
+    constexpr int kStepsAcross = 30;
+    int step = 0;
+    std::int64_t redrawn = 0;
+    for (auto _ : state) {
+        const int along = step++ % (2 * kStepsAcross);
+        const float x = -90 + 180.f * float(along < kStepsAcross ? along : 2 * kStepsAcross - along) / kStepsAcross;
+        input.movePointer({x, -140 + 8.f * float(step % 3)});
+        redrawn += shown.frame();
+    }
+    input.releasePointer({0, -140});
+    state.counters["redrawn_px"] = benchmark::Counter(double(redrawn), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PaintingFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 // The renderer's part of a frame in which nothing moved.
 void BM_UnchangedFrame(benchmark::State& state) {
     Shown shown(kDressedStudio);
@@ -93,6 +135,21 @@ void BM_FullRender(benchmark::State& state) {
     for (auto _ : state) platform::renderFrame(shown.rig.game().engine(), target);
 }
 BENCHMARK(BM_FullRender)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The same drawing where nothing was drawn at this size before, its pictures decoded: every
+// picture is filtered, none copied.
+void BM_FirstFullRender(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameRig rig;
+        rig.play(kDressedStudio);
+        engine::Texture decoding(540, 960), target(1080, 1920);
+        platform::renderFrame(rig.game().engine(), decoding);
+        state.ResumeTiming();
+        platform::renderFrame(rig.game().engine(), target);
+    }
+}
+BENCHMARK(BM_FirstFullRender)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5);
 
 void BM_Screenshot(benchmark::State& state) {
     Shown shown(kDressedStudio);
@@ -145,29 +202,61 @@ void BM_PhotoFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_PhotoFrames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
+// The same where the window shows the game at half size, as it opens on most desktops: the
+// photo's full-size frame is drawn on demand in the asking frame.
+void BM_PhotoFramesAtWindowSize(benchmark::State& state) {
+    GameRig rig;
+    rig.play(kDressedStudio);
+    WindowCanvas window(rig.game());
+    rig.game().engine().setDrawHook([&] { window.draw(540, 960); });
+    rig.frame();
+    auto* photos = GeneralScript::_instance;
+    if (!photos) return state.SkipWithError("no photos in this game");
+    for (auto _ : state) {
+        photos->imageFinalPath.clear();
+        photos->TakeScreenShot(nullptr, nullptr);
+        const auto start = std::chrono::steady_clock::now();
+        rig.frame();
+        state.SetIterationTime(millisecondsSince(start) / 1000);
+        for (int frames = 0; photos->imageFinalPath.empty() && frames < 600; ++frames) {
+            std::this_thread::sleep_for(std::chrono::microseconds(16667));
+            rig.frame();
+        }
+        if (photos->imageFinalPath.empty()) state.SkipWithError("the photo was never written");
+    }
+    rig.game().engine().setDrawHook({});
+}
+BENCHMARK(BM_PhotoFramesAtWindowSize)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
 // The longest frame (update and drawing, pictures decoding on workers as in the window) from
 // leaving the choice screen through the loader to three seconds into a studio seen for the
 // first time; `prepare` sets the game up untimed, `leave` starts the trip as the game does.
-void firstVisit(benchmark::State& state, const char* prepare, const std::function<void(engine::Engine&)>& leave) {
+// Drawn at the full canvas, or as the window draws at half size with what it keeps.
+void firstVisit(benchmark::State& state, const char* prepare, const std::function<void(engine::Engine&)>& leave,
+                bool throughLoader = true, bool likeTheWindow = false) {
     for (auto _ : state) {
         GameRig rig;
         engine::Engine& engine = rig.game().engine();
         engine.resources().decodeInBackground([](std::function<void()> work) { platform::WorkerPool::shared().post(std::move(work)); });
         engine::Texture canvas(1080, 1920);
         platform::FrameRenderer renderer(canvas, platform::gameFonts());
+        WindowCanvas window(rig.game());
+        auto draw = [&] { likeTheWindow ? window.draw(540, 960) : (void)renderer.render(engine); };
         rig.play(std::string("load EventSelection\nadvance 1\n") + prepare);
-        renderer.render(engine);
+        draw();
         double longest = 0;
         auto frame = [&](const std::function<void()>& before) {
             const auto start = std::chrono::steady_clock::now();
             before();
             rig.frame();
-            renderer.render(engine);
+            draw();
             longest = std::max(longest, millisecondsSince(start));
         };
         frame([&] { leave(engine); });
-        for (int i = 0; i < 8 * 60; ++i) frame([] {});
-        frame([&] { engine.findComponent("LoadingHandeler_CB")->call("LoadNextScene"); });
+        if (throughLoader) {
+            for (int i = 0; i < 8 * 60; ++i) frame([] {});
+            frame([&] { engine.findComponent("LoadingHandeler_CB")->call("LoadNextScene"); });
+        }
         for (int i = 0; i < 3 * 60; ++i) frame([] {});
         if (!engine.activeScene() || engine.activeScene()->name().find("Zevevurirorar") == std::string::npos)
             state.SkipWithError("the trip did not reach the studio");
@@ -184,8 +273,19 @@ void BM_FirstVisitCompetitionStudio(benchmark::State& state) {
     firstVisit(state, "set GameManager.FreeMode false\nset GameManager.ScenetoLoad \"Multi-Zevevurirorar Erodidoza Events\"\n",
                [](engine::Engine& engine) { engine.scenes().load("Loading2"); });
 }
+// From the free event list straight into the paint studio, with no loader to decode behind:
+// the press on the event's button, its release (which opens the studio) and the frames after,
+// drawn as the window draws.
+void BM_FirstVisitPaintStudioFromEventList(benchmark::State& state) {
+    firstVisit(state, "load SelectionFreeMode\nadvance 1.1\n", [](engine::Engine& engine) {
+        const engine::Vec2 at = engine.find("FreeModeEvents_ButtonArray[0]")->position().xy();
+        engine.input().pressPointer(at);
+        engine.input().releasePointer(at);
+    }, false, true);
+}
 BENCHMARK(BM_FirstVisitFreeStudio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstVisitPaintStudio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstVisitCompetitionStudio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstVisitPaintStudioFromEventList)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

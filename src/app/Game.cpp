@@ -21,6 +21,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/PlayerStore.h"
 #include "platform/PngFiles.h"
+#include "platform/SceneMemory.h"
 #include "platform/Screenshot.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "scenes/Scenes.h"
@@ -54,6 +55,7 @@ void addLogFile(engine::Log& log, const std::filesystem::path& path) {
 } // namespace
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
+    platform::useOneHeap();
     auto& log = engine::log();
     log.clearSinks();
     log.addSink([](std::string_view line) { std::cerr << line << "\n"; });
@@ -74,6 +76,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     engine_ = std::make_unique<engine::Engine>(
         engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
     if (options_.seed) engine_->random().seed(*options_.seed);
+    engine_->setSceneChangeHook(platform::releaseAfterSceneChange);
     registerScenes(engine_->scenes());
     installSceneMusic(*engine_);
     GeneralScript::install(*engine_);

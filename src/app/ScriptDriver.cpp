@@ -16,7 +16,7 @@ const std::vector<driver::Command>& commandTable() {
         for (auto family : {driver::flowCommands, driver::inputCommands, driver::storeCommands,
                             driver::inspectCommands, driver::deviceCommands, driver::adCommands,
                             driver::permissionCommands, driver::conditionCommands, driver::galleryCommands,
-                            driver::strokeCommands, driver::extentCommands}) {
+                            driver::strokeCommands, driver::extentCommands, driver::revealCommands}) {
             auto commands = family();
             all.insert(all.end(), commands.begin(), commands.end());
         }

@@ -76,6 +76,12 @@ public:
     void visitObjects(const std::function<void(GameObject&)>& visit) const;
 
     void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+    // Called once a new scene has replaced the last and its pictures are in: the platform gives
+    // back what the last one used.
+    void setSceneChangeHook(std::function<void()> changed) { sceneChanged_ = std::move(changed); }
+    void sceneChanged() {
+        if (sceneChanged_) sceneChanged_();
+    }
 
     // A button whose click starts no sound of its own plays this one, so every tap is heard.
     void setClickSound(std::function<void()> click) { clickSound_ = std::move(click); }
@@ -121,6 +127,7 @@ private:
     std::function<void()> draw_;
     std::function<void()> clickSound_;
     std::uint64_t soundsStarted_ = 0;
+    std::function<void()> sceneChanged_;
 };
 
 } // namespace engine

@@ -44,6 +44,10 @@ void Resources::settle(bool wait) {
     });
 }
 
+void Resources::releaseUnused() {
+    std::erase_if(cache_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 void Resources::setLoader(Loader loader) {
     loader_ = std::move(loader);
     forgetMisses();

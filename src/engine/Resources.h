@@ -41,6 +41,10 @@ public:
     // for those still decoding (before a scene shows, before a capture).
     void settle(bool wait);
 
+    // Lets go of the pictures nothing holds any more (the last scene's, once it is gone); asked
+    // for again, they are read anew.
+    void releaseUnused();
+
     // Null, with one log line per path, when nothing provides it.
     Sprite sprite(std::string_view path);
     bool has(std::string_view path) { return find(path) != nullptr; }

@@ -79,8 +79,10 @@ void SceneManager::swapIn(std::unique_ptr<Scene> next) {
     if (active_) active_->teardown();
     active_ = std::move(next);
     active_->activate();
+    engine_.resources().releaseUnused();
     prepareShown(*active_, engine_.resources());
     engine_.resources().settle(true);
+    engine_.sceneChanged();
 }
 
 void SceneManager::activateNow(int buildIndex) {

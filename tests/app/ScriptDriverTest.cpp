@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/ScriptLine.h"
+#include "engine/Button.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
@@ -126,6 +127,21 @@ TEST(ScriptDriver, ATapWhosePressReplacesTheSceneReleasesWhereItPressed) {
         });
     });
     EXPECT_EQ(outcome.code, 0) << outcome.output;
+}
+
+// A player's finger cannot reach what stands beside the screen, however it is shown.
+TEST(ScriptDriver, ATapOffTheCanvasFails) {
+    auto outcome = playScript("load Beside\ntap Beside\n", [](Game& game) {
+        game.engine().scenes().add("Beside", [](engine::Scene& scene) {
+            auto& beside = scene.createObject("Beside");
+            beside.localPosition = {710, -20, 0};
+            beside.size = {130, 130};
+            beside.addComponent<engine::Image>();
+            beside.addComponent<engine::Button>();
+        });
+    });
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.output, "FAIL line 2: cannot tap \"Beside\": its centre (710, -20) is off the canvas\n");
 }
 
 TEST(ScriptDriver, ScreenshotWritesADecodablePng) {

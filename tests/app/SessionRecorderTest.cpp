@@ -43,8 +43,8 @@ public:
         return object ? object->position().xy() : engine::Vec2{};
     }
     // A finger held a little off the centre for a while, as no script would tap.
-    void tap(std::string_view name, double hold = 0.15) {
-        const engine::Vec2 at = centre(name) + engine::Vec2{3, -2};
+    void tap(std::string_view name, double hold = 0.15) { tapAt(centre(name) + engine::Vec2{3, -2}, hold); }
+    void tapAt(engine::Vec2 at, double hold = 0.15) {
         input().pressPointer(at);
         idle(hold);
         input().movePointer(at + engine::Vec2{1, 1});
@@ -52,18 +52,14 @@ public:
         idle(0.4);
     }
     // Uneven steps: two or three moves some frames, none in others.
-    void drag(std::string_view name, engine::Vec2 by, int frames) {
-        engine::Vec2 at = centre(name);
-        input().pressPointer(at);
+    void drag(engine::Vec2 from, engine::Vec2 by, int frames) {
+        input().pressPointer(from);
         idle(kFrame);
         for (int i = 1; i <= frames; ++i) {
-            if (i % 3 != 0) {
-                at = centre(name) + by * (static_cast<float>(i) / frames);
-                input().movePointer(at);
-            }
+            if (i % 3 != 0) input().movePointer(from + by * (static_cast<float>(i) / frames));
             idle(kFrame);
         }
-        input().releasePointer(centre(name) + by);
+        input().releasePointer(from + by);
         idle(0.5);
     }
     void back() {
@@ -96,16 +92,18 @@ TEST(SessionRecorder, AWindowSessionReplaysHeadlessToTheSameFinalScreenshot) {
         player.idle(7.5);
         player.tap("LoadingScreen");
         player.idle(4.5);
-        player.tap("longDressBtns[1]");
-        player.drag("longDressBtns[2]", {-300, 0}, 20);
-        player.tap("longDressBtns[4]");
+        // The dress strip: an item, a drag along it, another item where the drag left it.
+        const float strip = player.centre("DeleteLahnga").y;
+        player.tapAt({210, strip});
+        player.drag({420, strip}, {-380, 0}, 20);
+        player.tapAt({0, strip});
         player.back();
         player.idle(1.25);
         recorder.finish();
     }
     testing_support::resetProcessState();
     const std::string recorded = script.str();
-    EXPECT_NE(recorded.find("tap longDressBtns[1]"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("tap longDressBtns["), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("drag-at "), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("\nback\n"), std::string::npos) << recorded;
     {

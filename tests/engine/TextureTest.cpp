@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -274,5 +278,36 @@ TEST(Resources, WithoutALoaderOnlyGeneratorsServe) {
     EXPECT_EQ(resources.sprite("default/none")->name, "made");
 }
 
+// A scene change lets go of what only the last scene drew; what the next one draws stays, and a
+// picture let go is made anew when asked for again. The platform hears of each change.
+TEST(Resources, ASceneChangeLetsGoOfWhatOnlyTheLastSceneDrew) {
+    Engine engine;
+    std::vector<std::string> made;
+    engine.resources().addGenerator("pic/", [&](std::string_view path) {
+        made.emplace_back(path);
+        return named(std::string(path));
+    });
+    int changes = 0;
+    engine.setSceneChangeHook([&] { ++changes; });
+    auto showing = [&](Scene& scene, const char* path) { scene.createObject(path).addComponent<Image>().sprite = engine.resources().sprite(path); };
+    engine.scenes().add("First", [&](Scene& s) {
+        showing(s, "pic/first");
+        showing(s, "pic/shared");
+    });
+    engine.scenes().add("Second", [&](Scene& s) { showing(s, "pic/shared"); });
+
+    engine.scenes().activateNow(0);
+    const std::weak_ptr<Texture> first = engine.resources().sprite("pic/first"), shared = engine.resources().sprite("pic/shared");
+    engine.scenes().activateNow(1);
+    EXPECT_TRUE(first.expired());
+    EXPECT_FALSE(shared.expired());
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(made, (std::vector<std::string>{"pic/first", "pic/shared"}));
+    EXPECT_TRUE(engine.resources().sprite("pic/first"));
+    EXPECT_EQ(made.back(), "pic/first");
+    EXPECT_EQ(made.size(), 3u);
+}
+
 } // namespace
 } // namespace engine
+

@@ -99,6 +99,8 @@ load "Zevevurirorar Erodidoza Paint"
 advance 4
 tap switchObj
 advance 1.5
+tap MakeUpSectionBtn[1]
+advance 0.6
 tap MainGridGlows[16]
 advance 1
 tap lipsticBtn[0]

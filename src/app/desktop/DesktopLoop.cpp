@@ -10,13 +10,12 @@
 
 #include "app/Game.h"
 #include "app/SessionRecorder.h"
+#include "app/WindowCanvas.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "platform/AssetFolder.h"
 #include "platform/WorkerPool.h"
-#include "platform/Screenshot.h"
-#include "platform/render/FrameRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -41,32 +40,11 @@ int runDesktopLoop(Game& game, platform::SdlAudio& sound, SessionRecorder* recor
         std::cerr << "fashion-studio: no window (" << error << ")" << std::endl;
         return 1;
     }
-    // Drawn at the size it shows at, and made afresh when the window's size changes.
-    std::unique_ptr<engine::Texture> canvas;
-    std::unique_ptr<platform::FrameRenderer> renderer;
-    // Photos are taken at the full canvas: where the window shows it smaller, a second renderer
-    // keeps a full-size frame too, also at the cost of what changed, so a photo is only a copy.
-    std::unique_ptr<engine::Texture> photoCanvas;
-    std::unique_ptr<platform::FrameRenderer> photoRenderer;
-    std::vector<engine::PixelRect> changed;
+    WindowCanvas frames(game);
     engine::Engine& engine = game.engine();
-    // Drawn within the frame, before its end-of-frame routines, which take photos of it.
     engine.setDrawHook([&] {
         const platform::ScreenRect view = window->viewport();
-        if (!canvas || canvas->width() != view.width || canvas->height() != view.height) {
-            renderer.reset();
-            canvas = std::make_unique<engine::Texture>(view.width, view.height);
-            renderer = std::make_unique<platform::FrameRenderer>(*canvas, platform::gameFonts());
-        }
-        const auto& drawn = renderer->render(engine);
-        changed.insert(changed.end(), drawn.begin(), drawn.end());
-        if (view.width == kCanvas.width && view.height == kCanvas.height) return game.shownFrame().drawn(engine, *canvas);
-        if (!photoRenderer) {
-            photoCanvas = std::make_unique<engine::Texture>(kCanvas.width, kCanvas.height);
-            photoRenderer = std::make_unique<platform::FrameRenderer>(*photoCanvas, platform::gameFonts());
-        }
-        photoRenderer->render(engine);
-        game.shownFrame().drawn(engine, *photoCanvas);
+        frames.draw(view.width, view.height);
     });
     // Pictures decode on workers while the loaders wait, and late ones never hold a frame.
     engine.resources().decodeInBackground([](std::function<void()> work) { platform::WorkerPool::shared().post(std::move(work)); });
@@ -91,12 +69,11 @@ int runDesktopLoop(Game& game, platform::SdlAudio& sound, SessionRecorder* recor
             if (recorder) recorder->frame(step);
         }
         // A frame where nothing changed is neither drawn nor shown.
-        if (!changed.empty() || window->needsRepaint()) window->present(*canvas, changed);
-        changed.clear();
+        const std::vector<engine::PixelRect> changed = frames.takeChanged();
+        if (frames.drawnYet() && (!changed.empty() || window->needsRepaint())) window->present(frames.canvas(), changed);
         if (paused) std::this_thread::sleep_until(start + kPausedPoll);
         else std::this_thread::sleep_until(start + kShortestFrame);
     }
     engine.setDrawHook({});
-    game.shownFrame().forget();
     return 0;
 }

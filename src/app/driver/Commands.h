@@ -16,6 +16,7 @@ std::vector<Command> conditionCommands(); // remote, screen, memory, wait-photos
 std::vector<Command> permissionCommands(); // permission, expect-quit
 std::vector<Command> galleryCommands();    // expect-gallery-file
 std::vector<Command> strokeCommands();     // drag-through, drag-at, expect-painted
+std::vector<Command> revealCommands();     // reveal: drag a strip until an item shows
 std::vector<Command> extentCommands();     // expect-size, expect-inside: what an object draws, in canvas units
 
 // Shared by print: one stored value, or "(absent)".

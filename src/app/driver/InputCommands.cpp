@@ -1,3 +1,7 @@
+#include <cmath>
+#include <sstream>
+#include <string>
+
 #include "app/Game.h"
 #include "app/driver/Commands.h"
 
@@ -7,11 +11,21 @@ namespace {
 
 engine::Vec2 centreOf(const engine::GameObject& object) { return object.position().xy(); }
 
+// A finger lands only on the 1080 x 1920 canvas, whose origin is its centre.
+bool onCanvas(engine::Vec2 at) { return std::abs(at.x) <= 540 && std::abs(at.y) <= 960; }
+
+std::string pointText(engine::Vec2 at) {
+    std::ostringstream text;
+    text << "(" << at.x << ", " << at.y << ")";
+    return text.str();
+}
+
 void tap(Context& ctx, const Args& a) {
     auto& object = findObject(ctx, a[0]);
     if (!object.activeInHierarchy()) throw Failure("cannot tap " + inQuotes(a[0]) + ": it is not shown");
     // The press may replace the scene, and the object with it: only its place is kept.
     const engine::Vec2 at = centreOf(object);
+    if (!onCanvas(at)) throw Failure("cannot tap " + inQuotes(a[0]) + ": its centre " + pointText(at) + " is off the canvas");
     auto& input = ctx.game.engine().input();
     input.pressPointer(at);
     runFrames(ctx, 1);

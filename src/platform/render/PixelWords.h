@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/Texture.h"
 
@@ -84,6 +85,36 @@ inline Word premultiplied(unsigned r, unsigned g, unsigned b, unsigned a) { retu
     pixel = rgbaOf(straight(0) | straight(1) << 8 | straight(2) << 16 | outA << 24);
 }
 
+// Four words at once in GCC's and clang's vector types: SSE2 on the desktop, WASM SIMD in a
+// browser build that enables it, plain scalar code elsewhere; the arithmetic is the words' own.
+using Words4 = std::uint32_t __attribute__((vector_size(16)));
+using Lanes8 = std::uint16_t __attribute__((vector_size(16)));
+
+// "Over" for a row of premultiplied words onto stored pixels, exactly blendOver() at each. Four
+// pixels go at once where all four beneath are opaque, as a backdrop makes nearly all of them:
+// there "over" needs no division, and a transparent or opaque source falls out of the same sums.
+inline void blendRow(Rgba* pixels, const Word* source, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Words4 under, over;
+        std::memcpy(&under, static_cast<const void*>(pixels + i), sizeof under);
+        std::memcpy(&over, source + i, sizeof over);
+        if (alphaOf(under[0] & under[1] & under[2] & under[3]) != 255) {
+            for (int k = 0; k < 4; ++k) blendOver(pixels[i + k], source[i + k]);
+            continue;
+        }
+        const Words4 keep = 255 - (over >> 24);
+        const Lanes8 keepLanes = reinterpret_cast<Lanes8>(keep | (keep << 16));
+        const Lanes8 lanes = reinterpret_cast<Lanes8>(under);
+        Lanes8 even = (lanes & 0xff) * keepLanes + 0x80, odd = (lanes >> 8) * keepLanes + 0x80;
+        even = (even + (even >> 8)) >> 8;
+        odd = (odd + (odd >> 8)) >> 8;
+        const Words4 out = over + reinterpret_cast<Words4>(even | (odd << 8));
+        std::memcpy(static_cast<void*>(pixels + i), &out, sizeof out);
+    }
+    for (; i < n; ++i) blendOver(pixels[i], source[i]);
+}
+
 // Texel lookups with clamped edges, at texel coordinates in 16.16 fixed point. Filtering runs
 // down each texel column first, then across: along an upright row every pixel shares its two
 // texel rows, so a column filtered once serves all the pixels between it and the next.
@@ -122,6 +153,12 @@ struct Sampler {
         const unsigned fx = static_cast<unsigned>(x16 >> 8) & 0xff, fy = static_cast<unsigned>(y16 >> 8) & 0xff;
         const Rgba *row0 = row(y), *row1 = row(y + 1);
         return across(column(row0, row1, x, fy), column(row0, row1, x + 1, fy), fx);
+    }
+
+    // Premultiplied samples of n pixels along any row, v stepping by dv a pixel: bilinear() at each.
+    void row(Word* out, int n, std::int64_t u, std::int64_t du, std::int64_t v, std::int64_t dv) const {
+        if (dv == 0) return uprightRow(out, n, u, du, v);
+        for (int i = 0; i < n; ++i, u += du, v += dv) out[i] = bilinear(u, v);
     }
 
     // Premultiplied samples of n pixels along an upright row: exactly bilinear() at each.

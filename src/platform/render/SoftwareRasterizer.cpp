@@ -18,9 +18,10 @@ using namespace pixels;
 constexpr std::int64_t kSubpixel = PixelGrid::kSubpixel;
 constexpr double kMaxPixel = PixelGrid::kMaxPixel;
 // Work is shared out by stripes of rows, and only when there is enough of it to pay for waking
-// the helpers: a sparkle's few thousand pixels are drawn on the calling thread.
+// the helpers: with pictures scaled once, a pixel costs a copy or a blend a layer, so a stroke's
+// or a sparkle's rectangle is drawn on the calling thread, and a full frame is shared.
 constexpr int kStripeRows = 16;
-constexpr std::int64_t kParallelPixels = 1 << 17;
+constexpr std::int64_t kParallelPixels = 1 << 19;
 constexpr std::int64_t kLeastScaledPixels = 64 * 64;
 constexpr int kRunPixels = 256;
 
@@ -79,7 +80,8 @@ void shadeSpan(Rgba* row, int from, int to, std::int64_t py, const Shading& s) {
                 std::copy(line, line + (to - from + 1), reinterpret_cast<Word*>(row + from));
                 return;
             }
-            for (int px = from; px <= to; ++px, ++line) blendOver(row[px], tinted ? modulate(*line, s.flat) : *line);
+            if (!tinted) return blendRow(row + from, line, to - from + 1);
+            for (int px = from; px <= to; ++px, ++line) blendOver(row[px], modulate(*line, s.flat));
             return;
         }
         const std::int64_t u = s.u.at(x, y), v = s.v.at(x, y), du = s.u.dx, dv = s.v.dx;
@@ -100,7 +102,9 @@ void shadeSpan(Rgba* row, int from, int to, std::int64_t py, const Shading& s) {
             for (int px = from; px <= to; px += kRunPixels) {
                 const int n = std::min(kRunPixels, to - px + 1);
                 s.sampler.uprightRow(run, n, u + (px - from) * du, du, v);
-                for (int i = 0; i < n; ++i) blendOver(row[px + i], tinted ? modulate(run[i], s.flat) : run[i]);
+                if (tinted)
+                    for (int i = 0; i < n; ++i) run[i] = modulate(run[i], s.flat);
+                blendRow(row + px, run, n);
             }
             return;
         }
@@ -264,15 +268,16 @@ PixelRect SoftwareRasterizer::drawTriangle(const Triangle& triangle, PixelRect c
         shading.u = stepper([w](const Vertex& v) { return double(v.uv.x) * w - 0.5; });
         shading.v = stepper([h](const Vertex& v) { return double(v.uv.y) * h - 0.5; });
         shading.sampler = {texture->pixels().data(), texture->width(), texture->height()};
-        // An upright picture not at its own size is filtered once for where it stands; small
-        // ones (sparkles, icons) are cheaper to filter again than to look up.
+        // A picture not at its own size is filtered once for where it stands, also while it
+        // moves by whole pixels (a tool in hand); small ones (sparkles, icons) are cheaper to
+        // filter again than to look up.
         const bool upright = shading.u.dy == 0 && shading.v.dx == 0;
-        const bool ownSize = shading.u.dx == kOne16 && shading.v.dy == kOne16;
+        const bool ownSize = upright && shading.u.dx == kOne16 && shading.v.dy == kOne16;
         const bool large = (right - left + 1) * (top - bottom + 1) >= kLeastScaledPixels;
-        if (!varying && upright && !ownSize && large) {
-            shading.scaleKey = {texture->version(), shading.u.origin, shading.u.dx, shading.v.origin, shading.v.dy,
-                                int(right - left + 1), int(top - bottom + 1)};
-            shading.scaled = scaled_.find(shading.scaleKey);
+        if (!varying && !ownSize && large) {
+            shading.scaleKey = {texture, shading.u.origin, shading.u.dx, shading.v.origin, shading.v.dy,
+                                int(right - left + 1), int(top - bottom + 1), shading.v.dx, shading.u.dy};
+            shading.scaled = ScaledPictures::shared().find(shading.scaleKey);
         }
     }
     const SpanShader shade = texture ? (varying ? shadeSpan<true, true> : shadeSpan<true, false>)

@@ -36,7 +36,7 @@ public:
     // and every pixel still receives its triangles in order.
     void run(std::span<const ClipJob> jobs, engine::Color background);
     // Once a frame: scaled pictures not drawn for a while are let go.
-    void endFrame() { scaled_.endFrame(); }
+    void endFrame() { ScaledPictures::shared().endFrame(); }
 
 private:
     // Draws the rows of the triangle inside the clip that fall to this part of the work.
@@ -46,7 +46,6 @@ private:
     engine::Texture& target_;
     float scale_;
     WorkerPool& pool_;
-    ScaledPictures scaled_;
 };
 
 } // namespace platform
