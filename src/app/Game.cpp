@@ -63,7 +63,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     else audio_ = std::make_unique<platform::HeadlessAudio>([this] { return engine_ ? engine_->time().unscaledTime : 0.0; });
     device_ = std::make_unique<engine::Device>();
     resources_ = std::make_unique<engine::Resources>();
-    resources_->setLoader([root = assetFolder()](std::string_view path) { return platform::readFile(root / path); });
+    resources_->setLoader([root = assetFolder()](std::string_view path) { return platform::readInstalledFile(root / path); });
 
     engine_ = std::make_unique<engine::Engine>(
         engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
@@ -78,7 +78,8 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     web_ = std::make_unique<platform::CurlWebRequests>();
 #endif
     services::installCrossPromotion(*engine_, {.web = web_.get(), .dataFolder = options_.dataDir,
-                                               .configFileUrl = readCrossPromoUrl(options_.dataDir)});
+                                               .configFileUrl = readCrossPromoUrl(options_.dataDir),
+                                               .files = dataFolderCacheFiles()});
 }
 
 Game::~Game() {

@@ -39,15 +39,24 @@ std::uint64_t nextVersion() {
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-// Width and height from a picture file's header, without decoding it.
-std::optional<std::pair<int, int>> pictureSize(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) return std::nullopt;
-    return std::pair{width, height};
-}
+constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 } // namespace
+
+std::optional<std::pair<int, int>> Texture::checkedSize(std::span<const std::uint8_t> bytes, PictureLimit limit,
+                                                        std::string_view name) {
+    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+    if (limit.pngOnly && !(bytes.size() >= sizeof kPngSignature && std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin())))
+        return std::nullopt;
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) return std::nullopt;
+    if (width > limit.width || height > limit.height) {
+        log().write("Texture: '" + std::string(name) + "' is " + std::to_string(width) + " x " + std::to_string(height) +
+                    ", larger than " + std::to_string(limit.width) + " x " + std::to_string(limit.height) + "; not loaded");
+        return std::nullopt;
+    }
+    return std::pair{width, height};
+}
 
 PixelRect PixelRect::united(PixelRect other) const {
     if (other.empty()) return *this;
@@ -77,8 +86,8 @@ Texture::Texture(int width, int height, std::vector<Rgba> pixels)
     recordChange({0, 0, width, height});
 }
 
-std::optional<Texture> Texture::fromFile(std::vector<std::uint8_t> bytes) {
-    auto size = pictureSize(bytes);
+std::optional<Texture> Texture::fromFile(std::vector<std::uint8_t> bytes, PictureLimit limit) {
+    auto size = checkedSize(bytes, limit, "a picture file");
     if (!size) return std::nullopt;
     Texture t(0, 0);
     t.width_ = size->first;
@@ -143,8 +152,8 @@ std::vector<std::uint8_t> Texture::encodePng() const {
     return png;
 }
 
-std::optional<Texture> Texture::decodePng(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+std::optional<Texture> Texture::decodePng(std::span<const std::uint8_t> bytes, PictureLimit limit) {
+    if (!checkedSize(bytes, limit, "a picture")) return std::nullopt;
     int width = 0, height = 0, channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!decoded) return std::nullopt;

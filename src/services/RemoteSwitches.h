@@ -18,8 +18,8 @@ public:
     // The first instance created holds the place until it is destroyed.
     void awake() override { publishIfFirst(); }
 
-    // Takes the switches from the file's text (nullopt: no file). A file that is not a JSON object
-    // is logged and ignored. Either way the configuration is ready from then on.
+    // Takes the switches from the file's text (nullopt: no file). A file that is not a JSON object,
+    // or one beyond the limits of outside JSON, is logged and ignored. Either way the configuration is ready from then on.
     void load(const std::optional<std::string>& fileText);
     // One switch as received; the configuration is ready from then on.
     void set(std::string key, std::string value);

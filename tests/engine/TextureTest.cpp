@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "support/BombPng.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,37 @@ TEST(TexturePng, GarbageDoesNotDecode) {
 }
 
 // ---- Pixels and changes
+
+// A picture is judged by its header before anything is decoded: a 48 KB file claiming 20000 x
+// 20000 pixels is refused, never decoded nor made a "transparent picture" of its claimed size.
+TEST(TexturePng, APictureBeyondItsLimitIsRefusedFromItsHeader) {
+    const auto bomb = testing_support::onebitPng(20000, 20000);
+    EXPECT_LT(bomb.size(), 64u * 1024);
+    EXPECT_FALSE(Texture::fromFile(bomb));
+    EXPECT_FALSE(Texture::decodePng(bomb));
+    EXPECT_FALSE(Texture::decodePng(bomb, {.width = 1024, .height = 1024, .pngOnly = true}));
+    EXPECT_TRUE(engine::log().contains("is 20000 x 20000, larger than"));
+
+    struct Case {
+        int width, height;
+        bool asset;
+    } cases[] = {{1080, 1920, true}, {1081, 10, false}, {10, 1921, false}};
+    for (const auto& c : cases) {
+        auto picture = Texture::fromFile(Texture(c.width, c.height).encodePng());
+        EXPECT_EQ(picture.has_value(), c.asset) << c.width << " x " << c.height;
+    }
+    const auto jpeg = [] {
+        std::vector<std::uint8_t> out;
+        std::vector<std::uint8_t> pixels(4 * 4 * 3, 200);
+        stbi_write_jpg_to_func([](void* to, void* data, int size) {
+            auto* bytes = static_cast<std::uint8_t*>(data);
+            static_cast<std::vector<std::uint8_t>*>(to)->insert(static_cast<std::vector<std::uint8_t>*>(to)->end(), bytes, bytes + size);
+        }, &out, 4, 4, 3, pixels.data(), 90);
+        return out;
+    }();
+    EXPECT_TRUE(Texture::decodePng(jpeg));
+    EXPECT_FALSE(Texture::decodePng(jpeg, {.width = 1024, .height = 1024, .pngOnly = true})) << "only a PNG may be an icon";
+}
 
 TEST(TextureChanges, NewTextureCountsAsChangedAllOver) {
     Texture t(4, 3);
