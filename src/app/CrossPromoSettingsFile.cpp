@@ -7,8 +7,12 @@
 std::string readCrossPromoUrl(const std::filesystem::path& dataDir) {
     auto bytes = platform::readFile(dataDir / "settings.json", services::JsonLimits{}.maxBytes);
     if (!bytes) return {};
+    return crossPromoUrlIn(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+std::string crossPromoUrlIn(std::string_view settingsText) {
     std::string problem;
-    auto settings = services::parseBoundedJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), problem);
+    auto settings = services::parseBoundedJson(settingsText, problem);
     if (!settings) {
         engine::log().write("settings.json is " + problem + "; the cross-promotion stays off");
         return {};

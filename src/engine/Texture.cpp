@@ -40,16 +40,42 @@ std::uint64_t nextVersion() {
 }
 
 constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::uint8_t kJpegSignature[] = {0xff, 0xd8, 0xff};
+
+template <std::size_t N>
+bool startsWith(std::span<const std::uint8_t> bytes, const std::uint8_t (&signature)[N]) {
+    return bytes.size() >= N && std::equal(signature, signature + N, bytes.begin());
+}
+
+// Every chunk of a PNG lies inside the file, up to its end chunk. stb sizes its buffer for the
+// picture's data by the lengths the chunks claim before it reads them, so a small file claiming a
+// huge chunk would take gigabytes.
+bool pngChunksFit(std::span<const std::uint8_t> bytes) {
+    std::size_t at = sizeof kPngSignature;
+    while (at + 12 <= bytes.size()) {
+        const std::size_t length = std::size_t{bytes[at]} << 24 | std::size_t{bytes[at + 1]} << 16 |
+                                   std::size_t{bytes[at + 2]} << 8 | bytes[at + 3];
+        if (length > bytes.size() - at - 12) return false;
+        if (std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IEND")) return true;
+        at += 12 + length;
+    }
+    return false;
+}
 
 } // namespace
 
 std::optional<std::pair<int, int>> Texture::checkedSize(std::span<const std::uint8_t> bytes, PictureLimit limit,
                                                         std::string_view name) {
     if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
-    if (limit.pngOnly && !(bytes.size() >= sizeof kPngSignature && std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin())))
-        return std::nullopt;
+    // The game's pictures are PNG, and JPEG where a photo comes in; stb's other formats are never
+    // handed anything (its PNM reader, for one, reads past the end of a short file).
+    const bool png = startsWith(bytes, kPngSignature);
+    if (!png && (limit.pngOnly || !startsWith(bytes, kJpegSignature))) return std::nullopt;
+    if (png && !pngChunksFit(bytes)) return std::nullopt;
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) return std::nullopt;
+    // A header's numbers can wrap round: a size below 1 is no picture.
+    if (width < 1 || height < 1) return std::nullopt;
     if (width > limit.width || height > limit.height) {
         log().write("Texture: '" + std::string(name) + "' is " + std::to_string(width) + " x " + std::to_string(height) +
                     ", larger than " + std::to_string(limit.width) + " x " + std::to_string(limit.height) + "; not loaded");
@@ -152,8 +178,8 @@ std::vector<std::uint8_t> Texture::encodePng() const {
     return png;
 }
 
-std::optional<Texture> Texture::decodePng(std::span<const std::uint8_t> bytes, PictureLimit limit) {
-    if (!checkedSize(bytes, limit, "a picture")) return std::nullopt;
+std::optional<Texture> Texture::decodePng(std::span<const std::uint8_t> bytes, PictureLimit limit, std::string_view name) {
+    if (!checkedSize(bytes, limit, name)) return std::nullopt;
     int width = 0, height = 0, channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!decoded) return std::nullopt;

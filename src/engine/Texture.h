@@ -89,7 +89,8 @@ public:
     // PNG in memory, top row first as image files store it.
     std::vector<std::uint8_t> encodePng() const;
     // A picture beyond the limit is refused, logged, before it is decoded.
-    static std::optional<Texture> decodePng(std::span<const std::uint8_t> bytes, PictureLimit limit = {});
+    static std::optional<Texture> decodePng(std::span<const std::uint8_t> bytes, PictureLimit limit = {},
+                                            std::string_view name = "a picture");
 
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }

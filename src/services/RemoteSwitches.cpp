@@ -5,18 +5,25 @@
 
 namespace services {
 
+std::optional<SwitchValues> parseRemoteSwitches(std::string_view text, std::string& problem) {
+    auto parsed = parseBoundedJson(text, problem);
+    if (parsed && !parsed->is_object()) problem = "not a JSON object";
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    SwitchValues values;
+    for (auto& [key, value] : parsed->items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return values;
+}
+
 void RemoteSwitches::load(const std::optional<std::string>& fileText) {
     ready_ = true;
     if (!fileText) return;
     std::string problem;
-    auto parsed = parseBoundedJson(*fileText, problem);
-    if (parsed && !parsed->is_object()) problem = "not a JSON object";
-    if (!parsed || !parsed->is_object()) {
+    auto values = parseRemoteSwitches(*fileText, problem);
+    if (!values) {
         engine::log().write("RemoteSwitches: remote.json is " + problem + ", ignored");
         return;
     }
-    // Strings keep their text; booleans and numbers read as they are written.
-    for (auto& [key, value] : parsed->items()) values_[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (auto& [key, value] : *values) values_[key] = std::move(value);
 }
 
 void RemoteSwitches::set(std::string key, std::string value) {

@@ -9,6 +9,12 @@
 
 namespace services {
 
+using SwitchValues = std::map<std::string, std::string, std::less<>>;
+
+// The switches in a remote.json text: strings keep their text, booleans and numbers read as they
+// are written. None, with the reason, when it is no JSON object or beyond the limits of outside JSON.
+std::optional<SwitchValues> parseRemoteSwitches(std::string_view text, std::string& problem);
+
 // The switches the game reads from afar: "fashionModel" (the analytics service's remote
 // configuration), "showAds" and "OpenAppads" (the engine's remote settings). On this platform they
 // come from a remote.json in the data folder; a switch that is not there keeps its default.
@@ -31,7 +37,7 @@ public:
 
 private:
     bool ready_ = false;
-    std::map<std::string, std::string, std::less<>> values_;
+    SwitchValues values_;
 };
 
 } // namespace services

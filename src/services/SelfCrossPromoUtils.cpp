@@ -33,7 +33,7 @@ bool IsIcon(std::string_view bytes) {
 std::optional<engine::Texture> LoadPNG(const CacheFiles& files, const std::filesystem::path& filePath) {
     auto bytes = ReadWhole(files, filePath, kIconMaxBytes);
     if (!bytes) return std::nullopt;
-    return engine::Texture::decodePng(asBytes(*bytes), kIconLimit);
+    return engine::Texture::decodePng(asBytes(*bytes), kIconLimit, filePath.string());
 }
 
 engine::Sprite GetSprite(const CacheFiles& files, const std::filesystem::path& folder, int index) {

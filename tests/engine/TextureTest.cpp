@@ -5,6 +5,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,17 @@ TEST(TexturePng, APictureBeyondItsLimitIsRefusedFromItsHeader) {
         return out;
     }();
     EXPECT_TRUE(Texture::decodePng(jpeg));
+    // Found by the fuzzer: PNM headers whose width wraps round to a negative number, or whose
+    // pixels stb reads past the end of the file. Only PNG and JPEG are pictures.
+    for (const std::string& pnm : {std::string("P6666666666666666666466660\x0b" "0606000000000028297080341222740\x89NG\r\n\x1a\n"),
+                                  std::string("P666\t56\t5666\t666\t5\r")})
+        EXPECT_FALSE(Texture::fromFile({pnm.begin(), pnm.end()}));
+    // And a PNG with a chunk claiming a gigabyte the file does not hold: refused before stb sizes
+    // a buffer by it.
+    auto claiming = Texture(8, 8).encodePng();
+    claiming.resize(33); // the signature and the header chunk
+    claiming.insert(claiming.end(), {0x40, 0, 0, 0, 'I', 'D', 'A', 'T', 0, 0, 0, 0});
+    EXPECT_FALSE(Texture::decodePng(claiming));
     EXPECT_FALSE(Texture::decodePng(jpeg, {.width = 1024, .height = 1024, .pngOnly = true})) << "only a PNG may be an icon";
 }
 
@@ -258,7 +270,9 @@ TEST(Resources, APictureFromAFileHasItsSizeAtOnceAndDecodesOnItsFirstRead) {
 
 TEST(Resources, AFileWhosePixelsWillNotDecodeGivesATransparentPictureOfItsSize) {
     auto png = sample().encodePng();
-    png.resize(40); // the header survives, the pixels do not
+    // The header survives, the pixels do not: the first data chunk's bytes (after the signature,
+    // the header chunk and its own length and type) are garbage.
+    std::fill(png.begin() + 41, png.end() - 12, std::uint8_t{0xab});
     Resources resources;
     resources.setLoader([&](std::string_view) -> std::optional<std::vector<std::uint8_t>> { return png; });
     Sprite broken = resources.sprite("broken/2");
