@@ -59,6 +59,8 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
 
     prefs_ = platform::openPlayerStore(options_.dataDir);
     prefs_->onSaveFailure([this] { device_->showToast(kCannotSave); });
+    // Everything the start-up writes is saved at once, when the game is ready.
+    engine::PrefStore::Hold startUp(*prefs_);
     if (options_.makeAudio) audio_ = options_.makeAudio(assetFolder());
     else audio_ = std::make_unique<platform::HeadlessAudio>([this] { return engine_ ? engine_->time().unscaledTime : 0.0; });
     device_ = std::make_unique<engine::Device>();
