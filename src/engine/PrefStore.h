@@ -10,9 +10,10 @@
 namespace engine {
 
 // The player's saved progress: a flat map of keys to 32-bit integers or strings.
-// Absent keys read as the given default (0 or ""). Each write is durable when it returns, unless
-// saving fails: then the value stays in memory, every later write tries again to save all that is
-// pending, and the failure is reported once until saving works again.
+// Absent keys read as the given default (0 or ""). Each write is durable when it returns, or
+// inside a batch or a hold when that ends, unless saving fails: then the value stays in memory,
+// every later write tries again to save all that is pending, and the failure is reported once
+// until saving works again.
 class PrefStore {
 public:
     using Value = std::variant<std::int32_t, std::string>;
