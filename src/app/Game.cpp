@@ -65,13 +65,15 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
 
     prefs_ = platform::openPlayerStore(options_.dataDir);
     prefs_->onSaveFailure([this] { device_->showToast(kCannotSave); });
+    // Everything the start-up writes is saved at once, when the game is ready.
+    engine::PrefStore::Hold startUp(*prefs_);
     if (options_.makeAudio) audio_ = options_.makeAudio(platform::assetFolder());
     else audio_ = std::make_unique<platform::HeadlessAudio>([this] { return engine_ ? engine_->time().unscaledTime : 0.0; });
     if (options_.makeDevice) device_ = options_.makeDevice();
     else if (options_.opensFiles) device_ = std::make_unique<platform::DesktopDevice>(platform::launch);
     else device_ = std::make_unique<engine::Device>();
     resources_ = std::make_unique<engine::Resources>();
-    resources_->setLoader([root = platform::assetFolder()](std::string_view path) { return platform::readFile(root / path); });
+    resources_->setLoader([root = platform::assetFolder()](std::string_view path) { return platform::readInstalledFile(root / path); });
 
     engine_ = std::make_unique<engine::Engine>(
         engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
@@ -88,7 +90,8 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     web_ = std::make_unique<platform::CurlWebRequests>();
 #endif
     services::installCrossPromotion(*engine_, {.web = web_.get(), .dataFolder = options_.dataDir,
-                                               .configFileUrl = readCrossPromoUrl(options_.dataDir)});
+                                               .configFileUrl = readCrossPromoUrl(options_.dataDir),
+                                               .files = dataFolderCacheFiles()});
 }
 
 Game::~Game() {

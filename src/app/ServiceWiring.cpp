@@ -11,6 +11,7 @@
 #include "platform/DataFolder.h"
 #include "platform/PngFiles.h"
 #include "services/AssignAdIds_CB.h"
+#include "services/BoundedJson.h"
 #include "services/RemoteSwitches.h"
 
 namespace {
@@ -18,14 +19,15 @@ namespace {
 void wireRemoteSwitches(engine::Engine& engine, const std::filesystem::path& dataDir) {
     auto* remote = engine.findComponent<services::RemoteSwitches>();
     if (!remote) return;
-    auto bytes = platform::readFile(dataDir / "remote.json");
+    auto bytes = platform::readFile(dataDir / "remote.json", services::JsonLimits{}.maxBytes);
     remote->load(bytes ? std::optional<std::string>(std::string(bytes->begin(), bytes->end())) : std::nullopt);
 }
 
 void wireAnalytics(engine::Engine& engine, const std::filesystem::path& dataDir) {
     auto* ads = engine.findComponent<AssignAdIds_CB>();
     if (!ads || !ads->analytics) return;
-    auto file = std::make_shared<platform::AppendOnlyFile>(dataDir / "analytics.jsonl");
+    constexpr std::size_t kRotateAt = 4 * 1024 * 1024;
+    auto file = std::make_shared<platform::AppendOnlyFile>(dataDir / "analytics.jsonl", kRotateAt);
     if (!file->isOpen()) {
         engine::log().write("Analytics: cannot open analytics.jsonl in " + dataDir.string());
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,7 @@ public:
 
 private:
     void finishIfTimeIsUp();
+    std::int64_t storedStart() const;
+    void countFromNowIfStartIsAhead();
     double elapsedSeconds() const;
 };

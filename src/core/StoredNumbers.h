@@ -29,6 +29,14 @@ inline std::int32_t saturatingAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(sum);
 }
 
+// a - b for stored moments, held at the 64-bit limits: a clock or a stored value decades off
+// must not wrap round.
+inline std::int64_t saturatingDifference(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 // Raises the counter under `key` by `by`, saturating; returns its new value.
 inline std::int32_t add(engine::PrefStore& prefs, std::string_view key, std::int32_t by = 1) {
     const std::int32_t value = saturatingAdd(prefs.getInt(key), by);

@@ -59,17 +59,21 @@ void Engine::tick(float realDeltaSeconds) {
     time_.unscaledTime += realDeltaSeconds;
     time_.time += time_.deltaTime;
 
-    input_.dispatch({activeScene(), persistent_.get()});
-    fixedSteps();
-    updateComponents();
-    scheduler_.update();
-    routines_.resumeFrameWaits();
-    tweens_->update();
-    collect(frameComponents_);
-    for (Component* c : frameComponents_)
-        if (c->live_ && c->started_) c->lateUpdate();
-    destroyPending();
-    scenes_.applyPending();
+    {
+        // The frame's writes are saved together, once, before it is drawn.
+        PrefStore::Hold frameWrites(prefs());
+        input_.dispatch({activeScene(), persistent_.get()});
+        fixedSteps();
+        updateComponents();
+        scheduler_.update();
+        routines_.resumeFrameWaits();
+        tweens_->update();
+        collect(frameComponents_);
+        for (Component* c : frameComponents_)
+            if (c->live_ && c->started_) c->lateUpdate();
+        destroyPending();
+        scenes_.applyPending();
+    }
     if (draw_) draw_();
     routines_.resumeEndOfFrame();
 }

@@ -25,16 +25,8 @@ void PrefStore::setInt(std::string_view key, std::int32_t value) { write(key, va
 void PrefStore::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
 
 void PrefStore::batch(const std::function<void()>& writes) {
-    struct Depth {
-        int& depth;
-        explicit Depth(int& d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    };
-    {
-        Depth inside(batchDepth_);
-        writes();
-    }
-    if (batchDepth_ == 0) flush();
+    Hold together(*this);
+    writes();
 }
 
 void PrefStore::write(std::string_view key, Value value) {

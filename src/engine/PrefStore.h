@@ -10,9 +10,10 @@
 namespace engine {
 
 // The player's saved progress: a flat map of keys to 32-bit integers or strings.
-// Absent keys read as the given default (0 or ""). Each write is durable when it returns, unless
-// saving fails: then the value stays in memory, every later write tries again to save all that is
-// pending, and the failure is reported once until saving works again.
+// Absent keys read as the given default (0 or ""). Each write is durable when it returns, or
+// inside a batch or a hold when that ends, unless saving fails: then the value stays in memory,
+// every later write tries again to save all that is pending, and the failure is reported once
+// until saving works again.
 class PrefStore {
 public:
     using Value = std::variant<std::int32_t, std::string>;
@@ -29,6 +30,21 @@ public:
     // Runs `writes`, whose changes are saved together or not at all: one player action that
     // changes several keys never leaves half of them behind. Batches may nest; the outermost saves.
     void batch(const std::function<void()>& writes);
+    // Holds every write while it lives and saves them together when it ends, as a batch does: the
+    // engine holds a frame's writes until just before it draws the frame, so a frame costs at most
+    // one sync and nothing shows that the disk does not hold.
+    class Hold {
+    public:
+        explicit Hold(PrefStore& store) : store_(store) { ++store_.batchDepth_; }
+        ~Hold() {
+            if (--store_.batchDepth_ == 0) store_.flush();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        PrefStore& store_;
+    };
 
     // Called once each time saving starts to fail (the game tells the player).
     void onSaveFailure(std::function<void()> report) { reportFailure_ = std::move(report); }

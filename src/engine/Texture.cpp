@@ -39,15 +39,50 @@ std::uint64_t nextVersion() {
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-// Width and height from a picture file's header, without decoding it.
-std::optional<std::pair<int, int>> pictureSize(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) return std::nullopt;
-    return std::pair{width, height};
+constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::uint8_t kJpegSignature[] = {0xff, 0xd8, 0xff};
+
+template <std::size_t N>
+bool startsWith(std::span<const std::uint8_t> bytes, const std::uint8_t (&signature)[N]) {
+    return bytes.size() >= N && std::equal(signature, signature + N, bytes.begin());
+}
+
+// Every chunk of a PNG lies inside the file, up to its end chunk. stb sizes its buffer for the
+// picture's data by the lengths the chunks claim before it reads them, so a small file claiming a
+// huge chunk would take gigabytes.
+bool pngChunksFit(std::span<const std::uint8_t> bytes) {
+    std::size_t at = sizeof kPngSignature;
+    while (at + 12 <= bytes.size()) {
+        const std::size_t length = std::size_t{bytes[at]} << 24 | std::size_t{bytes[at + 1]} << 16 |
+                                   std::size_t{bytes[at + 2]} << 8 | bytes[at + 3];
+        if (length > bytes.size() - at - 12) return false;
+        if (std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IEND")) return true;
+        at += 12 + length;
+    }
+    return false;
 }
 
 } // namespace
+
+std::optional<std::pair<int, int>> Texture::checkedSize(std::span<const std::uint8_t> bytes, PictureLimit limit,
+                                                        std::string_view name) {
+    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+    // The game's pictures are PNG, and JPEG where a photo comes in; stb's other formats are never
+    // handed anything (its PNM reader, for one, reads past the end of a short file).
+    const bool png = startsWith(bytes, kPngSignature);
+    if (!png && (limit.pngOnly || !startsWith(bytes, kJpegSignature))) return std::nullopt;
+    if (png && !pngChunksFit(bytes)) return std::nullopt;
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) return std::nullopt;
+    // A header's numbers can wrap round: a size below 1 is no picture.
+    if (width < 1 || height < 1) return std::nullopt;
+    if (width > limit.width || height > limit.height) {
+        log().write("Texture: '" + std::string(name) + "' is " + std::to_string(width) + " x " + std::to_string(height) +
+                    ", larger than " + std::to_string(limit.width) + " x " + std::to_string(limit.height) + "; not loaded");
+        return std::nullopt;
+    }
+    return std::pair{width, height};
+}
 
 PixelRect PixelRect::united(PixelRect other) const {
     if (other.empty()) return *this;
@@ -77,8 +112,8 @@ Texture::Texture(int width, int height, std::vector<Rgba> pixels)
     recordChange({0, 0, width, height});
 }
 
-std::optional<Texture> Texture::fromFile(std::vector<std::uint8_t> bytes) {
-    auto size = pictureSize(bytes);
+std::optional<Texture> Texture::fromFile(std::vector<std::uint8_t> bytes, PictureLimit limit) {
+    auto size = checkedSize(bytes, limit, "a picture file");
     if (!size) return std::nullopt;
     Texture t(0, 0);
     t.width_ = size->first;
@@ -143,8 +178,8 @@ std::vector<std::uint8_t> Texture::encodePng() const {
     return png;
 }
 
-std::optional<Texture> Texture::decodePng(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+std::optional<Texture> Texture::decodePng(std::span<const std::uint8_t> bytes, PictureLimit limit, std::string_view name) {
+    if (!checkedSize(bytes, limit, name)) return std::nullopt;
     int width = 0, height = 0, channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!decoded) return std::nullopt;

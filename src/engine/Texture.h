@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,16 @@ struct PixelRect {
     std::int64_t area() const { return empty() ? 0 : std::int64_t{width} * height; }
 };
 
+// The largest picture a file may hold, read from its header before anything is decoded: a file
+// of a few kilobytes can claim a picture of gigabytes.
+struct PictureLimit {
+    int width = 8192;
+    int height = 8192;
+    bool pngOnly = false;
+    // The game's art: nothing larger than the canvas.
+    static constexpr PictureLimit canvas() { return {1080, 1920}; }
+};
+
 // A readable and writable RGBA picture. Row 0 is the bottom row, so pixel (x, y) grows the way
 // canvas coordinates do. Writers mark what they changed; a renderer re-uploads only that part.
 class Texture {
@@ -35,8 +46,12 @@ public:
     Texture(int width, int height, std::vector<Rgba> pixels);
     // A picture from an image file: its size is read from the header at once and its pixels are
     // decoded the first time they are read, so a picture never drawn or read takes no pixel
-    // memory. Null when the bytes are not a picture.
-    static std::optional<Texture> fromFile(std::vector<std::uint8_t> bytes);
+    // memory. Null when the bytes are not a picture or one beyond the limit (logged).
+    static std::optional<Texture> fromFile(std::vector<std::uint8_t> bytes, PictureLimit limit = PictureLimit::canvas());
+    // Width and height from a picture file's header when it is a picture within the limit; none
+    // (logged with `name`) when it lies beyond.
+    static std::optional<std::pair<int, int>> checkedSize(std::span<const std::uint8_t> bytes, PictureLimit limit,
+                                                          std::string_view name);
     // False while a picture from a file waits for its first read; reading its pixels from two
     // threads at once is then not safe, so a drawing thread checks this first.
     bool hasPixels() const { return !file_; }
@@ -73,7 +88,9 @@ public:
 
     // PNG in memory, top row first as image files store it.
     std::vector<std::uint8_t> encodePng() const;
-    static std::optional<Texture> decodePng(std::span<const std::uint8_t> bytes);
+    // A picture beyond the limit is refused, logged, before it is decoded.
+    static std::optional<Texture> decodePng(std::span<const std::uint8_t> bytes, PictureLimit limit = {},
+                                            std::string_view name = "a picture");
 
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }

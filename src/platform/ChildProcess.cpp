@@ -1,7 +1,11 @@
 #include "platform/ChildProcess.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -27,9 +31,25 @@ bool exitedCleanly(pid_t child) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Waits for the child until the deadline, then kills it: a child that hangs never holds us.
+bool exitedCleanlyBy(pid_t child, std::chrono::steady_clock::time_point deadline) {
+    int status = 0;
+    for (;;) {
+        pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done < 0 && errno == EINTR) continue;
+        if (done < 0) return false;
+        if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(child, SIGKILL);
+    exitedCleanly(child);
+    return false;
+}
+
 } // namespace
 
-std::optional<std::string> runAndRead(const std::vector<std::string>& command) {
+std::optional<std::string> runAndRead(const std::vector<std::string>& command, std::chrono::milliseconds limit) {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
@@ -44,15 +64,22 @@ std::optional<std::string> runAndRead(const std::vector<std::string>& command) {
         ::close(pipeEnds[0]);
         return std::nullopt;
     }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     std::string output;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{pipeEnds[0], POLLIN, 0};
+        int polled = ::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) break;  // out of time (or no way to wait): the child is not waited for
+        char buffer[512];
+        ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
+        if (n <= 0) break;
         output.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(pipeEnds[0]);
-    if (!exitedCleanly(child)) return std::nullopt;
+    if (!exitedCleanlyBy(child, deadline)) return std::nullopt;
     return output;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/DataFolder.h"
 
+#include "engine/Log.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 namespace platform {
@@ -110,34 +111,76 @@ int openPlainFile(const std::filesystem::path& path, int flags, std::string& err
     return fd;
 }
 
-std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path) {
-    // A folder or a FIFO is not a file to read (the FIFO would block).
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+namespace {
+
+// Up to `size` bytes from an open file; none on a read error.
+std::optional<std::vector<std::uint8_t>> readAll(int fd, std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t got = ::read(fd, bytes.data() + done, size - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;  // shrank meanwhile
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
     return bytes;
 }
 
+std::optional<std::vector<std::uint8_t>> readPlainFile(const std::filesystem::path& path, std::size_t maxBytes, int flags) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+            engine::log().write(path.string() + " is " + std::to_string(info.st_size) + " bytes, more than the " +
+                                std::to_string(maxBytes) + " it may hold; not read");
+        } else {
+            bytes = readAll(fd, static_cast<std::size_t>(info.st_size));
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    return readPlainFile(path, maxBytes, O_NOFOLLOW);
+}
+
+std::optional<std::vector<std::uint8_t>> readInstalledFile(const std::filesystem::path& path) {
+    return readPlainFile(path, std::numeric_limits<std::size_t>::max(), 0);
+}
+
 bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+    auto fail = [error](std::string reason) {
+        if (error) *error = std::move(reason);
+        return false;
+    };
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    auto temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            if (error) *error = "cannot write " + temporary.string();
-            return false;
-        }
+    std::string temporary = path.string() + ".XXXXXX";
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return fail("cannot make a temporary file beside " + path.string() + ": " + std::strerror(errno));
+    bool written = true;
+    for (std::size_t done = 0; written && done < bytes.size();) {
+        ssize_t got = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        written = got > 0;
+        if (written) done += static_cast<std::size_t>(got);
+    }
+    written = ::close(fd) == 0 && written;
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return fail("cannot write " + temporary);
     }
     std::filesystem::rename(temporary, path, ec);
     if (ec) {
-        if (error) *error = "cannot rename to " + path.string() + ": " + ec.message();
-        return false;
+        ::unlink(temporary.c_str());
+        return fail("cannot rename to " + path.string() + ": " + ec.message());
     }
     return true;
 }

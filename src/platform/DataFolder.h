@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +33,15 @@ bool isPlainFileOrAbsent(const std::filesystem::path& path);
 // when it cannot, or when something other than a plain file is in its place.
 int openPlainFile(const std::filesystem::path& path, int flags, std::string& error);
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path);
-// Writes through a temporary file and a rename, so a crash never leaves half a file.
+// The whole file, or nothing when it cannot be read. A link or anything but a plain file in its
+// place is not followed or waited on; a file larger than `maxBytes` is not read (logged).
+std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path,
+                                                  std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+// A file of the game's installation (its art): links are followed, as packagers make them, but
+// nothing other than a plain file is read.
+std::optional<std::vector<std::uint8_t>> readInstalledFile(const std::filesystem::path& path);
+// Writes through a new temporary file beside it (made exclusively, so a link planted there is
+// never written through) and a rename, so a crash never leaves half a file.
 bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
 
 } // namespace platform

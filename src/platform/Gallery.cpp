@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/Log.h"
 #include "platform/ChildProcess.h"
 
 namespace platform {
@@ -14,9 +15,20 @@ namespace {
 constexpr std::string_view kNumberMark = "{0}";
 constexpr int kMostNumbers = 100000;
 
-std::filesystem::path home() {
+// Asked off the main loop, but a photo being written holds the game's exit: a tool that hangs
+// must not.
+constexpr std::chrono::milliseconds kAskLimit{1500};
+
+// A folder the photos may go to: an absolute path of one line. Anything else would put them
+// under whatever the working directory happens to be.
+bool isUsableFolder(const std::string& path) {
+    return !path.empty() && path.find('\n') == std::string::npos && std::filesystem::path(path).is_absolute();
+}
+
+std::optional<std::filesystem::path> home() {
     const char* value = std::getenv("HOME");
-    return value && *value ? std::filesystem::path(value) : std::filesystem::path();
+    if (!value || !isUsableFolder(value)) return std::nullopt;
+    return std::filesystem::path(value);
 }
 
 bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
@@ -32,17 +44,24 @@ bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
 
 } // namespace
 
-std::filesystem::path picturesFolder() {
-    auto answer = runAndRead({"xdg-user-dir", "PICTURES"});
+std::optional<std::filesystem::path> picturesFolder() {
+    auto answer = runAndRead({"xdg-user-dir", "PICTURES"}, kAskLimit);
     while (answer && !answer->empty() && answer->back() == '\n') answer->pop_back();
     // Without a configured folder the tool answers with the home folder itself.
-    if (answer && !answer->empty() && std::filesystem::path(*answer) != home()) return *answer;
-    return home() / "Pictures";
+    if (answer && isUsableFolder(*answer) && std::filesystem::path(*answer) != home()) return *answer;
+    if (auto folder = home()) return *folder / "Pictures";
+    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> saveToGallery(const std::vector<std::uint8_t>& png, const std::string& album,
                                                    const std::string& fileName) {
-    auto folder = picturesFolder() / album;
+    auto pictures = picturesFolder();
+    if (!pictures) {
+        engine::log().write("Gallery: no pictures folder (HOME is not an absolute path and xdg-user-dir gave none); "
+                            "the photo is not saved");
+        return std::nullopt;
+    }
+    auto folder = *pictures / album;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/Gallery.h"
 #include "platform/PngEncoder.h"
@@ -41,7 +42,14 @@ std::future<bool> writePngAsync(engine::Texture picture, std::filesystem::path f
     return onWorker([picture = std::move(picture), file = std::move(file)] {
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
-        return !error && writeFile(file, encodePng(picture));
+        // A link in the folder's place would put the picture, and what is shared as the game's,
+        // anywhere it points.
+        const auto folder = std::filesystem::symlink_status(file.parent_path(), error);
+        if (error || !std::filesystem::is_directory(folder)) {
+            engine::log().write("cannot write " + file.string() + ": " + file.parent_path().string() + " is not a folder of its own");
+            return false;
+        }
+        return writeFile(file, encodePng(picture));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/DataFolder.h"
 #include "platform/SqliteStoreFile.h"
 #include "platform/StoreSetAside.h"
+#include "platform/WalImage.h"
 
 #include <sqlite3.h>
 
@@ -97,25 +98,37 @@ Outcome readConnection(const std::string& name, int flags, Rows& rows) {
     return problem;
 }
 
-// Reads a file we may not write. A WAL file needs its -shm beside it, which a read-only folder
-// cannot hold; then the file and its WAL are read from a copy in a folder of our own, so the
-// commits still in the WAL are seen.
+// The file and its WAL read into memory and opened from there.
+Outcome readInMemory(const std::filesystem::path& path, Rows& rows) {
+    auto file = readFile(path);
+    if (!file) return Problem{false, "it cannot be read"};
+    auto wal = readFile(withSuffix(path, "-wal"));
+    auto image = wal_image::merged(std::string(file->begin(), file->end()), wal ? std::string(wal->begin(), wal->end()) : "");
+    if (!image) return Problem{true, "not an SQLite database"};
+    sqlite3* db = nullptr;
+    Outcome problem = openConnection(":memory:", SQLITE_OPEN_READWRITE, db);
+    auto* bytes = problem ? nullptr : static_cast<unsigned char*>(sqlite3_malloc64(image->size()));
+    if (bytes) {
+        std::memcpy(bytes, image->data(), image->size());
+        const int rc = sqlite3_deserialize(db, "main", bytes, static_cast<sqlite3_int64>(image->size()),
+                                           static_cast<sqlite3_int64>(image->size()),
+                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+        problem = rc == SQLITE_OK ? readStore(db, rows) : Outcome(sqliteProblem(db, rc));
+    } else if (!problem) {
+        problem = Problem{false, "out of memory"};
+    }
+    sqlite3_close(db);
+    return problem;
+}
+
+// Reads a file we may not write. A WAL file needs its -shm beside it, which a read-only or full
+// folder cannot hold; then the file and its WAL are read into memory, so the commits still in the
+// WAL are seen without a file made anywhere.
 Outcome readOnly(const std::filesystem::path& path, Rows& rows) {
     Outcome problem = readConnection(fileUri(path) + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rows);
     if (!problem || problem->corrupt) return problem;
-    std::string pattern = (std::filesystem::temp_directory_path() / "fashion-studio-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return problem;
-    const std::filesystem::path copy = std::filesystem::path(pattern) / "prefs.db";
-    std::error_code ec;
-    std::filesystem::copy_file(path, copy, ec);
-    if (!ec && std::filesystem::exists(withSuffix(path, "-wal"), ec))
-        std::filesystem::copy_file(withSuffix(path, "-wal"), withSuffix(copy, "-wal"), ec);
-    if (!ec) {
-        rows.clear();
-        problem = readConnection(copy.string(), SQLITE_OPEN_READWRITE, rows);
-    }
-    std::filesystem::remove_all(pattern, ec);
-    return problem;
+    rows.clear();
+    return readInMemory(path, rows);
 }
 
 std::string timestamp() {
@@ -148,7 +161,7 @@ bool storeFilesArePlain(const std::filesystem::path& path) {
     return true;
 }
 
-const std::string kMemoryOnly = "; this session's changes stay in memory only";
+const std::string kMemoryOnly = "; this session's changes stay in memory until it can be written";
 
 } // namespace
 
@@ -158,7 +171,8 @@ SqlitePrefStore::SqlitePrefStore(std::filesystem::path path) : path_(std::move(p
                             " (it or a file beside it is a link or not a plain file)" + kMemoryOnly);
         return;
     }
-    if (!acquireLock()) {
+    if (std::string why; !acquireLock(why)) {
+        engine::log().write(why + kMemoryOnly);
         loadReadOnly();
         return;
     }
@@ -184,29 +198,50 @@ SqlitePrefStore::SqlitePrefStore(std::filesystem::path path) : path_(std::move(p
 
 SqlitePrefStore::~SqlitePrefStore() {
     flush();
+    if (hasUnsavedChanges())
+        engine::log().write("PrefStore: closing with changes that could not be saved to " + path_.string() +
+                            "; they are lost");
     closeDatabase();
     releaseLock();
+}
+
+// A store that could not be opened is tried again at each change, quietly: once it opens (space
+// came back, the other copy quit), it is taken over and what it holds that this session never
+// read is read now.
+bool SqlitePrefStore::reopen() {
+    std::string why;
+    if (!storeFilesArePlain(path_) || !acquireLock(why)) return false;
+    store_file::finishSettingAside(path_);
+    Rows rows;
+    if (openWritable(path_, db_, upsert_, rows)) {
+        closeDatabase();
+        releaseLock();
+        return false;
+    }
+    for (auto& [key, value] : rows)
+        if (!hasKey(key)) load(std::move(key), std::move(value));
+    engine::log().write("PrefStore: " + path_.string() + " can be written now; this session saves to it from here on");
+    return true;
 }
 
 // One writer per store: an flock() on <path>.lock. The kernel drops it when its process dies,
 // SIGKILL included, so a crashed game never locks the player out; and unlike SQLite's
 // exclusive locking mode it still lets a second copy read the saved values.
-bool SqlitePrefStore::acquireLock() {
+bool SqlitePrefStore::acquireLock(std::string& why) {
     const std::filesystem::path lockPath = withSuffix(path_, ".lock");
     std::string error;
     lockFd_ = openPlainFile(lockPath, O_RDWR, error);
     if (lockFd_ < 0) {
-        engine::log().write("PrefStore: cannot write " + path_.string() + " (" + lockPath.string() + ": " + error + ")" +
-                            kMemoryOnly);
+        why = "PrefStore: cannot write " + path_.string() + " (" + lockPath.string() + ": " + error + ")";
         return false;
     }
     if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
         int failure = errno;
         releaseLock();
         if (failure == EWOULDBLOCK)
-            engine::log().write("PrefStore: " + path_.string() + " is in use by another running copy of the game" + kMemoryOnly);
+            why = "PrefStore: " + path_.string() + " is in use by another running copy of the game";
         else
-            engine::log().write("PrefStore: cannot lock " + lockPath.string() + " (" + std::strerror(failure) + ")" + kMemoryOnly);
+            why = "PrefStore: cannot lock " + lockPath.string() + " (" + std::strerror(failure) + ")";
         return false;
     }
     return true;
@@ -255,7 +290,7 @@ void SqlitePrefStore::closeDatabase() {
 }
 
 bool SqlitePrefStore::persist(const Entries& changes, std::string& problem) {
-    if (!db_) {
+    if (!db_ && !reopen()) {
         problem = "nothing can be saved to " + path_.string() + " in this session";
         return false;
     }

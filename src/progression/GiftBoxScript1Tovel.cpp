@@ -33,6 +33,7 @@ constexpr float kPauseButtonAfter = 0.2f;
 void GiftBoxScript1Tovel::awake() { publish(); }
 
 void GiftBoxScript1Tovel::start() {
+    pay();
     auto* title = WellComeText.get();
     if (!title) {
         welcome();
@@ -41,6 +42,16 @@ void GiftBoxScript1Tovel::start() {
     engine().tweens().scale(*title, 1, kWelcomeSeconds).ease(engine::Ease::OutBack).owner(*this).onComplete([this] {
         welcome();
     });
+}
+
+void GiftBoxScript1Tovel::pay() {
+    auto& prefs = engine().prefs();
+    balanceBefore_ = economy::coins(prefs);
+    prefs.batch([&] {
+        for (const auto& mark : marks_) mark();
+        economy::payWelcomeReward(prefs, AddCoinsAsReward);
+    });
+    marks_.clear();
 }
 
 void GiftBoxScript1Tovel::welcome() {
@@ -68,18 +79,16 @@ engine::Routine GiftBoxScript1Tovel::opening() {
         startCounting();
 }
 
-// The bar counts towards the new balance while the coins fly, and stops early once the
-// fountain's coins are all in; the balance itself changes in one step at the end.
+// The bar counts from the balance before the box towards the one it paid as it started, while the
+// coins fly, and stops early once the fountain's coins are all in; then it shows the stored balance.
 engine::Routine GiftBoxScript1Tovel::countUp() {
     if (auto* player = CoinsPlayer.get()) player->ShowCoinsAnim();
-    const int from = economy::coins(engine().prefs());
     for (int counted = 0; AddCoinsAsReward - counted >= kCountStep && !CoinsGenerator::isCoins;) {
         co_await engine::Wait(kCountTick);
         counted += kCountStep;
-        write(CoinBarCoinText, twoDigits(from + counted));
+        write(CoinBarCoinText, twoDigits(balanceBefore_ + counted));
     }
     play(CoinsAdEffectParti);
-    economy::payWelcomeReward(engine().prefs(), AddCoinsAsReward);
     gift_box::showBalance(engine(), CoinBarCoinText);
 
     co_await engine::Wait(kBalanceRefreshAfter);

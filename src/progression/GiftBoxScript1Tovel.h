@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -10,8 +12,8 @@
 #include "engine/Routine.h"
 #include "progression/Player.h"
 
-// The welcome gift box: a chest with the scene's fixed reward, counted onto the coin bar, and a
-// video that pays it once more. One per scene, reached through `instance`.
+// The welcome gift box: a chest with the scene's fixed reward, paid as it starts and counted onto
+// the coin bar, and a video that pays it once more. One per scene, reached through `instance`.
 class GiftBoxScript1Tovel final : public engine::Behaviour<GiftBoxScript1Tovel>, public engine::Published<GiftBoxScript1Tovel> {
 public:
     static constexpr std::string_view kTypeName = "GiftBoxScript1Tovel";
@@ -32,6 +34,10 @@ public:
     void awake() override;
     void start() override;
 
+    // Whoever opens the box hands it the marks of the reward it gives; the box saves them in the
+    // same save as the coins, so a reward is never marked without being paid.
+    void markWhenPaid(std::function<void()> marks) { marks_.push_back(std::move(marks)); }
+
     // Its video has paid.
     void DoubleRewardFun();
     void Continue();
@@ -40,8 +46,12 @@ public:
     static engine::FieldTable fieldTable();
 
 private:
+    void pay();
     void welcome();
     engine::Routine opening();
     engine::Routine countUp();
     void celebrate();
+
+    std::vector<std::function<void()>> marks_;
+    int balanceBefore_ = 0; // the count-up runs from here to the paid balance
 };

@@ -6,6 +6,7 @@
 #include "core/SceneNames.h"
 #include "core/Shown.h"
 #include "core/StoredNumbers.h"
+#include "core/TwoDigits.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "progression/Economy.h"
@@ -66,11 +67,19 @@ void GiftBoxScriptTovel::awake() { publish(); }
 void GiftBoxScriptTovel::start() {
     if (auto* ads = AssignAdIds_CB::instance) ads->CallInterstitialAd(Adspref::GameEnd, false);
     auto& prefs = engine().prefs();
+    balanceBefore_ = economy::coins(prefs);
+    levelBefore_ = experience::level(prefs);
+    fillBefore_ = experience::barFill(prefs);
+    // The box is counted, its coins and points paid, in one save before it shows anything: a kill
+    // while the chest plays loses no reward and leaves no box counted unpaid.
     prefs.batch([&] {
         stored::add(prefs, kBoxesOpenedKey);
         // The free studio counts the box's reward as it stands before the chest draws it, which is
         // the scene's starting value.
         if (GameManager::instance().FreeMode) stored::add(prefs, kFreeRatingsKey, AddCoinsAsReward);
+        AddCoinsAsReward = economy::drawGiftBoxReward(engine().random());
+        award_ = experience::awardGiftBox(prefs, engine().random());
+        economy::payGiftBoxReward(prefs, AddCoinsAsReward);
     });
     showProfilePicture();
     slideBarsIn();
@@ -106,10 +115,9 @@ void GiftBoxScriptTovel::reportLevelComplete() {
 }
 
 engine::Routine GiftBoxScriptTovel::opening() {
-    auto& prefs = engine().prefs();
-    experience::showLevel(prefs, fillbar.get(), LevelNo.get());
-    gift_box::showBalance(engine(), CoinBarCoinText);
-    AddCoinsAsReward = economy::drawGiftBoxReward(engine().random());
+    if (auto* bar = fillbar.get()) bar->fillAmount = fillBefore_;
+    write(LevelNo, std::to_string(levelBefore_));
+    write(CoinBarCoinText, twoDigits(balanceBefore_));
     write(PanleCoinsText, std::to_string(AddCoinsAsReward));
     setShown(CloseBox, true);
     engine().device().vibrate();
@@ -145,11 +153,8 @@ void GiftBoxScriptTovel::coinsLanded() {
     setShown(shine, false);
     setShown(shine1, true);
     engine().scheduler().after(*this, kPanelStepSeconds, [this] { setShown(OpenBox, false); });
-    // The landing pays points and coins at once: saved together.
-    engine().prefs().batch([this] {
-        awardExperience();
-        payCoins();
-    });
+    showExperience();
+    payCoins();
     auto* panel = CoinsPanle.get();
     if (!panel) return;
     auto& tweens = engine().tweens();
@@ -157,8 +162,8 @@ void GiftBoxScriptTovel::coinsLanded() {
     if (auto* bar = TotalCoinsBar.get()) settle.then(tweens.scale(*bar, 1, kCoinBarGrowSeconds));
 }
 
-void GiftBoxScriptTovel::awardExperience() {
-    const auto award = experience::awardGiftBox(engine().prefs(), engine().random());
+void GiftBoxScriptTovel::showExperience() {
+    const auto& award = award_;
     XPValue = award.XPValue;
     write(XPValueText, std::to_string(XPValue));
     isLevelUp = award.isLevelUp;
@@ -204,7 +209,6 @@ void GiftBoxScriptTovel::dismissBanner() {
 void GiftBoxScriptTovel::payCoins() {
     showFountain(CoinsGenraterCanvace, CoinsGenrateOb, true);
     play(CoinsAddPartiEffect);
-    economy::payGiftBoxReward(engine().prefs(), AddCoinsAsReward);
     engine().scheduler().after(*this, kBalanceRefreshAfter, [this] { gift_box::showBalance(engine(), CoinBarCoinText); });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Reflection.h"
 #include "engine/Routine.h"
+#include "progression/Experience.h"
 #include "engine/Texture.h"
 #include "engine/Tween.h"
 
@@ -31,7 +32,7 @@ public:
     // The opening.
     engine::Ref<engine::Image> fillbar;
     engine::Ref<engine::Text> LevelNo, CoinBarCoinText;
-    int AddCoinsAsReward = 0; // drawn as the chest opens, multiplied on doubling
+    int AddCoinsAsReward = 0; // drawn and paid as the box starts, multiplied on doubling
     engine::Ref<engine::Text> PanleCoinsText;
     engine::Ref<engine::GameObject> CloseBox;
     bool isDoubleReward = false;
@@ -80,10 +81,16 @@ private:
     engine::Routine opening();
     void popCoinsPanel();
     void coinsLanded();
-    void awardExperience();
+    void showExperience();
     engine::Routine redrawExperience(engine::TweenId levelUpFill);
     void dismissBanner();
     void payCoins();
     void payDouble();
     void showPicture(const engine::Ref<engine::Image>& image, int number) const;
+
+    // What the bars showed before the box paid, for the count towards the new values.
+    int balanceBefore_ = 0;
+    int levelBefore_ = 1;
+    float fillBefore_ = 0;
+    experience::Award award_;
 };

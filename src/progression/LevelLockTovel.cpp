@@ -41,12 +41,18 @@ void LevelLockTovel::OnClick_Lock() {
 
 void LevelLockTovel::OnClick_Lock1() {
     auto& prefs = engine().prefs();
-    if (!economy::buyItem(prefs, CoinToUnlock)) {
+    // The coins and the open lock are one save: a kill between them would take the coins and
+    // leave the item shut.
+    bool bought = false;
+    prefs.batch([&] {
+        bought = economy::buyItem(prefs, CoinToUnlock);
+        if (bought) prefs.setInt(gameObject().name(), 1);
+    });
+    if (!bought) {
         onStage(engine(), &LockStage::needMoreCoins);
         engine().device().vibrate();
         return;
     }
-    prefs.setInt(gameObject().name(), 1);
     if (auto* clicked = ClickedObject.get()) {
         GameManager::instance().isLockedClicked = false;
         locked_item::press(*clicked);

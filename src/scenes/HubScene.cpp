@@ -369,7 +369,11 @@ void buildHubScene(engine::Scene& scene) {
     for (const char* panel : {"ProfilePanel", "PictureSelectionPanel", "PermissionPanel", "RateUsCheckObj"})
         canvas.find(panel)->setSiblingIndex(canvas.childCount() - 1);
     auto& gift = dailyGift(canvas);
-    scene.createObject("DailyReward").addComponent<DailyRewardHandler>().giftPanle = &gift;
+    auto& daily = scene.createObject("DailyReward").addComponent<DailyRewardHandler>();
+    daily.giftPanle = &gift;
+    daily.markWhenPaid = [&box = *gift.getComponent<GiftBoxScript1Tovel>()](std::function<void()> marks) {
+        box.markWhenPaid(std::move(marks));
+    };
     auto& welcome = scene.createObject("Welcome").addComponent<FirstVisitWelcome>();
     welcome.giftPanle = &gift;
     welcome.WellComeText = gift.find("WellComeText")->getComponent<engine::Text>();

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "services/BoundedJson.h"
 
 namespace services {
 
@@ -57,7 +58,10 @@ bool isPackageName(std::string_view id) {
 
 std::optional<CrossPromoDescriptor> parseResponse(std::string_view json, std::string_view ownAppId) {
     try {
-        auto root = nlohmann::json::parse(json);
+        std::string problem;
+        auto parsed = parseBoundedJson(json, problem);
+        if (!parsed) throw std::runtime_error("the descriptor is " + problem);
+        const auto& root = *parsed;
         CrossPromoDescriptor descriptor;
         if (!root.is_object()) throw std::runtime_error("the descriptor is not an object");
         descriptor.Version = readVersion(root);

@@ -6,6 +6,7 @@
 #include "engine/Reflection.h"
 #include "engine/WebRequests.h"
 #include "services/AppIdentity.h"
+#include "services/SelfCrossPromoUtils.h"
 
 namespace engine {
 class Engine;
@@ -23,6 +24,7 @@ struct CrossPromoSettings {
     std::string storePagePrefix{app_identity::kStorePagePrefix};
     engine::WebLimits descriptorLimits{.connectTimeoutMs = 5'000, .totalTimeoutMs = 10'000, .maxBytes = 64 * 1024};
     engine::WebLimits iconLimits{.connectTimeoutMs = 5'000, .totalTimeoutMs = 15'000, .maxBytes = 1024 * 1024};
+    SelfCrossPromoUtils::CacheFiles files;
 };
 
 // The catalogue's app-wide link, kept across scenes; every promotion panel reads it.

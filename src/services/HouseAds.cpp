@@ -47,13 +47,13 @@ std::vector<HouseAd> HouseAds::games(engine::Engine& engine) const {
     const auto& settings = link->settings;
     namespace utils = SelfCrossPromoUtils;
     if (!utils::ConfigFileExists(settings.dataFolder)) return {};
-    auto text = utils::ReadWhole(utils::GetSettingsFilePath(settings.dataFolder));
+    auto text = utils::ReadWhole(settings.files, utils::GetSettingsFilePath(settings.dataFolder), utils::kDescriptorMaxBytes);
     auto catalogue = text ? parseResponse(*text, settings.ownAppId) : std::nullopt;
     if (!catalogue) return {};
     std::vector<HouseAd> games;
     for (std::size_t index = 0; index < catalogue->Items.size(); ++index) {
         const AppItem& app = catalogue->Items[index];
-        auto icon = utils::GetSprite(settings.dataFolder, static_cast<int>(index));
+        auto icon = utils::GetSprite(settings.files, settings.dataFolder, static_cast<int>(index));
         if (!icon || app.AppTitle.empty()) continue; // a game is shown by its icon and name
         games.push_back({kGameHeading, app.AppTitle, kGameLine, std::move(icon), settings.storePagePrefix + app.Id});
     }

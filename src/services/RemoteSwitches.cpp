@@ -1,21 +1,29 @@
 #include "services/RemoteSwitches.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Log.h"
+#include "services/BoundedJson.h"
 
 namespace services {
+
+std::optional<SwitchValues> parseRemoteSwitches(std::string_view text, std::string& problem) {
+    auto parsed = parseBoundedJson(text, problem);
+    if (parsed && !parsed->is_object()) problem = "not a JSON object";
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    SwitchValues values;
+    for (auto& [key, value] : parsed->items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return values;
+}
 
 void RemoteSwitches::load(const std::optional<std::string>& fileText) {
     ready_ = true;
     if (!fileText) return;
-    auto parsed = nlohmann::json::parse(*fileText, nullptr, false);
-    if (!parsed.is_object()) {
-        engine::log().write("RemoteSwitches: remote.json is not a JSON object, ignored");
+    std::string problem;
+    auto values = parseRemoteSwitches(*fileText, problem);
+    if (!values) {
+        engine::log().write("RemoteSwitches: remote.json is " + problem + ", ignored");
         return;
     }
-    // Strings keep their text; booleans and numbers read as they are written.
-    for (auto& [key, value] : parsed.items()) values_[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (auto& [key, value] : *values) values_[key] = std::move(value);
 }
 
 void RemoteSwitches::set(std::string key, std::string value) {

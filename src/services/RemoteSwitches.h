@@ -9,6 +9,12 @@
 
 namespace services {
 
+using SwitchValues = std::map<std::string, std::string, std::less<>>;
+
+// The switches in a remote.json text: strings keep their text, booleans and numbers read as they
+// are written. None, with the reason, when it is no JSON object or beyond the limits of outside JSON.
+std::optional<SwitchValues> parseRemoteSwitches(std::string_view text, std::string& problem);
+
 // The switches the game reads from afar: "fashionModel" (the analytics service's remote
 // configuration), "showAds" and "OpenAppads" (the engine's remote settings). On this platform they
 // come from a remote.json in the data folder; a switch that is not there keeps its default.
@@ -18,8 +24,8 @@ public:
     // The first instance created holds the place until it is destroyed.
     void awake() override { publishIfFirst(); }
 
-    // Takes the switches from the file's text (nullopt: no file). A file that is not a JSON object
-    // is logged and ignored. Either way the configuration is ready from then on.
+    // Takes the switches from the file's text (nullopt: no file). A file that is not a JSON object,
+    // or one beyond the limits of outside JSON, is logged and ignored. Either way the configuration is ready from then on.
     void load(const std::optional<std::string>& fileText);
     // One switch as received; the configuration is ready from then on.
     void set(std::string key, std::string value);
@@ -31,7 +37,7 @@ public:
 
 private:
     bool ready_ = false;
-    std::map<std::string, std::string, std::less<>> values_;
+    SwitchValues values_;
 };
 
 } // namespace services

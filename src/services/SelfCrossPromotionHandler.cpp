@@ -38,7 +38,7 @@ void SelfCrossPromotionHandler::checkForUpdates() {
 
 void SelfCrossPromotionHandler::loadConfig() {
     _currentDesc.reset();
-    if (auto text = utils::ReadWhole(utils::GetSettingsFilePath(settings_.dataFolder)))
+    if (auto text = utils::ReadWhole(settings_.files, utils::GetSettingsFilePath(settings_.dataFolder), utils::kDescriptorMaxBytes))
         _currentDesc = parseResponse(*text, settings_.ownAppId);
 }
 
@@ -89,7 +89,7 @@ engine::Routine SelfCrossPromotionHandler::refresh(std::string text) {
     } else if (logOn) {
         say("SelfCrossPromo: First time file load");
     }
-    if (!utils::WriteWhole(utils::GetSettingsFilePath(folder), text)) say("SelfCrossPromo: could not write the cache");
+    if (!utils::WriteWhole(settings_.files, utils::GetSettingsFilePath(folder), text)) say("SelfCrossPromo: could not write the cache");
     _currentDesc = std::move(downloaded);
     co_await updateUi(replace);
 }
@@ -123,7 +123,7 @@ engine::Routine SelfCrossPromotionHandler::updateUi(bool replace) {
 void SelfCrossPromotionHandler::showApp(int index) {
     randomNumberofApps = index;
     id = _currentDesc->Items[index].Id;
-    auto sprite = utils::GetSprite(settings_.dataFolder, index);
+    auto sprite = utils::GetSprite(settings_.files, settings_.dataFolder, index);
     if (auto* image = PromoImage ? PromoImage->getComponent<engine::Image>() : nullptr; image && sprite) image->sprite = sprite;
     setShown(sprite != nullptr);
     for (auto* button : {PlayBtn, OkBtn}) {
@@ -143,7 +143,12 @@ engine::Routine SelfCrossPromotionHandler::downloadIcon(const AppItem& item, int
         say("SelfCrossPromo: " + reply->error());
         co_return;
     }
-    succeeded = utils::WriteWhole(utils::GetImagePath(settings_.dataFolder, index), reply->body());
+    // Only a picture the panel can show is kept: a page, a program or an empty reply never is.
+    if (!utils::IsIcon(reply->body())) {
+        say("SelfCrossPromo: " + item.IconUrl + " is not a PNG icon of at most 1024 x 1024; not kept");
+        co_return;
+    }
+    succeeded = utils::WriteWhole(settings_.files, utils::GetImagePath(settings_.dataFolder, index), reply->body());
 }
 
 void SelfCrossPromotionHandler::setShown(bool shown) {

@@ -115,6 +115,40 @@ TEST_F(TimerControl1Test, AClockSetBackBeforeTheFirstStartNeverAsksForMoreThanTh
     EXPECT_EQ(locked(), 1);
 }
 
+constexpr std::int64_t kYear = 365LL * 86'400 * WallClock::ticksPerSecond;
+
+// First seen on a clock years ahead, the lock counts from the moment the clock is back, not from
+// that date.
+TEST_F(TimerControl1Test, AStartStoredAheadOfTheClockCountsFromNow) {
+    clock.set(onTheDay(10, 0, 0) + 3 * kYear);
+    open();
+    at(10, 0, 0);
+    EXPECT_EQ(lock->TimeLeft(), 8 * 3600 - 1);
+    EXPECT_EQ(engine.prefs().getString("GiftTimer"), std::to_string(onTheDay(10, 0, 0)));
+    at(17, 59, 59);
+    EXPECT_EQ(locked(), 1);
+}
+
+// Clocks decades ahead and stored starts that are no number or the extremes of one: the time left
+// is held at the int limits and the lock opens, never wraps into a lock that stays shut.
+TEST_F(TimerControl1Test, FarClocksAndOddStoredStartsOpenTheLock) {
+    const std::string starts[] = {"-9223372036854775808", "99999999999999999999", "soon", "", "12:00"};
+    for (const auto& start : starts) {
+        SCOPED_TRACE("stored start \"" + start + "\"");
+        engine.prefs().setString("GiftTimer", start);
+        clock.set(onTheDay(10, 0, 0));
+        open();
+        EXPECT_EQ(locked(), 1);
+    }
+    engine.prefs().setString("GiftTimer", std::to_string(onTheDay(10, 0, 0)));
+    for (std::int64_t ahead : {70 * kYear, 20'000 * kYear, INT64_MAX - onTheDay(10, 0, 0)}) {
+        clock.set(onTheDay(10, 0, 0) + ahead);
+        open();
+        EXPECT_EQ(locked(), 1) << ahead / kYear << " years ahead";
+        EXPECT_LT(lock->TimeLeft(), 0);
+    }
+}
+
 struct Formatted {
     int seconds;
     const char* text;

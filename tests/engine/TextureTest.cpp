@@ -5,6 +5,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "support/BombPng.h"
 
 namespace engine {
 namespace {
@@ -90,6 +92,48 @@ TEST(TexturePng, GarbageDoesNotDecode) {
 }
 
 // ---- Pixels and changes
+
+// A picture is judged by its header before anything is decoded: a 48 KB file claiming 20000 x
+// 20000 pixels is refused, never decoded nor made a "transparent picture" of its claimed size.
+TEST(TexturePng, APictureBeyondItsLimitIsRefusedFromItsHeader) {
+    const auto bomb = testing_support::onebitPng(20000, 20000);
+    EXPECT_LT(bomb.size(), 64u * 1024);
+    EXPECT_FALSE(Texture::fromFile(bomb));
+    EXPECT_FALSE(Texture::decodePng(bomb));
+    EXPECT_FALSE(Texture::decodePng(bomb, {.width = 1024, .height = 1024, .pngOnly = true}));
+    EXPECT_TRUE(engine::log().contains("is 20000 x 20000, larger than"));
+
+    struct Case {
+        int width, height;
+        bool asset;
+    } cases[] = {{1080, 1920, true}, {1081, 10, false}, {10, 1921, false}};
+    for (const auto& c : cases) {
+        auto picture = Texture::fromFile(Texture(c.width, c.height).encodePng());
+        EXPECT_EQ(picture.has_value(), c.asset) << c.width << " x " << c.height;
+    }
+    const auto jpeg = [] {
+        std::vector<std::uint8_t> out;
+        std::vector<std::uint8_t> pixels(4 * 4 * 3, 200);
+        stbi_write_jpg_to_func([](void* to, void* data, int size) {
+            auto* bytes = static_cast<std::uint8_t*>(data);
+            static_cast<std::vector<std::uint8_t>*>(to)->insert(static_cast<std::vector<std::uint8_t>*>(to)->end(), bytes, bytes + size);
+        }, &out, 4, 4, 3, pixels.data(), 90);
+        return out;
+    }();
+    EXPECT_TRUE(Texture::decodePng(jpeg));
+    // Found by the fuzzer: PNM headers whose width wraps round to a negative number, or whose
+    // pixels stb reads past the end of the file. Only PNG and JPEG are pictures.
+    for (const std::string& pnm : {std::string("P6666666666666666666466660\x0b" "0606000000000028297080341222740\x89NG\r\n\x1a\n"),
+                                  std::string("P666\t56\t5666\t666\t5\r")})
+        EXPECT_FALSE(Texture::fromFile({pnm.begin(), pnm.end()}));
+    // And a PNG with a chunk claiming a gigabyte the file does not hold: refused before stb sizes
+    // a buffer by it.
+    auto claiming = Texture(8, 8).encodePng();
+    claiming.resize(33); // the signature and the header chunk
+    claiming.insert(claiming.end(), {0x40, 0, 0, 0, 'I', 'D', 'A', 'T', 0, 0, 0, 0});
+    EXPECT_FALSE(Texture::decodePng(claiming));
+    EXPECT_FALSE(Texture::decodePng(jpeg, {.width = 1024, .height = 1024, .pngOnly = true})) << "only a PNG may be an icon";
+}
 
 TEST(TextureChanges, NewTextureCountsAsChangedAllOver) {
     Texture t(4, 3);
@@ -230,7 +274,9 @@ TEST(Resources, APictureFromAFileHasItsSizeAtOnceAndDecodesOnItsFirstRead) {
 
 TEST(Resources, AFileWhosePixelsWillNotDecodeGivesATransparentPictureOfItsSize) {
     auto png = sample().encodePng();
-    png.resize(40); // the header survives, the pixels do not
+    // The header survives, the pixels do not: the first data chunk's bytes (after the signature,
+    // the header chunk and its own length and type) are garbage.
+    std::fill(png.begin() + 41, png.end() - 12, std::uint8_t{0xab});
     Resources resources;
     resources.setLoader([&](std::string_view) -> std::optional<std::vector<std::uint8_t>> { return png; });
     Sprite broken = resources.sprite("broken/2");

@@ -8,6 +8,7 @@
 #include "menus/MenuFixture.h"
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
+#include "support/CommitLogStore.h"
 
 namespace menu_test {
 namespace {
@@ -30,7 +31,7 @@ protected:
     bool launchShowsGift(bool returning = true) {
         engine->prefs().setInt("isFirstTimeInGame", returning ? 1 : 0);
         EXPECT_TRUE(engine->scenes().load(scene_names::Hub));
-        testing_support::runFrames(*engine, 2);
+        testing_support::runFrames(*engine, 3); // the panel opens, then its box pays
         return engine->find("giftPanle")->activeSelf();
     }
     void later(double hours) { clock.set(clock.localTicks() + static_cast<std::int64_t>(hours * kHour)); }
@@ -42,7 +43,8 @@ protected:
         c.set(738'000LL * 24 * kHour); // a day in the 21st century
         return c;
     }();
-    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>(engine::Services{.clock = &clock});
+    testing_support::CommitLogStore commits;
+    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>(engine::Services{.prefs = &commits, .clock = &clock});
 };
 
 TEST_F(DailyReward, OnePanelForEachNewDayCountedFromTheSecondLaunch) {
@@ -71,13 +73,44 @@ TEST_F(DailyReward, FortyNineHoursOnTheSecondDayShowsOnceAndTheSkippedDayNever) 
     EXPECT_FALSE(dayShown(1));
 }
 
-// A clock set back before the start gives a day number of its own, which pays once.
-TEST_F(DailyReward, AClockSetBackBeforeTheStartShowsItsNegativeDayOnce) {
+// Only a day after the last one given gives anything: a clock set back, before the start or to
+// an earlier day, gives nothing, however often it is moved.
+TEST_F(DailyReward, AClockSetBackGivesNothing) {
     launchShowsGift();
-    later(-30);
+    later(24);
+    EXPECT_TRUE(launchShowsGift()) << "day 1";
+    for (int time = 0; time < 6; ++time) {
+        later(-24);
+        EXPECT_FALSE(launchShowsGift()) << "set back " << time + 1 << " days";
+    }
+    EXPECT_FALSE(dayShown(-1));
+    later(8 * 24);
+    EXPECT_TRUE(launchShowsGift()) << "day 2 once the clock is right again";
+}
+
+// A start that reads as no number, or a start flag without its moment, starts the clock anew
+// instead of counting days from year 1; a gift is still given once a day.
+TEST_F(DailyReward, AnUnreadableStartStartsTheClockAgain) {
+    for (const char* start : {"", "never", "99999999999999999999999", "12h"}) {
+        SCOPED_TRACE(start);
+        engine->prefs().setInt("dailyRewardFirstDaySave", 1);
+        engine->prefs().setString("dailyRewardSAveMilliSecondPref", start);
+        launchShowsGift();
+        EXPECT_EQ(TimerHandler::instance->GetCurrentDay("dailyRewardSAveMilliSecondPref"), 0);
+    }
+}
+
+// The day's mark is saved with its coins, and the clock's flag with its moment: a kill between
+// two saves neither loses a day's gift nor leaves a flag without its start.
+TEST_F(DailyReward, TheDayIsMarkedInTheSaveThatPaysIt) {
     EXPECT_TRUE(launchShowsGift());
-    EXPECT_TRUE(dayShown(-2));
-    EXPECT_FALSE(launchShowsGift());
+    testing_support::runSeconds(*engine, 1);
+    const auto* clockSave = commits.firstSaveOf("dailyRewardFirstDaySave");
+    ASSERT_NE(clockSave, nullptr);
+    EXPECT_TRUE(clockSave->contains("dailyRewardSAveMilliSecondPref"));
+    const auto* daySave = commits.firstSaveOf("dailyRewardDaySave0");
+    ASSERT_NE(daySave, nullptr);
+    EXPECT_TRUE(daySave->contains("TotalCoins"));
 }
 
 TEST_F(DailyReward, TwoHandlersOnOneDayShowOnlyTheFirstPanel) {
@@ -104,11 +137,12 @@ TEST_F(DailyReward, OneClockLivesForTheWholeRun) {
 
 // Counted in single precision, as the day count always was: only the last few milliseconds of a
 // day can round up.
-TEST(DayCount, WholeDaysRoundDownAndATimeBeforeTheStartGivesANegativeDay) {
+TEST(DayCount, WholeDaysRoundDownAndATimeBeforeTheStartGivesANegativeDayHeldAtTheIntLimits) {
     struct Case {
         std::int64_t milliseconds;
         int day;
-    } cases[] = {{0, 0}, {86'399'000, 0}, {86'400'000, 1}, {86'400'000LL * 10 + 5, 10}, {-1, -1}, {-86'400'000LL * 3, -3}};
+    } cases[] = {{0, 0}, {86'399'000, 0}, {86'400'000, 1}, {86'400'000LL * 10 + 5, 10}, {-1, -1}, {-86'400'000LL * 3, -3},
+                   {INT64_MAX, INT32_MAX}, {INT64_MIN, INT32_MIN}};
     for (const auto& c : cases) EXPECT_EQ(TimerHandler::prepareTime(c.milliseconds), c.day) << c.milliseconds;
 }
 

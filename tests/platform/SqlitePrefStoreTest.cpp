@@ -2,6 +2,7 @@
 
 #include "app/TempFolder.h"
 #include "engine/Log.h"
+#include "platform/PlayerStore.h"
 #include "platform/StoreSetAside.h"
 
 #include <gtest/gtest.h>
@@ -728,6 +729,75 @@ TEST_F(SqlitePrefStoreTest, AReadOnlyFolderWithAWalAndNoShmShowsTheCommittedValu
         EXPECT_FALSE(store.isPersistent());
         EXPECT_EQ(store.entries(), (Entries{{"level", 7}, {"name", std::string("Mia")}}));
     }, true);
+}
+
+// Without a temporary folder to spare (a full disk) the saved values still show: nothing is
+// copied anywhere to read them.
+TEST_F(SqlitePrefStoreTest, AReadOnlyFolderShowsTheCommittedValuesWithoutATemporaryFolder) {
+    shareWithUnprivilegedUser(folder_.path());
+    runInChild([&] {
+        WriterProcess writer(storePath(), [](PrefStore& store) { store.setInt("TotalCoins", 777); });
+        ASSERT_EQ(writer.waitForWrites(), 'P');
+        ASSERT_TRUE(writer.kill());
+        fs::remove(storePath().string() + "-shm");
+        fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        ::setenv("TMPDIR", (folder_.path() / "no temporary folder").c_str(), 1);
+        SqlitePrefStore store(storePath());
+        EXPECT_EQ(store.getInt("TotalCoins"), 777);
+        EXPECT_FALSE(fs::exists(storePath().string() + "-shm"));
+    }, true);
+}
+
+// A store that could not be opened at start (here a read-only folder) is tried again at each
+// change and taken over once it can be written: nothing of the session is lost.
+TEST_F(SqlitePrefStoreTest, AStoreThatCouldNotBeOpenedIsTakenOverOnceItCan) {
+    shareWithUnprivilegedUser(folder_.path());
+    runInChild([&] {
+        { SqlitePrefStore(storePath()).setInt("TotalCoins", 777); }
+        fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        {
+            SqlitePrefStore store(storePath());
+            store.setInt("XpAmount", 5);
+            EXPECT_FALSE(store.isPersistent());
+            fs::permissions(folder_.path(), fs::perms::owner_all);
+            store.setInt("XplevelNo", 2);
+            EXPECT_TRUE(store.isPersistent());
+            EXPECT_FALSE(store.hasUnsavedChanges());
+            EXPECT_TRUE(engine::log().contains("can be written now"));
+        }
+        SqlitePrefStore reopened(storePath());
+        EXPECT_EQ(reopened.entries(), (Entries{{"TotalCoins", 777}, {"XpAmount", 5}, {"XplevelNo", 2}}));
+    }, true);
+}
+
+// A change the store cannot save before it closes (another program holds the file's lock) is
+// said in the log, never dropped in silence.
+TEST_F(SqlitePrefStoreTest, AChangeLeftUnsavedAtCloseIsLogged) {
+    { SqlitePrefStore(storePath()).setInt("before", 1); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath().c_str(), &other), SQLITE_OK);
+    {
+        SqlitePrefStore store(storePath());
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        store.setInt("coins", 40);
+        EXPECT_TRUE(store.hasUnsavedChanges());
+    }
+    EXPECT_TRUE(engine::log().contains("closing with changes that could not be saved to " + storePath().string()));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+// Under a file size limit a save fails as on a full disk instead of the game being killed.
+TEST_F(SqlitePrefStoreTest, AFileSizeLimitIsAFailedSaveNotAKilledGame) {
+    runInChild([&] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        auto store = platform::openPlayerStore(folder_.path());
+        store->setInt("saved", 1);
+        rlimit limit{static_cast<rlim_t>(fs::file_size(folder_.path() / "prefs.db-wal")), RLIM_INFINITY};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        store->setString("outfit", std::string(100'000, 'x'));
+        EXPECT_TRUE(store->hasUnsavedChanges());
+    });
 }
 
 // --- Files that are not plain files --------------------------------------------------------------

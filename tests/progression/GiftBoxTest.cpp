@@ -19,7 +19,10 @@ TEST_F(GiftBoxTest, TheFirstBoxOfAFreshGameCompletesLevelOneAndPaysThreeHundredO
     EXPECT_GE(reward, 300);
     EXPECT_LE(reward, 399);
     EXPECT_EQ(text("PanleCoinsText"), std::to_string(reward));
-    EXPECT_EQ(pref("TotalCoins"), 40) << "paid before the coins leave the chest";
+    EXPECT_EQ(pref("TotalCoins"), 40 + reward) << "paid with the box's count, before the chest shows";
+    EXPECT_EQ(pref("XplevelNo"), 2);
+    EXPECT_EQ(text("CoinBarCoinText"), "40") << "the bar counts up once the coins leave the chest";
+    EXPECT_EQ(text("LevelNo"), "1");
 
     until([this] { return shown("Congratulation_Banner"); }, 5);
     EXPECT_EQ(text("LevelUpTextAnimated"), "Congratulations you have completed level: 1");
@@ -90,40 +93,37 @@ TEST_F(GiftBoxTest, ThePointerNamesTheMultiplierOfEachZoneItSweepsOver) {
 
 // The video pays the reward times the zone the pointer stopped on, in place of the plain reward.
 TEST_F(GiftBoxTest, DoublingPaysTheRewardTimesTheMultiplierAndCountsItAsEarned) {
-    struct Case {
-        int multiplier;
-        int balanceGain;
-    };
-    for (const Case c : {Case{1, 350}, Case{3, 1050}}) {
-        SCOPED_TRACE(c.multiplier);
+    for (const int multiplier : {1, 3}) {
+        SCOPED_TRACE(multiplier);
         engine.prefs().setInt("TotalCoins", 500);
         engine.prefs().setInt("EarnedCoinsMulti", 10);
         engine.prefs().setInt("LevelPofilePlayerd", 0);
         auto& gift = showBox();
         untilChestShows();
-        gift.AddCoinsAsReward = 350;
+        const int reward = gift.AddCoinsAsReward;
+        const int balanceGain = reward * multiplier;
         untilOffers();
-        EXPECT_EQ(pref("TotalCoins"), 850);
-        object("Zone[0]").getComponent<Picter_Id>()->Update_Id = c.multiplier;
+        EXPECT_EQ(pref("TotalCoins"), 500 + reward);
+        object("Zone[0]").getComponent<Picter_Id>()->Update_Id = multiplier;
         pointAt(0);
-        EXPECT_EQ(text("RewardedValue"), "Claim +" + std::to_string(350 * c.multiplier));
+        EXPECT_EQ(text("RewardedValue"), "Claim +" + std::to_string(balanceGain));
 
         watchVideo("DoubleRewardBtn");
         EXPECT_TRUE(gift.isDoubleReward);
-        EXPECT_EQ(pref("TotalCoins"), 500 + c.balanceGain);
-        EXPECT_EQ(text("CoinBarCoinText"), std::to_string(500 + c.balanceGain));
+        EXPECT_EQ(pref("TotalCoins"), 500 + balanceGain);
+        EXPECT_EQ(text("CoinBarCoinText"), std::to_string(500 + balanceGain));
         // Every figure on the box is what it paid, even if the pointer touches another zone.
-        EXPECT_EQ(text("PanleCoinsText"), std::to_string(c.balanceGain));
+        EXPECT_EQ(text("PanleCoinsText"), std::to_string(balanceGain));
         pointAt(3);
-        EXPECT_EQ(text("RewardedValue"), "Claim +" + std::to_string(c.balanceGain));
+        EXPECT_EQ(text("RewardedValue"), "Claim +" + std::to_string(balanceGain));
         EXPECT_FALSE(object("DoubleRewardBtn").getComponent<engine::Button>()->interactable);
         auto& next = object("NothanksBtn");
         EXPECT_FLOAT_EQ(next.localScale.x, 1); // Continue takes No thanks's place at its size
         EXPECT_EQ(next.getComponent<engine::Image>()->sprite, gift.ContinueBtnSprite);
 
         tap("NothanksBtn");
-        EXPECT_EQ(pref("EarnedCoinsMulti"), 10 + c.balanceGain);
-        EXPECT_EQ(pref("TotalCoins"), 500 + c.balanceGain);
+        EXPECT_EQ(pref("EarnedCoinsMulti"), 10 + balanceGain);
+        EXPECT_EQ(pref("TotalCoins"), 500 + balanceGain);
     }
 }
 

@@ -89,7 +89,7 @@ protected:
 
     int coins() { return engine.prefs().getInt("TotalCoins"); }
     int barCoins() { return std::stoi(box->CoinBarCoinText->text); }
-    bool counting() { return shown("shine1") && coins() == 100 && !box->CoinBarCoinText->text.empty(); }
+    bool counting() { return shown("shine1") && !box->CoinBarCoinText->text.empty(); }
     template <class Done>
     void until(Done done, double limit) {
         for (int i = 0; i < limit * 60 && !done(); ++i) frames(1);
@@ -99,27 +99,29 @@ protected:
     GiftBoxScript1Tovel* box = nullptr;
 };
 
-// The bar counts two coins a frame towards the new balance; the balance itself changes once, at
-// the end, by the whole reward, an odd coin left over by the count included.
-TEST_F(WelcomeBox, CountsTheRewardOntoTheBarThenPaysItWhole) {
+// The box pays its whole reward as it opens, before it shows anything; the bar then counts two
+// coins a frame from the old balance towards the new one, an odd coin left over by the count
+// shown at the end.
+TEST_F(WelcomeBox, PaysTheRewardWholeAsItOpensThenCountsItOntoTheBar) {
     for (int reward : {500, 501}) {
         SCOPED_TRACE(reward);
         engine.prefs().setInt("TotalCoins", 100);
         auto& gift = open(reward);
+        frames(1);
+        EXPECT_EQ(coins(), 100 + reward) << "paid as it opens";
         until([&] { return shown("CloseBox"); }, 1);
         EXPECT_EQ(gift.PanleCoinsText->text, std::to_string(reward));
         until([&] { return counting(); }, 4);
         int previous = barCoins();
+        EXPECT_LT(previous, 100 + reward);
         for (int frame = 0; frame < 30; ++frame) {
             frames(1);
             ASSERT_EQ(barCoins(), previous + 2);
             previous = barCoins();
         }
-        EXPECT_EQ(coins(), 100) << "paid only once counted";
 
-        until([&] { return coins() != 100; }, 5);
+        until([&] { return barCoins() == 100 + reward; }, 5);
         EXPECT_EQ(coins(), 100 + reward);
-        EXPECT_EQ(barCoins(), 100 + reward);
         EXPECT_FALSE(gift.isDoubleReward);
         until([&] { return shown("DoubleRewardBtn"); }, 2);
         advance(0.6);

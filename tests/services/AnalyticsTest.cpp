@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +81,40 @@ TEST(AppendOnlyFile, LinesWrittenBeforeAKillAreAllThere) {
     auto lines = readLines(path);
     ASSERT_EQ(lines.size(), 101u);
     for (int i = 0; i <= 100; ++i) EXPECT_EQ(json::parse(lines[i])["n"], i);
+}
+
+// Past its size the file moves aside whole, once, between two lines: no line is split and at most
+// one older file is kept.
+TEST(AppendOnlyFile, RotatesAtItsSizeKeepingOneOlderFileAndWholeLines) {
+    TempFolder folder;
+    auto path = folder.path / "analytics.jsonl";
+    const std::string line(99, 'x'); // 100 bytes with its newline
+    {
+        platform::AppendOnlyFile file(path, 1000);
+        for (int i = 0; i < 25; ++i) ASSERT_TRUE(file.appendLine(line));
+        EXPECT_EQ(file.rotatedPath(), folder.path / "analytics.1.jsonl");
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), 500u);
+    EXPECT_EQ(std::filesystem::file_size(folder.path / "analytics.1.jsonl"), 1000u);
+    platform::AppendOnlyFile reopened(path, 1000); // the size carries over a restart
+    for (int i = 0; i < 6; ++i) reopened.appendLine(line);
+    EXPECT_EQ(std::filesystem::file_size(path), 100u);
+    EXPECT_EQ(readLines(folder.path / "analytics.1.jsonl").size(), 10u);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names.size(), 2u);
+}
+
+// Events never go through a link out of the folder, and a FIFO in the file's place does not hang.
+TEST(AppendOnlyFile, ALinkOrAFifoInItsPlaceIsNotOpened) {
+    TempFolder folder;
+    auto path = folder.path / "analytics.jsonl";
+    std::filesystem::create_symlink(folder.path / "outside.txt", path);
+    EXPECT_FALSE(platform::AppendOnlyFile(path).isOpen());
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "outside.txt"));
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_FALSE(platform::AppendOnlyFile(path).isOpen());
 }
 
 TEST(RetentionReport, FirstLaunchIsASmallFractionAndLaterDaysCountFromIt) {

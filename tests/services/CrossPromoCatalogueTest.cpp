@@ -1,4 +1,10 @@
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "services/CrossPromoRig.h"
+#include "support/BombPng.h"
 
 namespace {
 
@@ -130,6 +136,58 @@ TEST(PackageName, IsDotSeparatedSegmentsOfLettersDigitsAndUnderscores) {
                  {"a.", false},           {"a..b", false},  {"../x", false},  {"a b", false}, {"x;rm", false},
                  {"a/b", false},          {"a%2F", false},  {"é.a", false}};
     for (auto& c : cases) EXPECT_EQ(services::isPackageName(c.id), c.ok) << c.id;
+}
+
+} // namespace
+
+namespace {
+
+using namespace cross_promo_testing;
+
+struct CatalogueIcons : CrossPromoTest {};
+
+// Only a PNG of at most 1024 x 1024 is kept as an icon: a page, a program, an empty reply or a
+// small file claiming a huge picture is refused before it reaches the cache.
+TEST_F(CatalogueIcons, OnlyAPngWithinTheIconSizeIsKept) {
+    const auto bomb = testing_support::onebitPng(20000, 20000);
+    const std::string replies[] = {"<html><body>moved</body></html>", std::string("\x7f" "ELF\x02\x01\x01", 7), "",
+                                   std::string(bomb.begin(), bomb.end()), icon(kRed)};
+    std::string apps;
+    for (int i = 0; i < 5; ++i) {
+        const std::string path = "/icons/" + std::to_string(i) + ".png";
+        server.serve(path, {.body = replies[i]});
+        apps += std::string(i ? "," : "") + R"({"AppTitle":"a","IconUrl":")" + server.url(path) + R"(","Id":"com.pexwold.a)" +
+                std::to_string(i) + "\"}";
+    }
+    server.serve("/catalogue.json", {.body = R"({"Version":1,"AppsList-Android":[)" + apps + "]}"});
+    openPanel();
+    ASSERT_TRUE(runUntil([&] { return cachedIcon(4).has_value(); }));
+    settle();
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(cachedIcon(i)) << "reply " << i;
+    EXPECT_TRUE(logged("is not a PNG icon of at most 1024 x 1024; not kept"));
+}
+
+// An icon planted in the cache is judged as a download is: a huge claimed picture is never
+// decoded, and a FIFO in its place is not waited on.
+TEST_F(CatalogueIcons, ACachedIconBeyondTheLimitOrAFifoShowsNothingAndHangsNothing) {
+    const auto bomb = testing_support::onebitPng(20000, 20000);
+    const std::string text = descriptor(1, {app("com.pexwold.a", "a", kRed), app("com.pexwold.b", "b", kBlue)});
+    cache(text, {std::string(bomb.begin(), bomb.end())});
+    ASSERT_EQ(::mkfifo(utils::GetImagePath(folder, 1).c_str(), 0600), 0);
+    EXPECT_FALSE(utils::GetSprite(settings.files, folder, 0));
+    EXPECT_FALSE(utils::GetSprite(settings.files, folder, 1));
+}
+
+// The cache's temporary file is made anew beside its file: a link planted where it would go is
+// never written through.
+TEST_F(CatalogueIcons, ALinkPlantedBesideTheCacheIsNeverWrittenThrough) {
+    std::ofstream(folder / "victim.txt") << "keep";
+    for (const char* planted : {"Pexwold_SelfCrossPromo.json.part", "Pexwold_SelfCrossPromo.json.tmp"})
+        fs::create_symlink(folder / "victim.txt", folder / planted);
+    ASSERT_TRUE(utils::WriteWhole(settings.files, utils::GetSettingsFilePath(folder), "{}"));
+    EXPECT_EQ(cachedDescriptor(), "{}");
+    std::ifstream victim(folder / "victim.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "app/CrossPromoSettingsFile.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
@@ -44,6 +45,7 @@ protected:
         settings.configFileUrl = server.url("/catalogue.json");
         settings.ownAppId = kOwnApp;
         settings.storePagePrefix = "https://store.example/details?id=";
+        settings.files = dataFolderCacheFiles();
     }
     ~CrossPromoTest() override { fs::remove_all(folder); }
 
@@ -99,11 +101,16 @@ protected:
     void settle() { runUntil([] { return false; }, 0.5); }
 
     void cache(const std::string& descriptor, const std::vector<std::string>& icons) {
-        utils::WriteWhole(utils::GetSettingsFilePath(folder), descriptor);
-        for (int i = 0; i < static_cast<int>(icons.size()); ++i) utils::WriteWhole(utils::GetImagePath(folder, i), icons[i]);
+        utils::WriteWhole(settings.files, utils::GetSettingsFilePath(folder), descriptor);
+        for (int i = 0; i < static_cast<int>(icons.size()); ++i)
+            utils::WriteWhole(settings.files, utils::GetImagePath(folder, i), icons[i]);
     }
-    std::optional<std::string> cachedIcon(int index) const { return utils::ReadWhole(utils::GetImagePath(folder, index)); }
-    std::optional<std::string> cachedDescriptor() const { return utils::ReadWhole(utils::GetSettingsFilePath(folder)); }
+    std::optional<std::string> cachedIcon(int index) const {
+        return utils::ReadWhole(settings.files, utils::GetImagePath(folder, index), utils::kIconMaxBytes);
+    }
+    std::optional<std::string> cachedDescriptor() const {
+        return utils::ReadWhole(settings.files, utils::GetSettingsFilePath(folder), utils::kDescriptorMaxBytes);
+    }
     std::vector<std::string> filesInFolder() const {
         std::vector<std::string> names;
         for (auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CrossPromoSettingsFile.h"
 #include "app/TempFolder.h"
 #include "services/AdRig.h"
 #include "support/CaseNames.h"
@@ -29,12 +30,13 @@ struct HouseAds : ad_testing::AdTest {
     TempFolder data;
 
     void installCatalogue(const std::string& descriptor, const std::vector<int>& iconIndices, bool showAds = true) {
-        utils::WriteWhole(utils::GetSettingsFilePath(data.path()), descriptor);
+        services::CrossPromoSettings settings;
+        settings.files = dataFolderCacheFiles();
+        utils::WriteWhole(settings.files, utils::GetSettingsFilePath(data.path()), descriptor);
         for (int index : iconIndices) {
             auto png = engine::Texture(3, 2, engine::Rgba{200, 80, 150, 255}).encodePng();
-            utils::WriteWhole(utils::GetImagePath(data.path(), index), std::string(png.begin(), png.end()));
+            utils::WriteWhole(settings.files, utils::GetImagePath(data.path(), index), std::string(png.begin(), png.end()));
         }
-        services::CrossPromoSettings settings;
         settings.dataFolder = data.path();
         settings.storePagePrefix = kStore;
         services::installCrossPromotion(engine, settings);

@@ -64,7 +64,22 @@ TEST(RemoteSwitches, MalformedFileIsLoggedAndLeavesEveryDefault) {
     EXPECT_TRUE(remote.ready());
     EXPECT_EQ(remote.text("fashionModel", "0"), "0");
     EXPECT_FALSE(remote.flag("showAds"));
-    EXPECT_TRUE(engine::log().contains("remote.json is not a JSON object"));
+    EXPECT_TRUE(engine::log().contains("remote.json is not JSON"));
+}
+
+// A file nested thousands deep once overflowed the stack at every start; such a file, or one too
+// large, is refused like a malformed one.
+TEST(RemoteSwitches, AFileBeyondTheLimitsIsLoggedAndIgnored) {
+    engine::Engine engine;
+    services::installAdServices(engine);
+    auto& remote = *services::RemoteSwitches::instance;
+    const std::string deep = std::string(30'000, '[') + std::string(30'000, ']'); // within the size limit
+    remote.load(R"({"fashionModel": "2", "showAds": )" + deep + "}");
+    EXPECT_TRUE(engine::log().contains("remote.json is nested more than 16 levels deep, ignored"));
+    remote.load(R"({"fashionModel": "2", "showAds": true, "padding": ")" + std::string(70'000, 'x') + "\"}");
+    EXPECT_TRUE(engine::log().contains("remote.json is 70053 bytes, more than 65536, ignored"));
+    EXPECT_EQ(remote.text("fashionModel", "0"), "0");
+    EXPECT_FALSE(remote.flag("showAds"));
 }
 
 TEST(RemoteSwitches, FileGivesStringsAndBooleans) {

@@ -32,7 +32,9 @@ bool fitsName(const std::string& name, const std::string& pattern) {
 // A photo the player saved in this run: a PNG under the pictures folder (HOME's, in a test) at
 // PATH, whose first part is the album and whose "{0}" is any number the gallery gave.
 void expectGalleryFile(Context&, const Args& a) {
-    const fs::path wanted = platform::picturesFolder() / a[0];
+    const auto pictures = platform::picturesFolder();
+    if (!pictures) throw Failure("no pictures folder: HOME is not an absolute path");
+    const fs::path wanted = *pictures / a[0];
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(wanted.parent_path(), error)) {
         if (!fitsName(entry.path().filename().string(), wanted.filename().string())) continue;
