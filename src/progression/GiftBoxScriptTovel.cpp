@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "core/GameManager.h"
-#include "core/SceneNames.h"
 #include "core/Shown.h"
 #include "core/StoredNumbers.h"
+#include "core/StudioMode.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "progression/Economy.h"
@@ -65,16 +64,17 @@ void GiftBoxScriptTovel::awake() { publish(); }
 
 void GiftBoxScriptTovel::start() {
     if (auto* ads = AssignAdIds_CB::instance) ads->CallInterstitialAd(Adspref::GameEnd, false);
+    const bool competition = openStudioMode(engine()) == StudioMode::Competition;
     auto& prefs = engine().prefs();
     prefs.batch([&] {
         stored::add(prefs, kBoxesOpenedKey);
         // The free studio counts the box's reward as it stands before the chest draws it, which is
         // the scene's starting value.
-        if (GameManager::instance().FreeMode) stored::add(prefs, kFreeRatingsKey, AddCoinsAsReward);
+        if (!competition) stored::add(prefs, kFreeRatingsKey, AddCoinsAsReward);
     });
     showProfilePicture();
     slideBarsIn();
-    if (!GameManager::instance().FreeMode) reportLevelComplete();
+    if (competition) reportLevelComplete();
 }
 
 void GiftBoxScriptTovel::showProfilePicture() {
@@ -238,7 +238,7 @@ void GiftBoxScriptTovel::payDouble() {
 
 void GiftBoxScriptTovel::Continue() {
     // The free paint studio's earnings are its own; every other studio's go to the competition's.
-    const bool paintStudio = engine().activeScene()->name() == scene_names::FreePaintStudio;
+    const bool paintStudio = openStudioMode(engine()) == StudioMode::FreePaint;
     stored::add(engine().prefs(), paintStudio ? "EarnedCoins" : "EarnedCoinsMulti", AddCoinsAsReward);
     NoThanksShowAvatarPanle();
 }

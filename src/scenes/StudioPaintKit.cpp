@@ -58,9 +58,9 @@ constexpr KitPart kParts[] = {
 
 // The competition picks its blush from pictures, and every studio but the paint studio its
 // lipstick, instead of painting them.
-bool paintsHere(MakeUp kind, StudioScene scene) {
-    if (kind == MakeUp::Lipstick) return scene == StudioScene::Paint;
-    return scene != StudioScene::Competition || kind != MakeUp::Blush;
+bool paintsHere(MakeUp kind, StudioMode scene) {
+    if (kind == MakeUp::Lipstick) return scene == StudioMode::FreePaint;
+    return scene != StudioMode::Competition || kind != MakeUp::Blush;
 }
 
 struct HintPart {
@@ -230,7 +230,7 @@ void wireColours(DressUpTovel& studio, DrawingSettings& settings, const KitPart&
 
 } // namespace
 
-void buildPaintKit(GameObject& canvas, DressUpTovel& studio, StudioScene scene) {
+void buildPaintKit(GameObject& canvas, DressUpTovel& studio, StudioMode scene) {
     buildFace(*studio.character->find("Head"), studio);
     buildSounds(canvas, studio);
     equipTools(*studio.painting().DrwingObj, studio);
