@@ -4,9 +4,12 @@
 #include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
+#include "menus/LoadingHandeler_CB.h"
 
 void Loading::start() {
-    if (engine().activeScene()->name().find(scene_names::Loading2) != std::string::npos)
+    // The loader that opens what the record names leads there; the other by the launch count.
+    const auto* opener = gameObject().getComponent<LoadingHandeler_CB>();
+    if (opener && opener->sceneUnloking == SceneUnlocking::FromSceneString)
         sceneName = GameManager::instance().ScenetoLoad;
     else
         sceneName = engine().prefs().getInt("GameLaunch") == 0 ? scene_names::Hub : scene_names::EventSelection;

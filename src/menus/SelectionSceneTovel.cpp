@@ -37,7 +37,7 @@ void SelectionSceneTovel::start() {
     auto& record = GameManager::instance();
     record.RightCounter = 1;
     record.LeftCounter = 3;
-    if (engine().activeScene()->name() == scene_names::FreeModeList) {
+    if (freeModeList) {
         openEvents(FreeModeEvents_Array, FreeModeEvents_ButtonArray, FreeMode_LevelsName);
         slideIn();
         auto& prefs = engine().prefs();

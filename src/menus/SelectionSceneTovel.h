@@ -10,12 +10,13 @@
 #include "engine/Graphic.h"
 
 // The two event lists: opens the events whose stored keys say so, slides the strip in, pages it,
-// and leads on to an event, the hub or the competition list. In the scene "SelectionFreeMode" it
-// drives the free-mode arrays, anywhere else the competition arrays.
+// and leads on to an event, the hub or the competition list. The free-mode list, as its builder
+// says, drives the free-mode arrays; the competition list the competition arrays.
 class SelectionSceneTovel final : public engine::Behaviour<SelectionSceneTovel> {
 public:
     static constexpr std::string_view kTypeName = "SelectionSceneTovel";
 
+    bool freeModeList = false;
     engine::Ref<engine::GameObject> Content; // its parent carries the scroll view
     // Per event j of a list: its lock overlay, its button and its stored key.
     std::vector<engine::Ref<engine::GameObject>> FreeModeEvents_Array;

@@ -4,6 +4,7 @@
 
 #include "core/SceneNames.h"
 #include "engine/Engine.h"
+#include "menus/Loading.h"
 #include "menus/SplashAnimTovel.h"
 
 namespace {
@@ -15,8 +16,8 @@ constexpr float kFillPerFrame = 0.008f;
 // needs no device settings of its own.
 void Splashoading::start() {
     publish();
-    const auto& scene = engine().activeScene()->name();
-    if (scene == scene_names::Loading || scene == scene_names::Loading2) isOK = false;
+    // A filler inside a transition loader (which always holds its own bar) waits for its sequence.
+    if (engine().findComponent<Loading>()) isOK = false;
 }
 
 void Splashoading::update() {

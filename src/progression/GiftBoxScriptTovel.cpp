@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "core/GameManager.h"
-#include "core/SceneNames.h"
 #include "core/Shown.h"
 #include "core/StoredNumbers.h"
 #include "core/TwoDigits.h"
+#include "core/StudioMode.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "progression/Economy.h"
@@ -66,6 +65,7 @@ void GiftBoxScriptTovel::awake() { publish(); }
 
 void GiftBoxScriptTovel::start() {
     if (auto* ads = AssignAdIds_CB::instance) ads->CallInterstitialAd(Adspref::GameEnd, false);
+    const bool competition = openStudioMode(engine()) == StudioMode::Competition;
     auto& prefs = engine().prefs();
     balanceBefore_ = economy::coins(prefs);
     levelBefore_ = experience::level(prefs);
@@ -76,14 +76,14 @@ void GiftBoxScriptTovel::start() {
         stored::add(prefs, kBoxesOpenedKey);
         // The free studio counts the box's reward as it stands before the chest draws it, which is
         // the scene's starting value.
-        if (GameManager::instance().FreeMode) stored::add(prefs, kFreeRatingsKey, AddCoinsAsReward);
+        if (!competition) stored::add(prefs, kFreeRatingsKey, AddCoinsAsReward);
         AddCoinsAsReward = economy::drawGiftBoxReward(engine().random());
         award_ = experience::awardGiftBox(prefs, engine().random());
         economy::payGiftBoxReward(prefs, AddCoinsAsReward);
     });
     showProfilePicture();
     slideBarsIn();
-    if (!GameManager::instance().FreeMode) reportLevelComplete();
+    if (competition) reportLevelComplete();
 }
 
 void GiftBoxScriptTovel::showProfilePicture() {
@@ -242,7 +242,7 @@ void GiftBoxScriptTovel::payDouble() {
 
 void GiftBoxScriptTovel::Continue() {
     // The free paint studio's earnings are its own; every other studio's go to the competition's.
-    const bool paintStudio = engine().activeScene()->name() == scene_names::FreePaintStudio;
+    const bool paintStudio = openStudioMode(engine()) == StudioMode::FreePaint;
     stored::add(engine().prefs(), paintStudio ? "EarnedCoins" : "EarnedCoinsMulti", AddCoinsAsReward);
     NoThanksShowAvatarPanle();
 }

@@ -1,7 +1,7 @@
 #include "progression/LockedItem.h"
 
 #include "core/GameManager.h"
-#include "core/SceneNames.h"
+#include "core/StudioMode.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 
@@ -17,7 +17,7 @@ engine::Button* itemButton(engine::GameObject& lock) {
 // Categories 10 to 14 of the paint studio are painted with tools, not put on by a tap.
 bool paintedCategory(engine::Engine& engine) {
     const int category = GameManager::instance().SelectedState;
-    return engine.activeScene()->name() == scene_names::FreePaintStudio && category >= 10 && category <= 14;
+    return openStudioMode(engine) == StudioMode::FreePaint && category >= 10 && category <= 14;
 }
 
 } // namespace

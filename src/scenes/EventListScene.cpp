@@ -151,6 +151,7 @@ void backdrop(GameObject& canvas) {
 void buildList(engine::Scene& scene, const ListSetup& setup) {
     auto& canvas = ui::screen(scene, "Canvas", color(palette::Blush));
     auto& list = canvas.addComponent<SelectionSceneTovel>();
+    list.freeModeList = setup.freeMode;
     // After the list, so the list decides whether it runs at all this visit.
     canvas.addComponent<PopupHandler_CB>();
 

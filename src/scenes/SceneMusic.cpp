@@ -11,7 +11,7 @@ constexpr const char* kMenuTune = "sounds/selection-music";
 constexpr const char* kClick = "sfx/click1";
 
 bool isStudio(std::string_view scene) {
-    for (StudioScene studio : {StudioScene::Free, StudioScene::Paint, StudioScene::Competition})
+    for (StudioMode studio : {StudioMode::FreeDress, StudioMode::FreePaint, StudioMode::Competition})
         if (scene == studioSceneName(studio)) return true;
     return false;
 }

@@ -234,7 +234,7 @@ void buildItemStrips(GameObject& scroller, DressUpTovel& studio) {
         strip.addChild(ui::indexed("StripContent", number)).size = strip.size;
         studio.AllSubScrollers.push_back(&strip);
         if (category.label.empty()) continue;
-        if (wardrobeFillsStrip(number, *scroller.scene())) continue;
+        if (wardrobeFillsStrip(number, studio.mode())) continue;
         auto* colours = colourButtons(studio, number);
         for (int i = 0; i < kItems; ++i) {
             auto& item = ui::pictureButton(stripContent(strip), ui::indexed(category.itemName, i),

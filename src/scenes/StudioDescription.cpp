@@ -303,7 +303,7 @@ void underFinish(GameObject& canvas, DressUpTovel& studio, std::initializer_list
 
 } // namespace
 
-void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScene which) {
+void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioMode which) {
     auto& resources = canvas.engine().resources();
 
     auto& close = canvas.addChild("CloseSound").addComponent<engine::AudioSource>();
@@ -312,7 +312,7 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
     studio.part<VersusScreen>()->CloseSound = &close;
 
     engine::Button* cardLeave = nullptr;
-    if (which == StudioScene::Competition) {
+    if (which == StudioMode::Competition) {
         fillTables(resources, studio);
         buildOpponent(canvas, *studio.part<VersusScreen>());
         buildSimpleDescription(canvas, studio);
@@ -323,5 +323,5 @@ void buildStudioDescription(GameObject& canvas, DressUpTovel& studio, StudioScen
         underFinish(canvas, studio, {canvas.find("DescriptionBtn")});
     }
     auto* home = studio.Homebtn ? studio.Homebtn->getComponent<engine::Button>() : nullptr;
-    buildLeavePopup(canvas, studio, {home, cardLeave}, which == StudioScene::Competition);
+    buildLeavePopup(canvas, studio, {home, cardLeave}, which == StudioMode::Competition);
 }

@@ -167,7 +167,7 @@ void setStage(DressUpTovel& studio, GameObject& shortPurse, GameObject& notice) 
     };
     stage.offerOpened = [self, submitTo] {
         submitTo(0);
-        if (auto* s = self.get(); s && GameManager::instance().FreeMode) s->HideTools();
+        if (auto* s = self.get(); s && isFree(s->mode())) s->HideTools();
     };
     stage.showCoinOffer = [self](LevelLockTovel& lock) {
         auto* s = self.get();

@@ -58,9 +58,9 @@ constexpr KitPart kParts[] = {
 
 // The competition picks its blush from pictures, and every studio but the paint studio its
 // lipstick, instead of painting them.
-bool paintsHere(MakeUp kind, StudioScene scene) {
-    if (kind == MakeUp::Lipstick) return scene == StudioScene::Paint;
-    return scene != StudioScene::Competition || kind != MakeUp::Blush;
+bool paintsHere(MakeUp kind, StudioMode mode) {
+    if (kind == MakeUp::Lipstick) return mode == StudioMode::FreePaint;
+    return mode != StudioMode::Competition || kind != MakeUp::Blush;
 }
 
 struct HintPart {
@@ -230,7 +230,7 @@ void wireColours(DressUpTovel& studio, DrawingSettings& settings, const KitPart&
 
 } // namespace
 
-void buildPaintKit(GameObject& canvas, DressUpTovel& studio, StudioScene scene) {
+void buildPaintKit(GameObject& canvas, DressUpTovel& studio, StudioMode mode) {
     buildFace(*studio.character->find("Head"), studio);
     buildSounds(canvas, studio);
     equipTools(*studio.painting().DrwingObj, studio);
@@ -243,5 +243,5 @@ void buildPaintKit(GameObject& canvas, DressUpTovel& studio, StudioScene scene) 
     auto& settings = canvas.addChild("drawingSetting").addComponent<DrawingSettings>();
     studio.painting().drawingSetting = &settings;
     for (const KitPart& part : kParts)
-        if (paintsHere(part.kind, scene)) wireColours(studio, settings, part);
+        if (paintsHere(part.kind, mode)) wireColours(studio, settings, part);
 }

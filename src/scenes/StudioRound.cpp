@@ -209,9 +209,9 @@ void buildCompetitionRound(GameObject& canvas, DressUpTovel& studio) {
 
 } // namespace
 
-void buildStudioRound(GameObject& canvas, DressUpTovel& studio, StudioScene which) {
+void buildStudioRound(GameObject& canvas, DressUpTovel& studio, StudioMode which) {
     buildFinishing(canvas, studio);
-    if (which == StudioScene::Competition) {
+    if (which == StudioMode::Competition) {
         buildCompetitionRound(canvas, studio);
     } else {
         // A finished free look opens the next event of the list it was picked from.

@@ -10,4 +10,4 @@ class DressUpTovel;
 // preview's confetti; in the competition the clock, the submission popups, the waiting panel,
 // the results panel, the times-up popup and the failure panels. Call it once the studio's bar,
 // submit button and final-look view are built.
-void buildStudioRound(engine::GameObject& canvas, DressUpTovel& studio, StudioScene which);
+void buildStudioRound(engine::GameObject& canvas, DressUpTovel& studio, StudioMode which);

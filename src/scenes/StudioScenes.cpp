@@ -42,7 +42,7 @@ namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 
 struct Variant {
-    StudioScene studio;
+    StudioMode studio;
     std::string_view sceneName;
     bool paintOrderButtons; // the paint studio starts the half chosen first and goes on to the other
     float finalLookBackX;   // the final-look view's way back to styling; the free studios' Done sits right of it
@@ -51,12 +51,12 @@ struct Variant {
 };
 
 constexpr Variant kVariants[] = {
-    {StudioScene::Free, "Zevevurirorar Erodidoza", false, -150, "Done", back_routes::kFreeStudio},
-    {StudioScene::Paint, "Zevevurirorar Erodidoza Paint", true, -150, "Done", back_routes::kFreeStudio},
-    {StudioScene::Competition, "Multi-Zevevurirorar Erodidoza Events", false, 0, "Submit", back_routes::kCompetitionStudio},
+    {StudioMode::FreeDress, "Zevevurirorar Erodidoza", false, -150, "Done", back_routes::kFreeStudio},
+    {StudioMode::FreePaint, "Zevevurirorar Erodidoza Paint", true, -150, "Done", back_routes::kFreeStudio},
+    {StudioMode::Competition, "Multi-Zevevurirorar Erodidoza Events", false, 0, "Submit", back_routes::kCompetitionStudio},
 };
 
-const Variant& variantOf(StudioScene studio) {
+const Variant& variantOf(StudioMode studio) {
     return *std::find_if(std::begin(kVariants), std::end(kVariants), [studio](auto& v) { return v.studio == studio; });
 }
 
@@ -246,12 +246,14 @@ void buildSounds(engine::Scene& scene, DressUpTovel& studio) {
 
 } // namespace
 
-std::string_view studioSceneName(StudioScene studio) { return variantOf(studio).sceneName; }
+std::string_view studioSceneName(StudioMode studio) { return variantOf(studio).sceneName; }
 
-void buildStudioScene(engine::Scene& scene, StudioScene which) {
+void buildStudioScene(engine::Scene& scene, StudioMode which) {
     const Variant& variant = variantOf(which);
 
-    auto& studio = scene.createObject("Studio").addComponent<DressUpTovel>();
+    auto& root = scene.createObject("Studio");
+    root.addComponent<StudioModeTag>(which); // first: the parts built below read it
+    auto& studio = root.addComponent<DressUpTovel>();
     attachCompetition(studio);
     auto& canvas = scene.createObject("Canvas");
     canvas.size = {1080, 1920};
@@ -267,7 +269,7 @@ void buildStudioScene(engine::Scene& scene, StudioScene which) {
     buildSounds(scene, studio);
     buildStudioRound(canvas, studio, which);
     buildStudioChest(canvas, studio);
-    if (which != StudioScene::Competition) buildStudioCongratulations(studio);
+    if (which != StudioMode::Competition) buildStudioCongratulations(studio);
     buildStudioDescription(canvas, studio, which);
     addStudioLocks(scene, studio);
     buildStudioPhoto(canvas, studio);

@@ -62,8 +62,8 @@ const Offer kOffers[] = {
 const wardrobe::Slot& slotOf(const Offer& offer) { return wardrobe::slotNamed(offer.slot); }
 
 // The free studios paint blush, and the paint studio lips, instead of picking them.
-bool offeredIn(const Offer& offer, const engine::Scene& scene) {
-    return wardrobe::offeredIn(slotOf(offer).offered, scene.name());
+bool offeredIn(const Offer& offer, StudioMode mode) {
+    return wardrobe::offeredIn(slotOf(offer).offered, mode);
 }
 
 
@@ -253,9 +253,9 @@ void buildTaskSounds(engine::Scene& scene, DressUpTovel& studio) {
 
 } // namespace
 
-bool wardrobeFillsStrip(int category, const engine::Scene& scene) {
+bool wardrobeFillsStrip(int category, StudioMode mode) {
     return std::any_of(std::begin(kOffers), std::end(kOffers),
-                       [&](const Offer& o) { return slotOf(o).category == category && offeredIn(o, scene); });
+                       [&](const Offer& o) { return slotOf(o).category == category && offeredIn(o, mode); });
 }
 
 void buildWardrobe(GameObject& scroller, DressUpTovel& studio) {
@@ -269,7 +269,7 @@ void buildWardrobe(GameObject& scroller, DressUpTovel& studio) {
     for (int category = 0; category < static_cast<int>(studio.AllSubScrollers.size()); ++category) {
         std::vector<const Offer*> offers;
         for (const Offer& offer : kOffers)
-            if (slotOf(offer).category == category && offeredIn(offer, scene)) offers.push_back(&offer);
+            if (slotOf(offer).category == category && offeredIn(offer, studio.mode())) offers.push_back(&offer);
         if (!offers.empty()) fillStrip(stripContent(*studio.AllSubScrollers[category]), studio, offers);
     }
 }

@@ -1,14 +1,14 @@
 #pragma once
+#include "core/StudioMode.h"
 
 namespace engine {
 class GameObject;
-class Scene;
 }
 class DressUpTovel;
 
 // Whether the wardrobe fills the item strip of this category in this studio scene (the others keep
 // the category bar's own buttons: the painted make-up's colours, the extra hair tabs).
-bool wardrobeFillsStrip(int category, const engine::Scene& scene);
+bool wardrobeFillsStrip(int category, StudioMode mode);
 
 // The wardrobe's share of a studio scene, once the stage, the model and the item strips are built:
 // each strip's remove button and item buttons wired to the studio's apply operations, with their

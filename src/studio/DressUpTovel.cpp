@@ -92,7 +92,7 @@ void DressUpTovel::start() {
     record.SubmitIsTrue = false;
     record.PopOnHandler = true;
     record.Scoring = 0;
-    makeUpFirst_ = record.OrderChosen && record.FreeMode && record.WhichGamePlay == 0;
+    makeUpFirst_ = record.OrderChosen && isFree(mode()) && record.WhichGamePlay == 0;
     record.OrderChosen = false;
 
     TimeStart = false;
@@ -301,7 +301,7 @@ void DressUpTovel::ShowUI() {
     for (auto* control : {&CoinsPanel, &Homebtn, &MainGrid}) setShown(*control, true);
     if (std::exchange(makeUpFirst_, false)) goToHalf(studio::kFirstHalf[0]);
     else MainSelectionButton(Makeupcheck ? 9 : 0);
-    if (!GameManager::instance().FreeMode && TimeStart) {
+    if (mode() == StudioMode::Competition && TimeStart) {
         // Both clocks start in the same frame, so neither side gets a head start.
         for (auto& part : parts_) part->roundBegins();
         TimeStart = false;
@@ -321,7 +321,7 @@ void DressUpTovel::AnimateBackScreen() { hideStylingControls(); }
 
 void DressUpTovel::HideTools() {
     // The competition keeps its tools; only free mode clears them away.
-    if (!GameManager::instance().FreeMode) return;
+    if (mode() == StudioMode::Competition) return;
     auto& p = painting();
     for (auto* tool : {&p.LipstickTool, &p.BlushTool, &p.EyelashesTool, &p.EyeBrowTool, &p.EyeShadTool, &p.eyeLinerTool})
         setShown(*tool, false);

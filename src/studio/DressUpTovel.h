@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/StudioAdPacing.h"
+#include "core/StudioMode.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
@@ -45,6 +46,8 @@ public:
     ~DressUpTovel() override;
     Wardrobe& wardrobe() const { return *wardrobe_; }
     Painting& painting() const { return *painting_; }
+    // The studio this controller drives, as its scene's builder stated it.
+    StudioMode mode() const { return gameObject().getComponent<StudioModeTag>()->mode; }
 
     // Scene start.
     using engine::Published<DressUpTovel>::instance;

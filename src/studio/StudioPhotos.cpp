@@ -33,7 +33,7 @@ void StudioPhotos::hideInterface() {
         }
     };
     for (auto& control : Interface) hide(control);
-    if (!GameManager::instance().FreeMode) {
+    if (studio_.mode() == StudioMode::Competition) {
         hide(SceneOtherIcon);
         hide(TimerObj);
     }

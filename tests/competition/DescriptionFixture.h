@@ -15,10 +15,10 @@ class DescriptionTest : public studio_test::StudioTest {
 protected:
     DressUpTovel& openCompetition() {
         record().FreeMode = false;
-        enable(StudioScene::Competition);
+        enable(StudioMode::Competition);
         return studio();
     }
-    DressUpTovel& openFree(StudioScene which = StudioScene::Free) {
+    DressUpTovel& openFree(StudioMode which = StudioMode::FreeDress) {
         record().FreeMode = true;
         enable(which);
         return studio();

@@ -8,7 +8,7 @@ using studio_test::isAt;
 using FreeCard = DescriptionTest;
 
 TEST_F(FreeCard, TheCardGreetsTheLookAndClosesItselfThreeSecondsLater) {
-    for (StudioScene which : {StudioScene::Free, StudioScene::Paint}) {
+    for (StudioMode which : {StudioMode::FreeDress, StudioMode::FreePaint}) {
         SCOPED_TRACE(std::string(studioSceneName(which)));
         DressUpTovel& s = openFree(which);
         const int closings = playedCount("sounds/close");

@@ -27,7 +27,7 @@ TEST_F(Versus, ThePlayersIdIsDrawnOnlyFromTheFirstNineNames) {
         registerScenes(game.scenes());
         game.random().seed(static_cast<std::uint64_t>(seed));
         record().FreeMode = false;
-        game.scenes().activateNow(game.scenes().indexOf(studioSceneName(StudioScene::Competition)));
+        game.scenes().activateNow(game.scenes().indexOf(studioSceneName(StudioMode::Competition)));
         auto& s = *game.findComponent<DressUpTovel>();
         ASSERT_GE(s.part<VersusScreen>()->MyId_Array.size(), 9u);
         firstNine.insert(s.part<VersusScreen>()->MyId_Array.begin(), s.part<VersusScreen>()->MyId_Array.begin() + 9);

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(FinishCoversStyling, TheFailurePanelKeepsTheInfoButtonAway) {
     record().FreeMode = true;
-    open(StudioScene::Free);
+    open(StudioMode::FreeDress);
     object("FailedPanel").setActive(true);
     pressAt("DescriptionBtn");
     EXPECT_FALSE(shown("DescriptionPanel"));
@@ -31,7 +31,7 @@ TEST_F(FinishCoversStyling, TheFailurePanelKeepsTheInfoButtonAway) {
 
 TEST_F(FinishCoversStyling, TheResultsPanelKeepsTheInfoButtonAndTheBadgeAway) {
     record().FreeMode = false;
-    open(StudioScene::Competition);
+    open(StudioMode::Competition);
     ASSERT_TRUE(shown("SimpleDescriptionBtn"));
     object("SubmittingPanel").setActive(true);
     pressAt("SimpleDescriptionBtn");

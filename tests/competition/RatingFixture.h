@@ -13,7 +13,7 @@ namespace competition_test {
 // A free-mode look taken from the studio's opening to its rating, as the player meets it.
 class RatingTest : public studio_test::StudioTest {
 protected:
-    DressUpTovel& openEvent(int eventNo, StudioScene which = StudioScene::Free) {
+    DressUpTovel& openEvent(int eventNo, StudioMode which = StudioMode::FreeDress) {
         MainSelectionTovel::EventNo = eventNo;
         return open(which);
     }

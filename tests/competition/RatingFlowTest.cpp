@@ -13,10 +13,10 @@ using Rating = RatingTest;
 
 constexpr const char* kCelebration = "sounds/celebration";
 
-class RatingStudios : public Rating, public ::testing::WithParamInterface<StudioScene> {};
+class RatingStudios : public Rating, public ::testing::WithParamInterface<StudioMode> {};
 
 TEST_P(RatingStudios, DoneHidesTheStudioPresentsTheModelThenRates) {
-    const StudioScene which = GetParam();
+    const StudioMode which = GetParam();
     const int levels = stored("LevelPlayed");
     openEvent(1, which).call("LahngaChange", 1);
     settle();
@@ -50,7 +50,7 @@ TEST_P(RatingStudios, DoneHidesTheStudioPresentsTheModelThenRates) {
     EXPECT_NEAR(object("character").localRotation, 0, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Studios, RatingStudios, ::testing::Values(StudioScene::Free, StudioScene::Paint),
+INSTANTIATE_TEST_SUITE_P(Studios, RatingStudios, ::testing::Values(StudioMode::FreeDress, StudioMode::FreePaint),
                          [](const auto& info) { return testing_support::caseName(studioSceneName(info.param)); });
 
 struct DressedLook {

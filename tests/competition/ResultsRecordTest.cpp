@@ -99,10 +99,10 @@ TEST_P(ResultsWinExits, AWinCountsOnlyWhenNextIsPressedAfterIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsWinExits, ::testing::ValuesIn(kResultsWinExits), testing_support::NamedCases{});
 
 // The free studios share the controller but hold no competition: nothing is decided or counted.
-class ResultsOutsideTheCompetition : public ResultsRecord, public ::testing::WithParamInterface<StudioScene> {};
+class ResultsOutsideTheCompetition : public ResultsRecord, public ::testing::WithParamInterface<StudioMode> {};
 
 TEST_P(ResultsOutsideTheCompetition, ARoundOutsideTheCompetitionScenesIsNotDecided) {
-    const StudioScene which = GetParam();
+    const StudioMode which = GetParam();
     DressUpTovel& s = openFree(which);
     frames(1);
     longDressShoesLipstick(s);
@@ -116,7 +116,7 @@ TEST_P(ResultsOutsideTheCompetition, ARoundOutsideTheCompetitionScenesIsNotDecid
 }
 
 INSTANTIATE_TEST_SUITE_P(Studios, ResultsOutsideTheCompetition,
-                         ::testing::Values(StudioScene::Free, StudioScene::Paint),
+                         ::testing::Values(StudioMode::FreeDress, StudioMode::FreePaint),
                          [](const auto& info) { return testing_support::caseName(studioSceneName(info.param)); });
 
 struct StudioExit {

@@ -12,8 +12,8 @@ namespace {
 // closes by itself.
 class RoundPreview : public RoundTest {
 protected:
-    DressUpTovel& openForPreview(StudioScene which) {
-        if (which == StudioScene::Competition) return beginRound();
+    DressUpTovel& openForPreview(StudioMode which) {
+        if (which == StudioMode::Competition) return beginRound();
         openFree(which);
         advance(4);
         return studio();
@@ -22,7 +22,7 @@ protected:
 
 struct PreviewCase {
     const char* name;
-    StudioScene scene;
+    StudioMode scene;
     int eventNo;
     bool dressed;
     bool gridAtOnce;           // before the 3 s of the look on show
@@ -30,11 +30,11 @@ struct PreviewCase {
 };
 
 const PreviewCase kRoundPreviews[] = {
-    {"free, dressed", StudioScene::Free, 0, true, false, "FreeModeLevel2"},
-    {"paint studio, event 3", StudioScene::Paint, 3, true, false, "FreeModeLevel5"},
-    {"free, undressed", StudioScene::Free, 1, false, true, "FreeModeLevel3"},
-    {"free, the last event", StudioScene::Free, 5, true, false, ""},
-    {"competition", StudioScene::Competition, 0, true, true, ""},
+    {"free, dressed", StudioMode::FreeDress, 0, true, false, "FreeModeLevel2"},
+    {"paint studio, event 3", StudioMode::FreePaint, 3, true, false, "FreeModeLevel5"},
+    {"free, undressed", StudioMode::FreeDress, 1, false, true, "FreeModeLevel3"},
+    {"free, the last event", StudioMode::FreeDress, 5, true, false, ""},
+    {"competition", StudioMode::Competition, 0, true, true, ""},
 };
 
 class RoundPreviews : public RoundPreview, public ::testing::WithParamInterface<PreviewCase> {};
@@ -71,7 +71,7 @@ TEST_P(RoundPreviews, ZoomsOutCelebratesAndShowsTheFinalGrid) {
 INSTANTIATE_TEST_SUITE_P(Cases, RoundPreviews, ::testing::ValuesIn(kRoundPreviews), testing_support::NamedCases{});
 
 TEST_F(RoundPreview, DoneClearsTheStylingInterface) {
-    openForPreview(StudioScene::Free);
+    openForPreview(StudioMode::FreeDress);
     dress();
     tap("OkBtn");
     advance(3.5);

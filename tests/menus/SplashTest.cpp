@@ -4,6 +4,7 @@
 
 #include "core/SceneNames.h"
 #include "engine/Graphic.h"
+#include "menus/Loading.h"
 #include "menus/MenuFixture.h"
 #include "menus/SplashAnimTovel.h"
 #include "menus/SplashAnmation.h"
@@ -17,10 +18,11 @@ namespace names = scene_names;
 
 class Splash : public MenuTest {
 protected:
-    // A scene of the given name holding fillers over their own bars. Registered under that name
-    // again, so the fillers see the scene they are placed in.
+    // A scene of the given name holding fillers over their own bars; a transition loader also
+    // holds its own bar, as every loader does. Registered under that name again.
     void openFillers(const std::string& sceneName, int count = 1, bool filling = false) {
         const int index = engine.scenes().add(sceneName, [=](engine::Scene& scene) {
+            if (sceneName == names::Loading || sceneName == names::Loading2) scene.createObject("Screen").addComponent<Loading>();
             for (int i = 0; i < count; ++i) {
                 auto& holder = scene.createObject("Filler" + std::to_string(i));
                 auto& bar = holder.addChild("Bar").addComponent<engine::Image>();

@@ -23,8 +23,8 @@ protected:
         engine.random().seed(1);
     }
 
-    GiftBoxScriptTovel& showBox(StudioScene which = StudioScene::Free) {
-        record().FreeMode = which != StudioScene::Competition;
+    GiftBoxScriptTovel& showBox(StudioMode which = StudioMode::FreeDress) {
+        record().FreeMode = which != StudioMode::Competition;
         open(which);
         object("ChestPanle").setActive(true); // the free studios show their congratulations first
         frames(1);

@@ -59,14 +59,14 @@ TEST_F(GiftBoxTest, ALaterLevelEarnsItsPointsWithoutLevellingUp) {
 // reward (here one the scene set) to the rating sum.
 TEST_F(GiftBoxTest, OnlyTheCompetitionReportsTheCompletedLevel) {
     struct Case {
-        StudioScene studio;
+        StudioMode studio;
         bool reported;
         int ratingsAdded;
     };
-    for (const Case c : {Case{StudioScene::Free, false, 7}, Case{StudioScene::Competition, true, 0}}) {
+    for (const Case c : {Case{StudioMode::FreeDress, false, 7}, Case{StudioMode::Competition, true, 0}}) {
         SCOPED_TRACE(std::string(studioSceneName(c.studio)));
         engine.prefs().setInt("TotalFreeModeRatings", 20);
-        record().FreeMode = c.studio != StudioScene::Competition;
+        record().FreeMode = c.studio != StudioMode::Competition;
         open(c.studio);
         box().AddCoinsAsReward = 7;
         object("ChestPanle").setActive(true);
@@ -131,13 +131,13 @@ TEST_F(GiftBoxTest, DoublingPaysTheRewardTimesTheMultiplierAndCountsItAsEarned) 
 // else; continuing without the video counts the plain reward and leaves through the loader.
 TEST_F(GiftBoxTest, ContinuingCountsThePlainRewardOnTheStudiosCounterAndLeaves) {
     struct Case {
-        StudioScene studio;
+        StudioMode studio;
         const char* counter;
         const char* other;
     };
-    for (const Case c : {Case{StudioScene::Free, "EarnedCoinsMulti", "EarnedCoins"},
-                         Case{StudioScene::Paint, "EarnedCoins", "EarnedCoinsMulti"},
-                         Case{StudioScene::Competition, "EarnedCoinsMulti", "EarnedCoins"}}) {
+    for (const Case c : {Case{StudioMode::FreeDress, "EarnedCoinsMulti", "EarnedCoins"},
+                         Case{StudioMode::FreePaint, "EarnedCoins", "EarnedCoinsMulti"},
+                         Case{StudioMode::Competition, "EarnedCoinsMulti", "EarnedCoins"}}) {
         SCOPED_TRACE(std::string(studioSceneName(c.studio)));
         engine.prefs().setInt(c.counter, 5);
         engine.prefs().setInt(c.other, 5);
@@ -156,7 +156,7 @@ TEST_F(GiftBoxTest, ContinuingCountsThePlainRewardOnTheStudiosCounterAndLeaves) 
 }
 
 TEST_F(GiftBoxTest, AVideoLeftUnfinishedPaysNothingAndNoThanksStillEndsTheBox) {
-    auto& gift = showBox(StudioScene::Paint);
+    auto& gift = showBox(StudioMode::FreePaint);
     untilOffers();
     const int balance = pref("TotalCoins");
     tap("DoubleRewardBtn");
@@ -189,7 +189,7 @@ TEST_F(GiftBoxTest, TheAvatarOfferComesOnEvenBoxesWhileAnAvatarIsLocked) {
         untilOffers();
         tap("NothanksBtn");
         EXPECT_EQ(onScreen("UnlockAvatarPanel"), c.offered);
-        EXPECT_EQ(sceneName(), c.offered ? studioSceneName(StudioScene::Free) : "Loading2");
+        EXPECT_EQ(sceneName(), c.offered ? studioSceneName(StudioMode::FreeDress) : "Loading2");
         if (c.offered) {
             EXPECT_EQ(image("AvatarIConOnUnlockPanel").sprite, gift.profilePics[static_cast<std::size_t>(c.unlocked)])
                 << "the next, still locked avatar";

@@ -14,7 +14,7 @@ bool onScreen(engine::GameObject& tab) { return std::abs(tab.position().x) < 540
 std::string tabOf(int category) { return "MainGridGlows[" + std::to_string(category) + "]"; }
 
 struct StudioSelection {
-    StudioScene studio;
+    StudioMode studio;
     int whichGamePlay;
     const char* button;
     int category;
@@ -24,12 +24,12 @@ struct StudioSelection {
 
 // Every way the studio selects a category by itself, each to a tab of either section.
 const StudioSelection kSelections[] = {
-    {StudioScene::Free, 1, "AccessoriesBtn", 7, "MakeUpGridContent", -1080},
-    {StudioScene::Free, 1, "switchObj", 9, "MakeUpGridContent", 0},
-    {StudioScene::Paint, 1, "PaintFirstBtn", 17, "DressGridContent", -1080},
-    {StudioScene::Paint, 0, "PaintFirstBtn", 9, "MakeUpGridContent", 0},
-    {StudioScene::Paint, 0, "NextBtn", 17, "DressGridContent", -1080},
-    {StudioScene::Paint, 1, "NextBtn", 7, "MakeUpGridContent", -1080},
+    {StudioMode::FreeDress, 1, "AccessoriesBtn", 7, "MakeUpGridContent", -1080},
+    {StudioMode::FreeDress, 1, "switchObj", 9, "MakeUpGridContent", 0},
+    {StudioMode::FreePaint, 1, "PaintFirstBtn", 17, "DressGridContent", -1080},
+    {StudioMode::FreePaint, 0, "PaintFirstBtn", 9, "MakeUpGridContent", 0},
+    {StudioMode::FreePaint, 0, "NextBtn", 17, "DressGridContent", -1080},
+    {StudioMode::FreePaint, 1, "NextBtn", 7, "MakeUpGridContent", -1080},
 };
 
 class StudioSelections : public BarSections, public ::testing::WithParamInterface<StudioSelection> {};
@@ -46,7 +46,7 @@ TEST_P(StudioSelections, BringTheSelectedTabsSectionIntoView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, StudioSelections, ::testing::ValuesIn(kSelections), [](const auto& info) {
-    return std::string(info.param.studio == StudioScene::Paint ? "Paint" : "Free") + info.param.button + "Order" +
+    return std::string(info.param.studio == StudioMode::FreePaint ? "Paint" : "Free") + info.param.button + "Order" +
            std::to_string(info.param.whichGamePlay);
 });
 

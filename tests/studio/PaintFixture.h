@@ -49,7 +49,7 @@ inline std::string indexed(std::string_view name, int i) { return std::string(na
 // The paint studio on its make-up half, zoomed onto the face, with a finger to hold the tools.
 class PaintStudioTest : public studio_test::StudioTest {
 protected:
-    DressUpTovel& openMakeUp(StudioScene which = StudioScene::Paint) {
+    DressUpTovel& openMakeUp(StudioMode which = StudioMode::FreePaint) {
         DressUpTovel& s = open(which);
         // The studio's controls come up once its event description has closed.
         for (int wait = 0; wait < 10 && !shown("switchObj"); ++wait) advance(0.5);

@@ -25,16 +25,16 @@ protected:
 
     // Opens the studio and waits until its controls are up and the opening framing has landed. The
     // free-mode card closes by itself after 3 s; the competition's versus screen is closed as Start does.
-    DressUpTovel& open(StudioScene which = StudioScene::Free) {
+    DressUpTovel& open(StudioMode which = StudioMode::FreeDress) {
         enable(which);
         frames(1);
-        if (!GameManager::instance().FreeMode) studio().part<VersusScreen>()->DescriptionCross();
+        if (which == StudioMode::Competition) studio().part<VersusScreen>()->DescriptionCross();
         for (int i = 0; i < 600 && !shown("MainGrid"); ++i) frames(1);
         settle();
         return studio();
     }
     // Only makes the scene active: its components are enabled but have not started.
-    void enable(StudioScene which) { engine.scenes().activateNow(engine.scenes().indexOf(studioSceneName(which))); }
+    void enable(StudioMode which) { engine.scenes().activateNow(engine.scenes().indexOf(studioSceneName(which))); }
 
     DressUpTovel& studio() { return *engine.findComponent<DressUpTovel>(); }
     GameManager& record() { return GameManager::instance(); }

@@ -112,7 +112,7 @@ TEST_P(StudioPaintOrders, ThePaintStudioFollowsTheChosenOrder) {
     const PaintCase& c = GetParam();
     record().WhichGamePlay = c.whichGamePlay;
     record().isAfterHairs = false;
-    DressUpTovel& s = open(StudioScene::Paint);
+    DressUpTovel& s = open(StudioMode::FreePaint);
 
     tap(c.button);
     settle();
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, StudioPaintOrders, ::testing::ValuesIn(kPaintOr
 
 TEST_F(StudioHalves, AnOrderOutsideTheTwoChoicesLeavesTheStudioAsItIs) {
     record().WhichGamePlay = 2;
-    DressUpTovel& s = open(StudioScene::Paint);
+    DressUpTovel& s = open(StudioMode::FreePaint);
     tap("PaintFirstBtn");
     tap("NextBtn");
     settle();

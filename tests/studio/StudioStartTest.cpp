@@ -23,7 +23,7 @@ TEST_F(StudioStart, EnablingEmptiesEveryOutfitSlotButTheEarrings) {
     r.isLockedClicked = true;
     DressUpTovel::ForLoop = 2;
 
-    enable(StudioScene::Free);
+    enable(StudioMode::FreeDress);
 
     for (int* number : numbers) EXPECT_EQ(*number, -1);
     EXPECT_EQ(r.EaringNo, 3);
@@ -32,7 +32,7 @@ TEST_F(StudioStart, EnablingEmptiesEveryOutfitSlotButTheEarrings) {
 }
 
 TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
-    enable(StudioScene::Competition);
+    enable(StudioMode::FreeDress);
     // Values a previous round or the scene data could leave; start must not trust any of them.
     DressUpTovel& s = studio();
     s.adRhythm->StaticAdCounter = 2;
@@ -83,7 +83,7 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
 }
 
 TEST_F(StudioStart, TheModelAppearsFirstAndTheControlsOnceTheDescriptionHasClosed) {
-    enable(StudioScene::Free);
+    enable(StudioMode::FreeDress);
     EXPECT_FALSE(shown("character"));
     EXPECT_TRUE(shown("loop")); // the intro sparkle
 
@@ -110,7 +110,7 @@ TEST_F(StudioStart, ControlsOpenOnTheHalfThatIsCurrent) {
         int category;
     };
     for (Case c : {Case{false, 0}, Case{true, 9}}) {
-        enable(StudioScene::Free);
+        enable(StudioMode::FreeDress);
         advance(3.07);
         studio().Makeupcheck = c.makeUp;
         advance(0.1);
@@ -121,18 +121,17 @@ TEST_F(StudioStart, ControlsOpenOnTheHalfThatIsCurrent) {
 
 TEST_F(StudioStart, TheRoundClocksStartWithTheControlsOnlyInTheCompetition) {
     struct Case {
-        bool freeMode;
+        StudioMode studio;
         bool clocksPending;
     };
     // A pending start is used up exactly when the competition shows its controls.
-    for (Case c : {Case{false, false}, Case{true, true}}) {
-        record().FreeMode = c.freeMode;
-        enable(StudioScene::Competition);
+    for (Case c : {Case{StudioMode::Competition, false}, Case{StudioMode::FreeDress, true}}) {
+        enable(c.studio);
         frames(1);
         studio().TimeStart = true;
         studio().part<VersusScreen>()->DescriptionCross();
         advance(0.15);
-        EXPECT_EQ(studio().TimeStart, c.clocksPending) << "free mode: " << c.freeMode;
+        EXPECT_EQ(studio().TimeStart, c.clocksPending) << studioSceneName(c.studio);
     }
 }
 
@@ -150,7 +149,7 @@ TEST_F(StudioStart, TheCoinCountShowsAtLeastTwoDigitsEveryFrame) {
 }
 
 TEST_F(StudioStart, InterstitialsStayAwayForTheFirstThirtySeconds) {
-    enable(StudioScene::Free);
+    enable(StudioMode::FreeDress);
     advance(29.5);
     EXPECT_FALSE(studio().adRhythm->FortySecondBool);
     advance(3);
@@ -158,9 +157,9 @@ TEST_F(StudioStart, InterstitialsStayAwayForTheFirstThirtySeconds) {
 }
 
 TEST_F(StudioStart, TheStudioIsNoLongerReachableOnceItsSceneHasGone) {
-    open(StudioScene::Free);
+    open(StudioMode::FreeDress);
     ASSERT_EQ(DressUpTovel::instance, &studio());
-    enable(StudioScene::Paint); // the next studio has not started yet
+    enable(StudioMode::FreePaint); // the next studio has not started yet
     EXPECT_EQ(DressUpTovel::instance, nullptr);
 }
 

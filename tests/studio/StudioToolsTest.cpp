@@ -20,11 +20,11 @@ protected:
 
 struct ToolsAway {
     bool freeMode;
-    StudioScene scene;
+    StudioMode scene;
 };
 
 const ToolsAway kToolsAway[] = {
-    {true, StudioScene::Free}, {true, StudioScene::Paint}, {false, StudioScene::Competition}};
+    {true, StudioMode::FreeDress}, {true, StudioMode::FreePaint}, {false, StudioMode::Competition}};
 
 class StudioToolsAway : public StudioTools, public ::testing::WithParamInterface<ToolsAway> {};
 
@@ -52,7 +52,7 @@ TEST_F(StudioTools, ChoosingACategoryPutsTheToolsAwayInFreeMode) {
 }
 
 TEST_F(StudioTools, EveryPaintedColourBecomesTappableAgainExceptLipstickAndDresses) {
-    DressUpTovel& s = open(StudioScene::Paint);
+    DressUpTovel& s = open(StudioMode::FreePaint);
     const char* const reset[] = {"eyeLinersBtn[0]", "eyeShadsBtn[4]", "eyelayshesBtn[2]", "eyeBrowBtn[1]", "blushBtn[3]"};
     const char* const kept[] = {"lipsticBtn[1]", "longDressBtns[0]", "shortdresbtn[2]"};
     for (const char* button : reset) image(button).raycastTarget = false;
@@ -82,7 +82,7 @@ class StudioToolsBack : public StudioTools, public ::testing::WithParamInterface
 TEST_P(StudioToolsBack, BackFromTheFinalLookReturnsToTheViewItCameFrom) {
     const BackCase& c = GetParam();
     record().FreeMode = false;
-    DressUpTovel& s = open(StudioScene::Competition);
+    DressUpTovel& s = open(StudioMode::Competition);
     if (!c.dressView) {
         s.SwitchMaingrid();
         settle();

@@ -13,12 +13,12 @@ namespace studio_test {
 // A studio with its controls up, and the wardrobe's taps as a player makes them.
 class WardrobeTest : public StudioTest {
 protected:
-    DressUpTovel& dressUp(StudioScene which = StudioScene::Free) {
-        record().FreeMode = which != StudioScene::Competition;
+    DressUpTovel& dressUp(StudioMode which = StudioMode::FreeDress) {
+        record().FreeMode = which != StudioMode::Competition;
         enable(which);
         frames(1);
         // The free studio's card closes by itself; the competition's versus screen waits for Start.
-        if (which == StudioScene::Competition) studio().part<VersusScreen>()->DescriptionCross();
+        if (which == StudioMode::Competition) studio().part<VersusScreen>()->DescriptionCross();
         for (int i = 0; i < 600 && !shown("MainGrid"); ++i) frames(1);
         settle();
         return studio();

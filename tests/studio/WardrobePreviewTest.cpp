@@ -230,7 +230,7 @@ TEST_F(WardrobePreview, TheFirstSelectionAfterTheHubNeverPutsBackAPreview) {
 }
 
 TEST_F(WardrobePreview, ClosingRestoresPaintedMakeUpAsItsColourAndTool) {
-    DressUpTovel& s = dressUp(StudioScene::Paint);
+    DressUpTovel& s = dressUp(StudioMode::FreePaint);
     s.MainSelectionButton(13);
     settle();
     record().eyeLinerNo = 2;

@@ -49,7 +49,7 @@ TEST_P(WardrobeSlotRows, EveryItemIsRecordedAsItsSlotStoresItAndRemovingKeepsThe
 INSTANTIATE_TEST_SUITE_P(Slots, WardrobeSlotRows, ::testing::ValuesIn(kSlots), testing_support::NamedCases{});
 
 TEST_F(WardrobeSlots, TheCompetitionOffersPickedBlushAndLipsAndTheirRemovesPutBackTheDefaults) {
-    DressUpTovel& s = dressUp(StudioScene::Competition);
+    DressUpTovel& s = dressUp(StudioMode::Competition);
     choose(10, nth("BlushBtn", 3));
     EXPECT_TRUE(shown("Blush"));
     EXPECT_EQ(picture("Blush"), s.wardrobe().BlushAssign[2]);
@@ -74,7 +74,7 @@ TEST_F(WardrobeSlots, TheCompetitionOffersPickedBlushAndLipsAndTheirRemovesPutBa
 // Only the paint studio paints lipstick; dressing, a shade is put on like any item and no drawing
 // tool comes up.
 TEST_F(WardrobeSlots, TheDressStudioPutsOnTheLipstickShadeWithoutADrawingTool) {
-    DressUpTovel& s = dressUp(StudioScene::Free);
+    DressUpTovel& s = dressUp(StudioMode::FreeDress);
     choose(16, nth("LipsBtn", 2));
     frames(10);
     EXPECT_TRUE(shown("Lips"));
@@ -219,7 +219,7 @@ class WardrobePaintedRemoves : public WardrobeSlots, public ::testing::WithParam
 
 TEST_P(WardrobePaintedRemoves, RemovingPaintedMakeUpForgetsTheColourAndFreesItsButtons) {
     const PaintedRemove& c = GetParam();
-    DressUpTovel& s = dressUp(StudioScene::Paint);
+    DressUpTovel& s = dressUp(StudioMode::FreePaint);
     // As choosing colour 2 and painting leave it.
     s.wardrobe().*c.worn = true;
     record().*c.number = 1;

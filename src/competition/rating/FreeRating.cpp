@@ -13,7 +13,6 @@
 #include "core/StoredNumbers.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Scene.h"
 #include "core/SelectionHub.h"
 #include "studio/DressUpTovel.h"
 #include "studio/wardrobe/Slots.h"
@@ -29,7 +28,6 @@ constexpr float kRatingShownSeconds = 3;
 // After this many draws a scene keeps the coin amount it has.
 constexpr int kCoinDraws = 20;
 
-constexpr std::string_view kFreeStudios = "Zevevurirorar Erodidoza";
 constexpr std::string_view kBestScore = "RazoVavizoDressScore";
 constexpr std::string_view kRatedLooks = "RazoVavizoDressLevelPlayed";
 constexpr std::string_view kCompetitionUnlocked = "Multi-Zevevurirorar Erodidoza";
@@ -69,10 +67,6 @@ void FreeRating::Scoring() { studio_.engine().routines().start(studio_, rating()
 engine::Routine FreeRating::rating() {
     co_await engine::Wait(kOutcomeDelay);
     auto& record = GameManager::instance();
-    if (studio_.engine().activeScene()->name().find(kFreeStudios) == std::string::npos) {
-        record.Scoring = Score1;
-        co_return;
-    }
     auto& random = studio_.engine().random();
     // Only the last of a scene's draws counts, so a second look in the same scene keeps the first
     // amount, a failure's included.
@@ -131,7 +125,6 @@ void FreeRating::FailedPanelOn() {
 }
 
 void FreeRating::StyleScoreAddSave() {
-    if (studio_.engine().activeScene()->name().find(kFreeStudios) == std::string::npos) return;
     if (auto rank = rank_ladder::countRound(studio_.engine().prefs(), kRatedLooks); !rank.empty())
         studio_.Tag = std::move(rank);
 }

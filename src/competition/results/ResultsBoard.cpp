@@ -25,8 +25,6 @@ using scene_objects::setShown;
 
 namespace {
 
-// Both names count: the older scene of the competition is still judged as one.
-constexpr std::string_view kCompetitionScenes[] = {"Multi-Zevevurirorar Erodidoza", scene_names::ChallengeStudio};
 constexpr std::string_view kRoundCounter = "Multi-RazoVavizoPlayed";
 constexpr std::string_view kBestScore = "Multi-Zevevurirorar ErodidozaScore";
 
@@ -50,11 +48,6 @@ constexpr int kWinnerLow = 8, kWinnerHigh = 9;
 constexpr int kPlayerLosesLow = 5, kPlayerLosesHigh = 6;
 constexpr int kOpponentLoses = 6;
 constexpr float kCategoryMax = 30; // the three categories' scores add up to at most this
-
-bool inCompetitionScene(engine::Engine& engine) {
-    auto* scene = engine.activeScene();
-    return scene && std::ranges::find(kCompetitionScenes, scene->name()) != std::end(kCompetitionScenes);
-}
 
 void write(const engine::Ref<engine::Text>& label, int value) {
     if (auto* text = label.get()) text->text = std::to_string(value);
@@ -157,7 +150,7 @@ void ResultsBoard::flyStar(int category) {
 void ResultsBoard::ScoringChecking() {
     if (!GamePlay) return;
     GamePlay = false;
-    if (!inCompetitionScene(studio_.engine())) return;
+    if (studio_.mode() != StudioMode::Competition) return;
     auto& prefs = studio_.engine().prefs();
     stored::add(prefs, "MultiLevelPlayed");
     // Only her own look decides: a dress, shoes and some care for skin, face or hair.
@@ -228,14 +221,14 @@ void ResultsBoard::ScoringAddingAfterSubmission() {
     growBar(OtherBar, OtherStyleScoreValue / 10.f);
     studio_.engine().prefs().batch([this] {
         // Stored before the round counter goes up: the rule looks at the rounds scored before this one.
-        if (inCompetitionScene(studio_.engine())) storeScore(studio_.engine().prefs(), MyStyleScoreValue);
+        if (studio_.mode() == StudioMode::Competition) storeScore(studio_.engine().prefs(), MyStyleScoreValue);
         StyleScoreAddSaveOfMultiPlayer();
     });
     studio_.engine().scheduler().invoke(studio_, "WinnnigImageTrue", kBannerDelay);
 }
 
 void ResultsBoard::StyleScoreAddSaveOfMultiPlayer() {
-    if (!inCompetitionScene(studio_.engine())) return;
+    if (studio_.mode() != StudioMode::Competition) return;
     std::string rank = rank_ladder::countRound(studio_.engine().prefs(), kRoundCounter);
     if (!rank.empty()) studio_.Tag = std::move(rank);
 }
@@ -286,7 +279,7 @@ void ResultsBoard::NextbtnClicked() {
     studio_.SoundsPlay();
     setShown(panel, false);
     setShown(studio_.ChestPanle, true);
-    if (winingtrue && !GameManager::instance().FreeMode) {
+    if (winingtrue && studio_.mode() == StudioMode::Competition) {
         auto& prefs = studio_.engine().prefs();
         stored::add(prefs, "TotalWins");
     }

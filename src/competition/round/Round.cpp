@@ -80,7 +80,7 @@ void Round::start() {
 }
 
 void Round::update() {
-    if (!GameManager::instance().FreeMode) checkRound();
+    if (studio_.mode() == StudioMode::Competition) checkRound();
 }
 
 VersusScreen& Round::versus() { return *studio_.part<VersusScreen>(); }
@@ -142,7 +142,7 @@ void Round::SubmitPanelActive() {
     setShown(SubmittingPanel, true);
     setShown(TimesUpPanel, false);
     studio_.SoundsPlay();
-    if (!record.FreeMode) {
+    if (studio_.mode() == StudioMode::Competition) {
         setShown(MainGridCanvce, false);
         setShown(SubGridCanvce, false);
     }
@@ -302,14 +302,14 @@ engine::Routine Round::extraTime() {
 void Round::GoToMultiEventsSelection() {
     studio_.SoundsPlay();
     auto& record = GameManager::instance();
-    if (!record.FreeMode) reportRoundFailed();
+    if (studio_.mode() == StudioMode::Competition) reportRoundFailed();
     record.ScenetoLoad = scene_names::EventSelection;
     studio_.engine().scenes().load(scene_names::Loading2);
 }
 
 void Round::OkBtnClickCameraOn() {
     studio_.hideLoop();
-    const bool competition = studio_.engine().activeScene()->name().find("Multi") != std::string::npos;
+    const bool competition = studio_.mode() == StudioMode::Competition;
     if (competition) {
         studio_.setBackdropPicture(true);
         setShown(studio_.SemiFinalGrid, true);

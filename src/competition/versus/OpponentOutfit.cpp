@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SceneNames.h"
 #include "core/Shown.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -84,7 +83,7 @@ void wear(const Ref<Image>& part, const Sprite& picture) {
 
 void VersusScreen::OtherCharacterGettingReady() {
     studio_.TaskPlay();
-    if (studio_.engine().activeScene()->name() != scene_names::ChallengeStudio) return;
+    if (studio_.mode() != StudioMode::Competition) return;
     setShown(OtherCharacter, true);
     auto& random = studio_.engine().random();
     auto& resources = studio_.engine().resources();

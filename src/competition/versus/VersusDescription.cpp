@@ -8,7 +8,6 @@
 #include "core/SceneNames.h"
 #include "core/Shown.h"
 #include "engine/Engine.h"
-#include "engine/Scene.h"
 #include "engine/Tween.h"
 #include "services/AssignAdIds_CB.h"
 #include "studio/DressUpTovel.h"
@@ -23,7 +22,7 @@ constexpr float kSimpleCardSeconds = 0.6f;
 
 void VersusScreen::start() {
     gameplaycount = 0;
-    if (studio_.engine().activeScene()->name().find("Multi") != std::string::npos) assignPlayerId();
+    if (studio_.mode() == StudioMode::Competition) assignPlayerId();
     DescriptionOpen();
 }
 
@@ -37,7 +36,7 @@ void VersusScreen::assignPlayerId() {
 void VersusScreen::DescriptionOpen() {
     setShown(DescriptionPanel, true);
     auto& record = GameManager::instance();
-    if (record.FreeMode) {
+    if (isFree(studio_.mode())) {
         // Only the card that greets the round closes by itself; a reopened one waits for the player.
         if (gameplaycount == 0) {
             studio_.engine().scheduler().invoke(studio_, "DescriptionCross", kFreeCardSeconds);

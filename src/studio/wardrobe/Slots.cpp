@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "engine/Tween.h"
 #include "studio/wardrobe/ItemDetails.h"
 #include "studio/wardrobe/WardrobeParts.h"
@@ -167,7 +165,7 @@ void wearBackground(W& s, int n) {
     D& studio = s.studio();
     const Sprite picture = entry(s.BgAssing, n - 1);
     setPicture(s.Bg2, picture);
-    if (!GameManager::instance().FreeMode) setPicture(s.BgMain, picture);
+    if (studio.mode() == StudioMode::Competition) setPicture(s.BgMain, picture);
     if (auto* rise = s.ChangeParticleEffect.get()) {
         rise->setActive(false);
         rise->localPosition = kRiseFrom;
@@ -436,21 +434,20 @@ const Slot kSlots[] = {
 };
 
 bool offeredHere(const W& wardrobe, Offered offered) {
-    auto* scene = wardrobe.studio().gameObject().scene();
-    return offeredIn(offered, scene ? scene->name() : std::string_view{});
+    return offeredIn(offered, wardrobe.studio().mode());
 }
 
 } // namespace
 
 std::span<const Slot> slots() { return kSlots; }
 
-bool offeredIn(Offered offered, std::string_view sceneName) {
+bool offeredIn(Offered offered, StudioMode mode) {
     switch (offered) {
     case Offered::Always: return true;
-    case Offered::CompetitionScene: return sceneName == scene_names::ChallengeStudio;
-    case Offered::OtherScenes: return sceneName != scene_names::ChallengeStudio;
-    case Offered::PaintScene: return sceneName == scene_names::FreePaintStudio;
-    case Offered::OutsidePaintScene: return sceneName != scene_names::FreePaintStudio;
+    case Offered::CompetitionScene: return mode == StudioMode::Competition;
+    case Offered::OtherScenes: return mode != StudioMode::Competition;
+    case Offered::PaintScene: return mode == StudioMode::FreePaint;
+    case Offered::OutsidePaintScene: return mode != StudioMode::FreePaint;
     }
     return false;
 }

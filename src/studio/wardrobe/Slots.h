@@ -87,8 +87,8 @@ std::span<const Slot> slots();
 const Slot& slotNamed(std::string_view name);
 // The slot of the category the player is in, as this scene offers it; null for none.
 const Slot* offeredSlot(const Wardrobe& wardrobe, int category);
-// Whether a slot offered so is offered in the scene of that name.
-bool offeredIn(Offered offered, std::string_view sceneName);
+// Whether a slot offered so is offered in a studio of that mode.
+bool offeredIn(Offered offered, StudioMode mode);
 
 // Whether the player wears anything the judges count as that.
 bool wears(const DressUpTovel& studio, Judged what);
