@@ -28,6 +28,7 @@ constexpr platform::Size kCanvas{1080, 1920};
 constexpr float kLongestFrame = 0.1f;
 // The window's surface has no vsync: this cap sets the pace.
 constexpr auto kShortestFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+constexpr float kRecordedFrame = 1.f / 60;
 // In the background the game only listens for the player's return: a tenth of a second is soon enough.
 constexpr auto kPausedPoll = std::chrono::milliseconds(100);
 
@@ -52,6 +53,7 @@ int runDesktopLoop(Game& game, platform::SdlAudio& sound, SessionRecorder* recor
 
     auto last = Clock::now();
     bool paused = false;
+    float unstepped = 0; // real time a recorded session has not stepped yet
     while (window->pollEvents(engine.input()) && !engine.device().quitRequested) {
         if (window->takeCameBack()) game.cameToForeground();
         auto start = Clock::now();
@@ -63,10 +65,15 @@ int runDesktopLoop(Game& game, platform::SdlAudio& sound, SessionRecorder* recor
             engine::log().write(paused ? "window: in the background, the game pauses" : "window: in front again, the game goes on");
         }
         // A paused game takes no step at all, so no timer, tween or real-time wait moves on.
-        if (!paused) {
-            const float step = std::min(seconds, kLongestFrame);
-            game.frame(step);
-            if (recorder) recorder->frame(step);
+        if (!paused && !recorder) game.frame(std::min(seconds, kLongestFrame));
+        // A recorded session steps in whole sixtieths of a second, as its replay will, so every
+        // timer and random draw of the replay falls on the same frame as it did here.
+        if (!paused && recorder) {
+            unstepped += std::min(seconds, kLongestFrame);
+            for (; unstepped >= kRecordedFrame; unstepped -= kRecordedFrame) {
+                game.frame(kRecordedFrame);
+                recorder->frame(kRecordedFrame);
+            }
         }
         // A frame where nothing changed is neither drawn nor shown.
         const std::vector<engine::PixelRect> changed = frames.takeChanged();
