@@ -117,6 +117,14 @@ Field field(std::string name, M* shared) {
             [shared](void*, std::string_view text) { return FieldCodec<M>::read(text, *shared); }};
 }
 
+// A value shared by every instance that lives elsewhere (the game's session), reached through the
+// class's accessor each time, so it is always the value of the game being played.
+template <class M>
+Field field(std::string name, M& (*shared)()) {
+    return {std::move(name), [shared](const void*) { return FieldCodec<M>::write(shared()); },
+            [shared](void*, std::string_view text) { return FieldCodec<M>::read(text, shared()); }};
+}
+
 using FieldTable = std::vector<Field>;
 
 inline const Field* findField(const FieldTable* table, std::string_view name) {

@@ -56,8 +56,6 @@ std::vector<std::size_t> commitEnds(const std::string& wal) {
 
 class ChestSavingTest : public ::testing::Test {
 protected:
-    ~ChestSavingTest() override { GameManager::instance() = launchRecord_; }
-
     // Keeps the chest's part of the store when it changed.
     void remember(Game& game) {
         auto part = chestPart(game.engine().prefs().entries());
@@ -94,7 +92,6 @@ protected:
         ASSERT_TRUE(shown(game, name)) << name << " not reached";
     }
 
-    GameManager launchRecord_ = GameManager::instance();
     TempFolder temp_;
     const fs::path& folder_ = temp_.path();
     std::vector<Entries> seen_;  // the chest's part of the store after each frame that changed it

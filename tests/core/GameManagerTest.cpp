@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "core/GameSession.h"
 #include "menus/MainSelectionTovel.h"
 
 namespace {
 
-// No test changes the record for good, so it reads as at launch.
 TEST(GameManager, OneRecordWithTheLaunchDefaults) {
+    GameSession session;
     GameManager& record = GameManager::instance();
-    EXPECT_EQ(&record, &GameManager::instance());
+    EXPECT_EQ(&record, &session.record);
     EXPECT_EQ(record.ScenetoLoad, "MainMenuTovel");
     EXPECT_TRUE(record.FreeMode);
     EXPECT_TRUE(record.SoundOn);
@@ -26,6 +27,7 @@ TEST(GameManager, OneRecordWithTheLaunchDefaults) {
 }
 
 TEST(GameManager, EveryFieldIsReachableByNameForScripts) {
+    GameSession session;
     auto table = GameManager::fieldTable();
     GameManager& record = GameManager::instance();
     for (const char* name : {"ScenetoLoad", "FreeMode", "WhichGamePlay", "SoundOn", "PopOnHandler", "RightCounter",

@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "core/GameSession.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
@@ -133,6 +134,7 @@ protected:
     fs::path folder;
     services::CrossPromoSettings settings;
     bool showAds = true;
+    GameSession session;
     engine::Engine engine;
     int framesRun = 0;
     std::size_t logStart = engine::log().lines().size();

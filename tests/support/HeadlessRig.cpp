@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "core/GameManager.h"
 #include "core/SelectionHub.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -32,7 +31,6 @@ std::function<void()> keepLaunchValue(T& value) {
 
 const std::vector<std::function<void()>>& launchValues() {
     static const std::vector<std::function<void()>> all = {
-        keepLaunchValue(GameManager::instance()),
         keepLaunchValue(SelectionHub::EventNo),
         keepLaunchValue(CoinsGenerator::isCoins),
         keepLaunchValue(CoinsGenerator::isCoins1),
@@ -61,9 +59,13 @@ void resetProcessState() {
     for (auto& restore : launchValues()) restore();
 }
 
-HeadlessRig::HeadlessRig() : logStart_(engine::log().lines().size()) { resetProcessState(); }
+HeadlessRig::ClearedPublished::ClearedPublished() { resetProcessState(); }
 
-HeadlessRig::~HeadlessRig() { resetProcessState(); }
+HeadlessRig::ClearedPublished::~ClearedPublished() { resetProcessState(); }
+
+HeadlessRig::HeadlessRig() : logStart_(engine::log().lines().size()) {}
+
+HeadlessRig::~HeadlessRig() = default;
 
 void HeadlessRig::registerGameScenes() { registerScenes(engine.scenes()); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameSession.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -21,6 +22,13 @@ void resetProcessState();
 // starts and again as it ends; the log is read from where it stood at the start; taps and time
 // mean what they mean to the script driver. Sounds are recorded in `audio`.
 class HeadlessRig {
+    // Clears the published instances before the rig's own session publishes itself, and again
+    // after everything of the rig is gone.
+    struct ClearedPublished {
+        ClearedPublished();
+        ~ClearedPublished();
+    } cleared_;
+
 public:
     HeadlessRig();
     ~HeadlessRig();
@@ -48,6 +56,7 @@ public:
     // A diagnostic line holding the text has been written since the rig started.
     bool logged(std::string_view text) const;
 
+    GameSession session;
     platform::HeadlessAudio audio{[this] { return engine.time().unscaledTime; }};
     engine::Engine engine{engine::Services{.audio = &audio}};
 
