@@ -14,10 +14,6 @@
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
 #include "services/AdsInitilizer.h"
-#include "studio/Drawable.h"
-#include "studio/DressUpTovel.h"
-#include "studio/painting/Painting.h"
-#include "studio/wardrobe/Wardrobe.h"
 
 namespace testing_support {
 
@@ -39,12 +35,6 @@ const std::vector<std::function<void()>>& launchValues() {
         keepLaunchValue(CoinsGenerator::IsDiamondsHavetoMove),
         keepLaunchValue(CoinsGeneratorCustom::coinsMoving),
         keepLaunchValue(GetImage_Id::CurrentId),
-        keepLaunchValue(Drawable::Pen_Colour),
-        keepLaunchValue(Drawable::Pen_Width),
-        keepLaunchValue(Drawable::isColor),
-        keepLaunchValue(DressUpTovel::ForLoop),
-        keepLaunchValue(Wardrobe::side2),
-        keepLaunchValue(Painting::isLips),
     };
     return all;
 }
