@@ -73,7 +73,7 @@ engine::Routine GiftBoxScript1Tovel::opening() {
 engine::Routine GiftBoxScript1Tovel::countUp() {
     if (auto* player = CoinsPlayer.get()) player->ShowCoinsAnim();
     const int from = economy::coins(engine().prefs());
-    for (int counted = 0; AddCoinsAsReward - counted >= kCountStep && !CoinsGenerator::isCoins;) {
+    for (int counted = 0; AddCoinsAsReward - counted >= kCountStep && !CoinsGenerator::isCoins();) {
         co_await engine::Wait(kCountTick);
         counted += kCountStep;
         write(CoinBarCoinText, twoDigits(from + counted));

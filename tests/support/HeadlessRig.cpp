@@ -8,9 +8,6 @@
 #include "engine/Log.h"
 #include "engine/Published.h"
 #include "photo/GeneralScript.h"
-#include "progression/CoinsGenerator.h"
-#include "progression/CoinsGeneratorCustom.h"
-#include "progression/GetImage_Id.h"
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
 #include "services/AdsInitilizer.h"
@@ -28,13 +25,6 @@ std::function<void()> keepLaunchValue(T& value) {
 const std::vector<std::function<void()>>& launchValues() {
     static const std::vector<std::function<void()>> all = {
         keepLaunchValue(SelectionHub::EventNo),
-        keepLaunchValue(CoinsGenerator::isCoins),
-        keepLaunchValue(CoinsGenerator::isCoins1),
-        keepLaunchValue(CoinsGenerator::isDiamonds),
-        keepLaunchValue(CoinsGenerator::isDiamonds1),
-        keepLaunchValue(CoinsGenerator::IsDiamondsHavetoMove),
-        keepLaunchValue(CoinsGeneratorCustom::coinsMoving),
-        keepLaunchValue(GetImage_Id::CurrentId),
     };
     return all;
 }
