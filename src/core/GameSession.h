@@ -47,7 +47,10 @@ public:
         bool PersonlizedAds = false;
         bool CanShowInterstitialAds = true;
         bool RemoteValueAds = true;
-        bool updatesChecked = false; // SelfCrossPromotionHandler::_updatesChecked
-        int promotionImage = 0;      // CrossPromotionImages::num
     } ads;
+
+    struct CrossPromotion {
+        bool _updatesChecked = false; // a catalogue download was started
+        int num = 0;                  // the fixed promotion picture shown last
+    } crossPromotion;
 };
