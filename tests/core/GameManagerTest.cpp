@@ -23,7 +23,7 @@ TEST(GameManager, OneRecordWithTheLaunchDefaults) {
     EXPECT_EQ(record.Scoring, 0);
     EXPECT_EQ(record.lahngaNo, 0);
     EXPECT_EQ(record.is_old_position, (engine::Vec3{0, 0, 0}));
-    EXPECT_EQ(MainSelectionTovel::EventNo, 0);
+    EXPECT_EQ(MainSelectionTovel::EventNo(), 0);
 }
 
 TEST(GameManager, EveryFieldIsReachableByNameForScripts) {

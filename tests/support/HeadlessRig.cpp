@@ -24,7 +24,6 @@ std::function<void()> keepLaunchValue(T& value) {
 
 const std::vector<std::function<void()>>& launchValues() {
     static const std::vector<std::function<void()>> all = {
-        keepLaunchValue(SelectionHub::EventNo),
     };
     return all;
 }
