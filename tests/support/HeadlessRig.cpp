@@ -1,50 +1,13 @@
 #include "support/HeadlessRig.h"
 
-#include <functional>
-#include <vector>
-
-#include "core/SelectionHub.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
-#include "engine/Published.h"
 #include "photo/GeneralScript.h"
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
 #include "services/AdsInitilizer.h"
 
 namespace testing_support {
-
-namespace {
-
-// Remembers the value as it is now, before any test has run, to put it back later.
-template <class T>
-std::function<void()> keepLaunchValue(T& value) {
-    return [&value, launch = value] { value = launch; };
-}
-
-const std::vector<std::function<void()>>& launchValues() {
-    static const std::vector<std::function<void()>> all = {
-    };
-    return all;
-}
-
-// Taken while the program starts, before the first test changes anything.
-const bool launchValuesTaken = (launchValues(), true);
-
-} // namespace
-
-void resetProcessState() {
-    engine::clearPublished();
-    for (auto& restore : launchValues()) restore();
-}
-
-HeadlessRig::ClearedPublished::ClearedPublished() { resetProcessState(); }
-
-HeadlessRig::ClearedPublished::~ClearedPublished() { resetProcessState(); }
-
-HeadlessRig::HeadlessRig() : logStart_(engine::log().lines().size()) {}
-
-HeadlessRig::~HeadlessRig() = default;
 
 void HeadlessRig::registerGameScenes() { registerScenes(engine.scenes()); }
 
