@@ -43,13 +43,14 @@ public:
         });
         engine_.scenes().activateNow(index);
         engine_.tick(1.f / 60);
-        Drawable::Pen_Width = kBlushWidth;
-        Drawable::Pen_Colour = {0.95f, 0.56f, 0.65f, 0.5f};
+        Drawable::Pen_Width() = kBlushWidth;
+        Drawable::Pen_Colour() = {0.95f, 0.56f, 0.65f, 0.5f};
     }
     Drawable& drawable() { return *drawable_; }
     engine::Texture& texture() { return *texture_; }
 
 private:
+    GameSession session_; // the pen lives in the game's session
     engine::Engine engine_;
     std::shared_ptr<engine::Texture> texture_;
     Drawable* drawable_ = nullptr;
@@ -83,7 +84,7 @@ void markLine(std::vector<engine::Rgba>& pixels, PaintPixel from, PaintPixel to,
 
 void BM_BrushStepFullTexture(benchmark::State& state) {
     Layer layer;
-    const engine::Rgba pen = toPixel(Drawable::Pen_Colour);
+    const engine::Rgba pen = toPixel(Drawable::Pen_Colour());
     std::vector<engine::Rgba> copy;
     PaintPixel previous;
     int step = 0;

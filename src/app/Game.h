@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/GameSession.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/WebRequests.h"
@@ -54,6 +55,7 @@ public:
 
 private:
     GameOptions options_;
+    GameSession session_; // outlives the engine: scenes torn down at exit may still read it
     platform::SystemClock clock_;
     std::unique_ptr<engine::PrefStore> prefs_;
     std::unique_ptr<engine::AudioOut> audio_;

@@ -1,11 +1,8 @@
 #include "core/GameManager.h"
 
+#include "core/GameSession.h"
 
-GameManager& GameManager::instance() {
-    // Never destroyed: scenes torn down at exit may still read it.
-    static GameManager* record = new GameManager();
-    return *record;
-}
+GameManager& GameManager::instance() { return GameSession::current().record; }
 
 engine::FieldTable GameManager::fieldTable() {
     using engine::field;

@@ -4,11 +4,14 @@
 #include "engine/Math.h"
 #include "engine/Reflection.h"
 
+class GameSession;
+
 // What one scene decides for the next: the mode, the order of dressing and make-up, the outfit
-// being built, the round's score and a few one-round flags. Lives for the whole process, starts
-// from these defaults at every launch and is never stored.
+// being built, the round's score and a few one-round flags. Part of the game's session: lives for
+// the whole game, starts from these defaults at every launch and is never stored.
 class GameManager {
 public:
+    // The record of the session being played.
     static GameManager& instance();
 
     std::string ScenetoLoad = "MainMenuTovel";
@@ -57,5 +60,6 @@ public:
     static engine::FieldTable fieldTable();
 
 private:
+    friend class GameSession;
     GameManager() = default;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GameSession.h"
 #include "engine/Published.h"
 
 // What the selection hub leaves to the scenes after it: the event number picked there. Whether
@@ -7,5 +8,5 @@
 class SelectionHub : public engine::Published<SelectionHub> {
 public:
     static inline SelectionHub*& Instance = instance;
-    static inline int EventNo = 0;
+    static int& EventNo() { return GameSession::current().hub.EventNo; }
 };

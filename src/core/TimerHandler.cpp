@@ -27,13 +27,10 @@ std::optional<std::int64_t> parse(std::string_view digits) {
 
 void TimerHandler::awake() {
     engine().keepAcrossScenes(gameObject());
-    if (!instance) instance = this;
-    else if (instance != this) gameObject().destroy();
+    publishIfFirst();
+    if (instance != this) gameObject().destroy();
 }
 
-void TimerHandler::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 std::string TimerHandler::getCurrentMiliSeconds() const {
     return std::to_string(engine().clock().localTicks() / kTicksPerMillisecond);

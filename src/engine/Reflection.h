@@ -110,11 +110,12 @@ Field field(std::string name, M T::*member) {
             [member](void* self, std::string_view text) { return FieldCodec<M>::read(text, static_cast<T*>(self)->*member); }};
 }
 
-// A static field of a class (one value shared by every instance).
+// A value shared by every instance that lives elsewhere (the game's session), reached through the
+// class's accessor each time, so it is always the value of the game being played.
 template <class M>
-Field field(std::string name, M* shared) {
-    return {std::move(name), [shared](const void*) { return FieldCodec<M>::write(*shared); },
-            [shared](void*, std::string_view text) { return FieldCodec<M>::read(text, *shared); }};
+Field field(std::string name, M& (*shared)()) {
+    return {std::move(name), [shared](const void*) { return FieldCodec<M>::write(shared()); },
+            [shared](void*, std::string_view text) { return FieldCodec<M>::read(text, shared()); }};
 }
 
 using FieldTable = std::vector<Field>;

@@ -19,12 +19,8 @@ constexpr std::size_t kExitDialog = 1;
 } // namespace
 
 void MainMenuTovel::start() {
-    instance = this;
+    publish();
     ad_facade::showBanner();
-}
-
-void MainMenuTovel::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 // Showing an open dialog again changes nothing, so a second back keeps one dialog.

@@ -7,16 +7,17 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Published.h"
 #include "engine/Ref.h"
 #include "services/AdSettings.h"
 
 // The title screen: the play bar that leads to the hub, the sound switch, the privacy panel, the
 // store links, and the exit dialog on the back key. Nothing here is stored.
-class MainMenuTovel final : public engine::Behaviour<MainMenuTovel> {
+class MainMenuTovel final : public engine::Behaviour<MainMenuTovel>, public engine::Published<MainMenuTovel> {
 public:
     static constexpr std::string_view kTypeName = "MainMenuTovel";
 
-    static inline MainMenuTovel* instance = nullptr;
+    using engine::Published<MainMenuTovel>::instance;
     std::vector<engine::Ref<engine::GameObject>> PopUps; // 0 privacy panel, 1 exit dialog
     std::vector<engine::Ref<engine::AudioSource>> SoundsArray;
     engine::Ref<engine::Image> Bar;
@@ -29,7 +30,6 @@ public:
 
     void start() override;
     void update() override;
-    void onDestroy() override;
 
     void Play();
     void SoundOnOff();

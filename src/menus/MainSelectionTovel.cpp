@@ -65,7 +65,7 @@ void MainSelectionTovel::start() {
     if (prefs.getInt("PopUpTrue") == 1) prefs.setInt("PopUpTrue", 0);
     if (!prefs.hasKey(experience::kLevelKey)) prefs.setInt(experience::kLevelKey, 1);
     experience::showLevel(prefs, fillbar.get(), LevelNoText.get());
-    EventNo = 0;
+    EventNo() = 0;
     if (auto* swap = SwapeSound.get()) swap->play();
     entrance();
 }
@@ -194,7 +194,7 @@ void MainSelectionTovel::popLinks(int index) {
 
 void MainSelectionTovel::SceneSelection(int mode) {
     clickSound();
-    EventNo = 0;
+    EventNo() = 0;
     if (mode == 2) chooseCompetition();
     else if (mode == 1) chooseFreeMode();
 }
@@ -256,7 +256,7 @@ void MainSelectionTovel::loadAfterPause() {
 void MainSelectionTovel::SetEventNo(int n) {
     auto& record = GameManager::instance();
     record.WhichGamePlay = 1;
-    EventNo = n;
+    EventNo() = n;
     record.ScenetoLoad = scene_names::FreePaintStudio;
     engine().scenes().loadAsync(scene_names::Loading2);
 }

@@ -13,7 +13,7 @@ namespace {
 // guard whose flags are all clear is used up. The diamond fountain may hide a second time.
 struct HideGuard {
     std::string_view generator;
-    std::array<bool*, 2> flags; // unused places stay null
+    std::array<bool& (*)(), 2> flags; // unused places stay null
 };
 
 const std::array<HideGuard, 3> kHideGuards = {{
@@ -31,7 +31,7 @@ void CoinsGenerator::update() {
 }
 
 engine::Routine CoinsGenerator::generate() {
-    IsDiamondsHavetoMove = false;
+    IsDiamondsHavetoMove() = false;
     for (int i = 0; i < totalNumOfCoins; ++i) {
         if (i > 0) co_await engine::Wait(waitInGenerate);
         auto* from = coin.get();
@@ -43,17 +43,17 @@ engine::Routine CoinsGenerator::generate() {
         tweens.moveLocal(thrown, {x, startingPosition.y - kThrowDrop, 0}, kThrowSeconds);
         tweens.scale(thrown, 1, kGrowSeconds).ease(engine::Ease::OutBack);
     }
-    IsDiamondsHavetoMove = true;
+    IsDiamondsHavetoMove() = true;
 }
 
 void CoinsGenerator::hideOnceTheTemplateIsGone() {
     for (const HideGuard& guard : kHideGuards) {
         if (gameObject().name() != guard.generator) continue;
         bool unused = true;
-        for (bool* flag : guard.flags) unused = unused && !(flag && *flag);
+        for (auto* flag : guard.flags) unused = unused && !(flag && flag());
         if (!unused) continue;
-        for (bool* flag : guard.flags)
-            if (flag) *flag = true;
+        for (auto* flag : guard.flags)
+            if (flag) flag() = true;
         gameObject().setActive(false);
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GameSession.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -16,11 +17,12 @@ public:
     static constexpr float kThrowSeconds = 0.3f;
     static constexpr float kGrowSeconds = 0.2f;
 
-    static inline bool isCoins = false;
-    static inline bool isCoins1 = false;
-    static inline bool isDiamonds = false;
-    static inline bool isDiamonds1 = false;
-    static inline bool IsDiamondsHavetoMove = false; // every coin of the last fountain is out
+    static bool& isCoins() { return GameSession::current().coins.isCoins; }
+    static bool& isCoins1() { return GameSession::current().coins.isCoins1; }
+    static bool& isDiamonds() { return GameSession::current().coins.isDiamonds; }
+    static bool& isDiamonds1() { return GameSession::current().coins.isDiamonds1; }
+    // Every coin of the last fountain is out.
+    static bool& IsDiamondsHavetoMove() { return GameSession::current().coins.IsDiamondsHavetoMove; }
 
     engine::Ref<engine::GameObject> coin; // the template; a copy's coin behaviours come with it
     engine::Ref<engine::GameObject> parent;

@@ -33,7 +33,7 @@ engine::Routine CoinsGeneratorCustom::scatter() {
         tweens.move(flying, {x, y, 0}, timefactor).ease(ease);
     }
     co_await engine::Wait(kSettleSeconds);
-    coinsMoving = true;
+    coinsMoving() = true;
 }
 
 engine::HandlerTable CoinsGeneratorCustom::handlerTable() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GameSession.h"
 #include "engine/Component.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
@@ -15,7 +16,7 @@ public:
     static constexpr float kSettleSeconds = 0.5f; // after the last coin, before the flag is set
 
     // The studio's: set half a second after the last coin is out, cleared as each coin is removed.
-    static inline bool coinsMoving = false;
+    static bool& coinsMoving() { return GameSession::current().coins.coinsMoving; }
 
     engine::Ref<engine::GameObject> coin; // hidden template
     engine::Ref<engine::GameObject> parent;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "core/GameSession.h"
 #include "engine/Component.h"
 #include "engine/Physics2D.h"
 #include "engine/Reflection.h"
@@ -12,7 +13,8 @@ public:
     static constexpr std::string_view kTypeName = "GetImage_Id";
     static constexpr std::string_view kZoneTag = "reward";
 
-    static inline int CurrentId = 0; // the multiplier of the zone touched last
+    // The multiplier of the zone touched last.
+    static int& CurrentId() { return GameSession::current().coins.CurrentId; }
 
     void onTriggerEnter(engine::BoxCollider2D& other) override;
 

@@ -83,7 +83,7 @@ engine::Routine GiftBoxScript1Tovel::opening() {
 // coins fly, and stops early once the fountain's coins are all in; then it shows the stored balance.
 engine::Routine GiftBoxScript1Tovel::countUp() {
     if (auto* player = CoinsPlayer.get()) player->ShowCoinsAnim();
-    for (int counted = 0; AddCoinsAsReward - counted >= kCountStep && !CoinsGenerator::isCoins;) {
+    for (int counted = 0; AddCoinsAsReward - counted >= kCountStep && !CoinsGenerator::isCoins();) {
         co_await engine::Wait(kCountTick);
         counted += kCountStep;
         write(CoinBarCoinText, twoDigits(balanceBefore_ + counted));

@@ -10,7 +10,7 @@ void MoveCoinsCustom::start() {
         startMove = true;
         engine().scheduler().after(*this, kFlightSeconds, [this] {
             gameObject().destroy();
-            CoinsGeneratorCustom::coinsMoving = false;
+            CoinsGeneratorCustom::coinsMoving() = false;
         });
     });
 }

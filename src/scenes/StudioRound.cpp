@@ -215,7 +215,7 @@ void buildStudioRound(GameObject& canvas, DressUpTovel& studio, StudioMode which
         buildCompetitionRound(canvas, studio);
     } else {
         // A finished free look opens the next event of the list it was picked from.
-        studio.part<Round>()->NextLevel = std::string(event_levels::nextFreeModeLevel(MainSelectionTovel::EventNo));
+        studio.part<Round>()->NextLevel = std::string(event_levels::nextFreeModeLevel(MainSelectionTovel::EventNo()));
         buildStudioRating(canvas, studio);
     }
 }

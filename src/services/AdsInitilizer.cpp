@@ -13,7 +13,7 @@ constexpr float kOfflineRetrySeconds = 30;
 
 void AdsInitilizer::CallAdsNow() {
     services::guarded([this] {
-        PersonlizedAds = false;
+        PersonlizedAds() = false;
         engine().routines().start(*this, startWhenOnline());
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GameSession.h"
 #include "engine/Component.h"
 #include "engine/Reflection.h"
 #include "engine/Routine.h"
@@ -10,10 +11,10 @@ public:
     static constexpr std::string_view kTypeName = "AdsInitilizer";
 
     // False: requests ask for non-personalised ads. It stays false for the run.
-    static inline bool PersonlizedAds = false;
+    static bool& PersonlizedAds() { return GameSession::current().ads.PersonlizedAds; }
     // Not consulted by the game.
-    static inline bool CanShowInterstitialAds = true;
-    static inline bool RemoteValueAds = true;
+    static bool& CanShowInterstitialAds() { return GameSession::current().ads.CanShowInterstitialAds; }
+    static bool& RemoteValueAds() { return GameSession::current().ads.RemoteValueAds; }
 
     // After a second, and once the device is online (looking again every 30 s), starts the networks.
     void CallAdsNow();

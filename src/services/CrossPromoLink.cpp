@@ -8,8 +8,8 @@ namespace services {
 
 void installCrossPromotion(engine::Engine& engine, CrossPromoSettings settings) {
     engine.persistentScene().createObject("CrossPromo").addComponent<CrossPromoLink>(std::move(settings));
-    SelfCrossPromotionHandler::_updatesChecked = false;
-    CrossPromotionImages::num = 0;
+    SelfCrossPromotionHandler::_updatesChecked() = false;
+    CrossPromotionImages::num() = 0;
 }
 
 } // namespace services

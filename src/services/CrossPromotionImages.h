@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "core/GameSession.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -13,7 +14,8 @@ public:
     static constexpr std::string_view kTypeName = "CrossPromotionImages";
 
     std::array<engine::GameObject*, 3> CPImages{};
-    static inline int num = 0; // counts across the scenes of one run
+    // Counts across the scenes of one game.
+    static int& num() { return GameSession::current().crossPromotion.num; }
 
     void start() override;
 

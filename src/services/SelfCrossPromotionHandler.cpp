@@ -32,7 +32,7 @@ void SelfCrossPromotionHandler::start() {
 }
 
 void SelfCrossPromotionHandler::checkForUpdates() {
-    _updatesChecked = true;
+    _updatesChecked() = true;
     engine().routines().start(*this, downloadDescriptor());
 }
 
@@ -117,7 +117,7 @@ engine::Routine SelfCrossPromotionHandler::updateUi(bool replace) {
     }
 
     showApp(engine().random().range(0, static_cast<int>(items.size()) - 1));
-    if (!replace && !_updatesChecked) checkForUpdates();
+    if (!replace && !_updatesChecked()) checkForUpdates();
 }
 
 void SelfCrossPromotionHandler::showApp(int index) {

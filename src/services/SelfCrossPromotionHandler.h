@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GameSession.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -31,7 +32,7 @@ public:
     int randomNumberofApps = -1;
     std::string id;
     // A download was started in this run (cleared when a run installs the catalogue).
-    static inline bool _updatesChecked = false;
+    static bool& _updatesChecked() { return GameSession::current().crossPromotion._updatesChecked; }
 
     void awake() override;
     void start() override;

@@ -51,7 +51,7 @@ void Drawable::CustomAwake() {
 }
 
 void Drawable::ChangePenPattern(int index) {
-    isColor = false;
+    isColor() = false;
     CustomAwake();
     endStroke();
     // An index without a pattern leaves the current one in effect.
@@ -83,22 +83,22 @@ PaintPixel Drawable::contactPixel(engine::Vec2 world) const {
 }
 
 void Drawable::paintAt(PaintPixel contact) {
-    const Rgba pen = toPixel(Pen_Colour);
+    const Rgba pen = toPixel(Pen_Colour());
     // The stroke's coverage is for one pen; another one starts afresh.
-    if (pen != strokePen_ || isColor != strokeInColour_) endStroke();
+    if (pen != strokePen_ || isColor() != strokeInColour_) endStroke();
     strokePen_ = pen;
-    strokeInColour_ = isColor;
+    strokeInColour_ = isColor();
     if (previous_drag_position == PaintPixel{}) std::fill(stroke_.begin(), stroke_.end(), 0);
     const PaintPixel from = previous_drag_position == PaintPixel{} ? contact : previous_drag_position;
     previous_drag_position = contact;
 
     const SoftBrush brush{*drawable_texture,
                           stroke_,
-                          Pen_Width + 0.5f, // as wide as a square of that half-width
-                          isColor ? &pen : nullptr,
+                          Pen_Width() + 0.5f, // as wide as a square of that half-width
+                          isColor() ? &pen : nullptr,
                           &referenceImageColorsArray,
                           mask.get(),
-                          Painting::isLips};
+                          Painting::isLips()};
     brush.paint(from, contact);
 }
 

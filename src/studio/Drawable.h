@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameSession.h"
 #include "engine/Component.h"
 #include "engine/Graphic.h"
 #include "engine/Math.h"
@@ -23,10 +24,11 @@ public:
     using Brush = void (Drawable::*)(engine::Vec2 world);
 
     // The pen is shared by every layer; the settings and the colour selection set it.
-    static inline engine::Color Pen_Colour{1, 0, 0, 1};
-    static inline int Pen_Width = 8; // brush radius less half a pixel, in texture pixels
+    static engine::Color& Pen_Colour() { return GameSession::current().studio.Pen_Colour; }
+    // The brush radius less half a pixel, in texture pixels.
+    static int& Pen_Width() { return GameSession::current().studio.Pen_Width; }
     // Colour mode paints the pen colour; pattern mode copies the current pattern's pixels.
-    static inline bool isColor = true;
+    static bool& isColor() { return GameSession::current().studio.isColor; }
 
     Brush current_brush = &Drawable::PenBrush;
     bool Reset_Canvas_On_Play = true; // a fresh face every time the studio opens

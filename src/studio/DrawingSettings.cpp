@@ -5,7 +5,7 @@
 #include "studio/Drawable.h"
 
 void DrawingSettings::SetMarkerColour(engine::Color colour) {
-    Drawable::Pen_Colour = colour;
+    Drawable::Pen_Colour() = colour;
     for (auto& layer : drawables)
         if (layer) layer->GetNumberOfPixelToChange();
 }
@@ -15,13 +15,13 @@ void DrawingSettings::SetPattern(int index) {
         if (layer) layer->ChangePenPattern(index);
 }
 
-void DrawingSettings::SetMarkerWidth(int width) { Drawable::Pen_Width = width; }
+void DrawingSettings::SetMarkerWidth(int width) { Drawable::Pen_Width() = width; }
 
 void DrawingSettings::SetMarkerWidth(float width) { SetMarkerWidth(static_cast<int>(std::lround(width))); }
 
 void DrawingSettings::SetTransparency(float amount) {
     Transparency = amount;
-    Drawable::Pen_Colour.a = amount;
+    Drawable::Pen_Colour().a = amount;
 }
 
 void DrawingSettings::SetMarkerRed() { SetMarkerColour({1, 0, 0, Transparency}); }

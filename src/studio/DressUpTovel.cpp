@@ -71,14 +71,14 @@ DressUpTovel::DressUpTovel() {
 DressUpTovel::~DressUpTovel() = default;
 
 void DressUpTovel::onEnable() {
-    ForLoop = 0;
+    ForLoop() = 0;
     auto& record = GameManager::instance();
     record.isLockedClicked = false;
     wardrobe::forgetNumbers(record);
 }
 
 void DressUpTovel::start() {
-    ForLoop = 0;
+    ForLoop() = 0;
     engine::Published<DressUpTovel>::publish();
     StudioAdPacing::publish();
     if (auto* coins = ItemsUnlockPanleOnCoins.get())
@@ -146,8 +146,8 @@ void DressUpTovel::SetCharcterPostion(int num) {
     switchOffModelAnimation();
     switch (studio::framingFor(num)) {
     case Framing::Wide:
-        if (ForLoop == 1 || ForLoop == 2) {
-            ForLoop = 2;
+        if (ForLoop() == 1 || ForLoop() == 2) {
+            ForLoop() = 2;
             showLoop();
         }
         frameBackdrop(studio::kWideBackdrop).onComplete([this] { setBackdropPicture(false); });
@@ -202,7 +202,7 @@ void DressUpTovel::SwitchMaingrid() {
     ++SwitchCount;
     switchOffModelAnimation();
     if (SwitchCount == 1) {
-        ForLoop = 3;
+        ForLoop() = 3;
         hideLoop();
         stopLoop();
         SoundsPlay();
@@ -220,8 +220,8 @@ void DressUpTovel::SwitchMaingrid() {
         showHalf(false);
         showSwitchPicture(1);
         zoomInTurn(studio::kMakeUpBackdrop, kSwitchBackdropSeconds, studio::kFullFigure, kFramingSeconds).call([this] {
-            if (ForLoop == 3) {
-                ForLoop = 1;
+            if (ForLoop() == 3) {
+                ForLoop() = 1;
                 showLoop();
             }
         });

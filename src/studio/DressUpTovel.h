@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameSession.h"
 #include "core/StudioAdPacing.h"
 #include "core/StudioMode.h"
 #include "engine/Animator.h"
@@ -53,7 +54,7 @@ public:
     using engine::Published<DressUpTovel>::instance;
     // Sparkle around the model: 0 no dress yet, 1 dressed and sparkling, 2 sparkling in the full
     // figure, 3 stopped while the make-up half is shown.
-    static inline int ForLoop = 0;
+    static int& ForLoop() { return GameSession::current().studio.ForLoop; }
     bool DressGridCheck = true;
 
     engine::Ref<engine::Text> loadingAdText;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
+#include "core/GameSession.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -55,7 +55,6 @@ public:
         engine.prefs().setInt("PicNo", 2);
         store(engine.prefs());
     }
-    ~Launch() { GameManager::instance() = launchRecord_; }
 
     // Each scene opens and plays a little; a studio also opens its reward chest, which reads the
     // level, the avatars and the balance.
@@ -76,7 +75,7 @@ public:
 private:
     void seconds(double s) { testing_support::runSeconds(engine, s, 1.f / 30.f); }
 
-    GameManager launchRecord_ = GameManager::instance();
+    GameSession session; // a launch is a new game
     platform::HeadlessAudio audio{[this] { return engine.time().unscaledTime; }};
     engine::Engine engine{engine::Services{.audio = &audio}};
 };

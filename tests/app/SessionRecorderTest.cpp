@@ -15,7 +15,6 @@
 #include "app/TempFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "support/HeadlessRig.h"
 
 namespace {
 
@@ -76,7 +75,6 @@ private:
 TEST(SessionRecorder, AWindowSessionReplaysHeadlessToTheSameFinalScreenshot) {
     TempFolder window, replay;
     std::ostringstream script;
-    testing_support::resetProcessState();
     {
         GameOptions options;
         options.dataDir = window.path();
@@ -101,7 +99,6 @@ TEST(SessionRecorder, AWindowSessionReplaysHeadlessToTheSameFinalScreenshot) {
         player.idle(1.25);
         recorder.finish();
     }
-    testing_support::resetProcessState();
     const std::string recorded = script.str();
     EXPECT_NE(recorded.find("tap longDressBtns["), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("drag-at "), std::string::npos) << recorded;
@@ -115,7 +112,6 @@ TEST(SessionRecorder, AWindowSessionReplaysHeadlessToTheSameFinalScreenshot) {
         std::ostringstream out;
         ASSERT_EQ(ScriptDriver(game).run(in, out), 0) << out.str() << "\n" << recorded;
     }
-    testing_support::resetProcessState();
     const std::string shown = fileBytes(window.path() / SessionRecorder::kFinalScreenshot);
     ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(shown == fileBytes(replay.path() / SessionRecorder::kFinalScreenshot))

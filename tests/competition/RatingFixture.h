@@ -14,7 +14,7 @@ namespace competition_test {
 class RatingTest : public studio_test::StudioTest {
 protected:
     DressUpTovel& openEvent(int eventNo, StudioMode which = StudioMode::FreeDress) {
-        MainSelectionTovel::EventNo = eventNo;
+        MainSelectionTovel::EventNo() = eventNo;
         return open(which);
     }
     // The preview, the final-look card's Done and the presentation, up to the outcome.

@@ -41,7 +41,7 @@ class RoundPreviews : public RoundPreview, public ::testing::WithParamInterface<
 
 TEST_P(RoundPreviews, ZoomsOutCelebratesAndShowsTheFinalGrid) {
     const PreviewCase& c = GetParam();
-    MainSelectionTovel::EventNo = c.eventNo;
+    MainSelectionTovel::EventNo() = c.eventNo;
     DressUpTovel& s = openForPreview(c.scene);
     if (c.dressed) dress();
     settle();

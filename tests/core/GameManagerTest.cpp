@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "core/GameSession.h"
 #include "menus/MainSelectionTovel.h"
 
 namespace {
 
-// No test changes the record for good, so it reads as at launch.
 TEST(GameManager, OneRecordWithTheLaunchDefaults) {
+    GameSession session;
     GameManager& record = GameManager::instance();
-    EXPECT_EQ(&record, &GameManager::instance());
+    EXPECT_EQ(&record, &session.record);
     EXPECT_EQ(record.ScenetoLoad, "MainMenuTovel");
     EXPECT_TRUE(record.FreeMode);
     EXPECT_TRUE(record.SoundOn);
@@ -22,10 +23,11 @@ TEST(GameManager, OneRecordWithTheLaunchDefaults) {
     EXPECT_EQ(record.Scoring, 0);
     EXPECT_EQ(record.lahngaNo, 0);
     EXPECT_EQ(record.is_old_position, (engine::Vec3{0, 0, 0}));
-    EXPECT_EQ(MainSelectionTovel::EventNo, 0);
+    EXPECT_EQ(MainSelectionTovel::EventNo(), 0);
 }
 
 TEST(GameManager, EveryFieldIsReachableByNameForScripts) {
+    GameSession session;
     auto table = GameManager::fieldTable();
     GameManager& record = GameManager::instance();
     for (const char* name : {"ScenetoLoad", "FreeMode", "WhichGamePlay", "SoundOn", "PopOnHandler", "RightCounter",

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DailyRewardHandler.h"
+#include "core/GameSession.h"
 #include "core/SceneNames.h"
 #include "core/TimerHandler.h"
 #include "menus/MenuFixture.h"
@@ -24,10 +25,6 @@ protected:
         registerScenes(engine->scenes());
         engine->prefs().setInt("welcomeGiftGiven", 1); // the first visit's welcome box shares the panel
     }
-    ~DailyReward() override {
-        engine.reset();
-        GameManager::instance() = launchRecord_;
-    }
     bool launchShowsGift(bool returning = true) {
         engine->prefs().setInt("isFirstTimeInGame", returning ? 1 : 0);
         EXPECT_TRUE(engine->scenes().load(scene_names::Hub));
@@ -37,7 +34,7 @@ protected:
     void later(double hours) { clock.set(clock.localTicks() + static_cast<std::int64_t>(hours * kHour)); }
     bool dayShown(int day) { return engine->prefs().getInt("dailyRewardDaySave" + std::to_string(day)) == 1; }
 
-    GameManager launchRecord_ = GameManager::instance();
+    GameSession session; // each test is a new game
     engine::ManualClock clock = [] {
         engine::ManualClock c;
         c.set(738'000LL * 24 * kHour); // a day in the 21st century

@@ -49,19 +49,19 @@ protected:
 };
 
 TEST_F(CoinFountain, ThrowsOneCoinEveryWaitAndSaysSoOnceTheLastIsOut) {
-    CoinsGenerator::IsDiamondsHavetoMove = true; // as an earlier fountain left it
+    CoinsGenerator::IsDiamondsHavetoMove() = true; // as an earlier fountain left it
     fountain(5, 0.125f);
     frames(1);
     EXPECT_EQ(copies().size(), 1u);
-    EXPECT_FALSE(CoinsGenerator::IsDiamondsHavetoMove);
+    EXPECT_FALSE(CoinsGenerator::IsDiamondsHavetoMove());
     advance(0.3); // coins at 0, 0.125 and 0.25 s
     EXPECT_EQ(copies().size(), 3u);
     advance(0.15);
     EXPECT_EQ(copies().size(), 4u);
-    EXPECT_FALSE(CoinsGenerator::IsDiamondsHavetoMove);
+    EXPECT_FALSE(CoinsGenerator::IsDiamondsHavetoMove());
     advance(0.15);
     EXPECT_EQ(copies().size(), 5u);
-    EXPECT_TRUE(CoinsGenerator::IsDiamondsHavetoMove);
+    EXPECT_TRUE(CoinsGenerator::IsDiamondsHavetoMove());
     advance(0.15);
     EXPECT_EQ(copies().size(), 5u);
 }
@@ -106,17 +106,17 @@ TEST_F(CoinFountain, WhenTheFlightIsOverNoCoinIsLeftAndTheFountainHidesItself) {
     auto& generator = fountain(4, 0.125f);
     advance(1.8);
     EXPECT_TRUE(generator.gameObject().activeSelf());
-    EXPECT_FALSE(CoinsGenerator::isCoins);
+    EXPECT_FALSE(CoinsGenerator::isCoins());
     advance(0.6);
     EXPECT_EQ(count("Coin"), 0);
     EXPECT_FALSE(generator.gameObject().activeSelf());
-    EXPECT_TRUE(CoinsGenerator::isCoins);
+    EXPECT_TRUE(CoinsGenerator::isCoins());
 }
 
 struct HidingCase {
     const char* name;
     int hides;
-    std::vector<bool*> flagsUsed;
+    std::vector<bool& (*)()> flagsUsed;
 };
 
 struct CoinFountainHiding : CoinFountain, ::testing::WithParamInterface<HidingCase> {};
@@ -134,7 +134,7 @@ TEST_P(CoinFountainHiding, OnlyTheNamedFountainsHideAndEachOnlySoManyTimes) {
         generator.gameObject().setActive(true);
     }
     EXPECT_EQ(hides, c.hides);
-    for (bool* flag : c.flagsUsed) EXPECT_TRUE(*flag);
+    for (auto* flag : c.flagsUsed) EXPECT_TRUE(flag());
 }
 
 INSTANTIATE_TEST_SUITE_P(

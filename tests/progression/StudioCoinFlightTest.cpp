@@ -118,11 +118,11 @@ TEST_F(StudioCoinFlight, TheScatteredCoinsAreDrawnAsGoldCoins) {
 TEST_F(StudioCoinFlight, TheCoinsMovingFlagRisesHalfASecondAfterTheLastCoinAndDropsAsTheFirstIsRemoved) {
     showCoinAnim();
     advance(0.75);
-    EXPECT_FALSE(CoinsGeneratorCustom::coinsMoving);
+    EXPECT_FALSE(CoinsGeneratorCustom::coinsMoving());
     advance(0.15);
-    EXPECT_TRUE(CoinsGeneratorCustom::coinsMoving);
+    EXPECT_TRUE(CoinsGeneratorCustom::coinsMoving());
     advance(0.25);
-    EXPECT_FALSE(CoinsGeneratorCustom::coinsMoving);
+    EXPECT_FALSE(CoinsGeneratorCustom::coinsMoving());
     advance(0.5);
     EXPECT_TRUE(flying().empty());
     EXPECT_EQ(count("Coin"), 1) << "only the template is left";

@@ -1,3 +1,4 @@
+#include "core/GameSession.h"
 #include "services/AdRig.h"
 #include "services/AdServices.h"
 #include "services/AdsInitilizer.h"
@@ -9,6 +10,7 @@ using ad_testing::AdKind;
 
 // A facade whose networks wait for the consent, on a screen with the consent panel.
 struct Consent : ::testing::Test {
+    GameSession session;
     engine::Engine engine;
     PrivacyPanel_CB* privacy = nullptr;
     int accepted = 0;
@@ -54,6 +56,7 @@ class NetworkStart : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(NetworkStart, StartsAfterASecondOnlineAndSkipsTheMediatedOnALowEndPhone) {
     auto& c = GetParam();
+    GameSession session;
     engine::Engine engine;
     services::AdSettings settings;
     settings.SetLowEndDevices = c.lowEnd;
@@ -69,7 +72,7 @@ TEST_P(NetworkStart, StartsAfterASecondOnlineAndSkipsTheMediatedOnALowEndPhone) 
     testing_support::runSeconds(engine, 11.5); // looked again 30 s after the first look at 1 s
     EXPECT_TRUE(facade.staticNetwork->isLoaded(AdKind::Interstitial));
     EXPECT_EQ(facade.mediatedNetwork->isLoaded(AdKind::Interstitial), c.mediatedStarts);
-    EXPECT_FALSE(AdsInitilizer::PersonlizedAds);
+    EXPECT_FALSE(AdsInitilizer::PersonlizedAds());
 }
 
 INSTANTIATE_TEST_SUITE_P(Memory, NetworkStart,

@@ -97,7 +97,7 @@ TEST_F(Catalogue, WithAnEmptyAddressTheDownloadFailsAndOnlyTheCacheShows) {
     {
         SCOPED_TRACE("no cache");
         openPanel();
-        ASSERT_TRUE(runUntil([&] { return services::SelfCrossPromotionHandler::_updatesChecked && logged("SelfCrossPromo: URL"); }));
+        ASSERT_TRUE(runUntil([&] { return services::SelfCrossPromotionHandler::_updatesChecked() && logged("SelfCrossPromo: URL"); }));
         EXPECT_FALSE(promoShown());
         EXPECT_FALSE(cachedDescriptor());
     }
@@ -105,7 +105,7 @@ TEST_F(Catalogue, WithAnEmptyAddressTheDownloadFailsAndOnlyTheCacheShows) {
         SCOPED_TRACE("a cache");
         cache(descriptor(1, {app("com.pexwold.a", "a", kRed)}), {icon(kRed)});
         auto& panel = openPanel();
-        ASSERT_TRUE(runUntil([&] { return promoShown() && services::SelfCrossPromotionHandler::_updatesChecked; }));
+        ASSERT_TRUE(runUntil([&] { return promoShown() && services::SelfCrossPromotionHandler::_updatesChecked(); }));
         settle();
         EXPECT_EQ(panel.id, "com.pexwold.a");
         EXPECT_EQ(panel._currentDesc->Version, 1);

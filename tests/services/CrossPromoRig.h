@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/CrossPromoSettingsFile.h"
+#include "core/GameSession.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
@@ -140,6 +141,7 @@ protected:
     fs::path folder;
     services::CrossPromoSettings settings;
     bool showAds = true;
+    GameSession session;
     engine::Engine engine;
     int framesRun = 0;
     std::size_t logStart = engine::log().lines().size();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GameSession.h"
 #include "engine/Engine.h"
 #include "services/CrossPromoLink.h"
 #include "services/CrossPromotionImages.h"
@@ -12,6 +13,7 @@ using testing_support::openScene;
 using testing_support::runSeconds;
 
 TEST(CrossPromotionImages, EachSceneShowsTheNextOfTheThreeStartingWithTheSecond) {
+    GameSession session; // the count runs across the scenes of one game
     engine::Engine engine;
     services::installCrossPromotion(engine, {});
     std::vector<int> shown;

@@ -51,9 +51,9 @@ protected:
             this->tip = &tip;
         });
         testing_support::runFrames(engine, 1);
-        Drawable::Pen_Colour = {1, 0, 0, 1};
-        Drawable::isColor = true;
-        Painting::isLips = false;
+        Drawable::Pen_Colour() = {1, 0, 0, 1};
+        Drawable::isColor() = true;
+        Painting::isLips() = false;
     }
 
     // Every pixel painted red is exactly where `expected` says.
@@ -122,7 +122,7 @@ class PaintBrushPaths : public PaintBrush, public ::testing::WithParamInterface<
 TEST_P(PaintBrushPaths, AStrokeIsSolidAlongItsPathAndFadesOnlyAtItsRim) {
     const PathCase& c = GetParam();
     build();
-    Drawable::Pen_Width = c.width;
+    Drawable::Pen_Width() = c.width;
     drawable->paintAt(c.from);
     drawable->paintAt(c.to);
 
@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaintBrushPaths, ::testing::ValuesIn(kPaths), te
 // segments meet, where the finger goes back over the stroke and where the tool stands still.
 TEST_F(PaintBrush, ASheerStrokeNeverDarkensOverItself) {
     build();
-    Drawable::Pen_Width = 4;
-    Drawable::Pen_Colour = {1, 0, 0, 0.5f};
+    Drawable::Pen_Width() = 4;
+    Drawable::Pen_Colour() = {1, 0, 0, 0.5f};
     drawable->paintAt({5, 15});
     drawable->paintAt({20, 15});
     const auto once = texture->pixels();
@@ -172,7 +172,7 @@ TEST_F(PaintBrush, ASheerStrokeNeverDarkensOverItself) {
 // The rim blends into what is already painted instead of cutting a hard edge into it.
 TEST_F(PaintBrush, TheRimBlendsIntoEarlierPaint) {
     build(std::make_shared<Texture>(kWidth, kHeight, kSkin));
-    Drawable::Pen_Width = 5;
+    Drawable::Pen_Width() = 5;
     drawable->paintAt({20, 15});
     const Reach reach = reachOf(5);
     for (int x = 20; x < kWidth; ++x) {
@@ -205,8 +205,8 @@ TEST_P(PaintBrushLips, TheLipstickPaintsOnlyWhereTheLipsShow) {
     for (int y = 12; y < 18; ++y)
         for (int x = 8; x < 32; ++x) lips[y * kWidth + x] = kSkin;
     build(std::make_shared<Texture>(kWidth, kHeight, lips));
-    Painting::isLips = c.isLips;
-    Drawable::Pen_Width = 10;
+    Painting::isLips() = c.isLips;
+    Drawable::Pen_Width() = 10;
     drawable->paintAt({15, 15});
     drawable->paintAt({25, 15});
 
@@ -227,7 +227,7 @@ TEST_F(PaintBrush, PaintLandsOnlyWhereTheMaskAllows) {
         for (int x = 10; x < 30; ++x) feature[y * kWidth + x] = Rgba{0, 0, 0, static_cast<std::uint8_t>(x < 20 ? 255 : 128)};
     build();
     drawable->mask = std::make_shared<Texture>(kWidth, kHeight, feature);
-    Drawable::Pen_Width = 12;
+    Drawable::Pen_Width() = 12;
     drawable->paintAt({5, 15});
     drawable->paintAt({35, 15});
 
@@ -250,9 +250,9 @@ TEST_F(PaintBrush, PatternModeCopiesThePatternAndWithoutOnePaintsNothing) {
 
     build();
     drawable->referenceImage = {plain, pattern};
-    Drawable::Pen_Width = 2;
+    Drawable::Pen_Width() = 2;
     drawable->ChangePenPattern(1);
-    EXPECT_FALSE(Drawable::isColor);
+    EXPECT_FALSE(Drawable::isColor());
     // Choosing a colour re-initialises the layer; the pattern chosen stays in force.
     drawable->CustomAwake();
     drawable->paintAt({10, 10});
@@ -260,15 +260,15 @@ TEST_F(PaintBrush, PatternModeCopiesThePatternAndWithoutOnePaintsNothing) {
         for (int x = 9; x <= 11; ++x) EXPECT_EQ(texture->pixel(x, y), stripes[y * kWidth + x]) << x << ", " << y;
 
     build();
-    Drawable::isColor = false; // pattern mode from another layer's choice, nothing loaded here
-    Drawable::Pen_Width = 2;
+    Drawable::isColor() = false; // pattern mode from another layer's choice, nothing loaded here
+    Drawable::Pen_Width() = 2;
     drawable->paintAt({10, 10});
     EXPECT_EQ(texture->pixels(), std::vector<Rgba>(kWidth * kHeight, kClear));
 }
 
 TEST_F(PaintBrush, OnlyTheRectangleABrushStepCoversIsMarkedForUpload) {
     build();
-    Drawable::Pen_Width = 2;
+    Drawable::Pen_Width() = 2;
     drawable->paintAt({10, 10});
     const auto version = texture->version();
 
@@ -286,7 +286,7 @@ TEST_F(PaintBrush, TheLayerStartsFromItsDefaultPictureAndResetsToIt) {
     build(face);
     EXPECT_EQ(texture->pixels(), face->pixels());
 
-    Drawable::Pen_Width = 1;
+    Drawable::Pen_Width() = 1;
     drawable->paintAt({5, 5});
     drawable->ResetCanvas();
     EXPECT_EQ(texture->pixels(), face->pixels());
@@ -320,7 +320,7 @@ TEST_P(PaintBrushPlacements, PaintLandsUnderTheToolTip) {
     layer->size = {kWidth / 2.f, kHeight / 2.f};
     layer->getComponent<engine::BoxCollider2D>()->size = layer->size;
     tip->getComponent<engine::BoxCollider2D>()->size = {0.1f, 0.1f};
-    Drawable::Pen_Width = 0;
+    Drawable::Pen_Width() = 0;
 
     // The world point of pixel (x, y): the contact rounds to the nearest pixel corner.
     auto pixelPoint = [&](int x, int y) {
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaintBrushPlacements, ::testing::ValuesIn(kPlace
 // the tool leaves the layer the stroke is over, and the next one starts where it lands.
 TEST_F(PaintBrush, AStrokeJoinsItsSamplesAndEndsWhenTheToolLeaves) {
     build();
-    Drawable::Pen_Width = 0;
+    Drawable::Pen_Width() = 0;
     touch({-15, -10}); // pixel (5, 5)
     touch({15, -10});  // pixel (35, 5), a whole layer away by the next physics step
     for (int x = 5; x <= 35; ++x) EXPECT_EQ(texture->pixel(x, 5), kRed) << x;
@@ -353,7 +353,7 @@ TEST_F(PaintBrush, AStrokeJoinsItsSamplesAndEndsWhenTheToolLeaves) {
 
 TEST_F(PaintBrush, OnlyMakeUpToolsPaint) {
     build();
-    Drawable::Pen_Width = 3;
+    Drawable::Pen_Width() = 3;
     tip->tag = "Untagged";
     touch({0, 0});
     EXPECT_TRUE(paintedExactly([](int, int) { return false; }));

@@ -32,8 +32,8 @@ protected:
             }
         });
         frames(1);
-        Drawable::Pen_Colour = {1, 0, 0, 1};
-        Drawable::isColor = true;
+        Drawable::Pen_Colour() = {1, 0, 0, 1};
+        Drawable::isColor() = true;
     }
 
     DrawingSettings* settings = nullptr;
@@ -86,7 +86,7 @@ TEST_P(PaintSettingsPens, ThePenTakesTheColourAndSeeThroughnessItIsGiven) {
     const PenCase& c = GetParam();
     settings->Transparency = 1;
     c.act(*settings);
-    EXPECT_EQ(Drawable::Pen_Colour, c.pen);
+    EXPECT_EQ(Drawable::Pen_Colour(), c.pen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaintSettingsPens, ::testing::ValuesIn(kPenCases), testing_support::NamedCases{});
@@ -104,7 +104,7 @@ class PaintSettingsWidths : public PaintSettings, public ::testing::WithParamInt
 TEST_P(PaintSettingsWidths, AWidthGivenAsARealNumberRoundsToTheNearestPixel) {
     const WidthCase& c = GetParam();
     settings->SetMarkerWidth(c.given);
-    EXPECT_EQ(Drawable::Pen_Width, c.width);
+    EXPECT_EQ(Drawable::Pen_Width(), c.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaintSettingsWidths, ::testing::ValuesIn(kWidthCases), testing_support::NamedCases{});
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaintSettingsWidths, ::testing::ValuesIn(kWidthC
 TEST_F(PaintSettings, APatternChoiceSwitchesEveryListedLayerToThatPattern) {
     settings->SetPattern(1);
 
-    EXPECT_FALSE(Drawable::isColor);
-    Drawable::Pen_Width = 1;
+    EXPECT_FALSE(Drawable::isColor());
+    Drawable::Pen_Width() = 1;
     for (Drawable* layer : layers) {
         layer->paintAt({2, 2});
         EXPECT_EQ(layer->drawable_texture->pixel(2, 2), (engine::Rgba{1, 2, 3, 255}));

@@ -53,9 +53,9 @@ TEST_P(PaintToolKinds, ChoosingAColourBringsUpItsToolOverItsOwnLayer) {
     for (const Kind& other : kKinds)
         EXPECT_EQ(object(other.layer).getComponent<engine::BoxCollider2D>()->enabled(), other.kind == kind.kind)
             << other.layer << " listens";
-    EXPECT_EQ(Painting::isLips, want.isLips);
-    EXPECT_EQ(Drawable::Pen_Width, want.penWidth);
-    EXPECT_EQ(Drawable::Pen_Colour, paint_shades::shades(kind.kind)[2]);
+    EXPECT_EQ(Painting::isLips(), want.isLips);
+    EXPECT_EQ(Drawable::Pen_Width(), want.penWidth);
+    EXPECT_EQ(Drawable::Pen_Colour(), paint_shades::shades(kind.kind)[2]);
     EXPECT_EQ(record().*want.number, 2);
     EXPECT_FALSE(studio().wardrobe().*studio::paintTool(kind.kind).check) << "worn before the tool touched the face";
     EXPECT_TRUE(lit(indexed(kind.glows, 2)));

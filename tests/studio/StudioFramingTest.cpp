@@ -124,9 +124,9 @@ class StudioFullFigureSparkles : public StudioFraming, public ::testing::WithPar
 TEST_P(StudioFullFigureSparkles, TheFullFigureBringsBackTheSparkleOnlyOnceADressIsOn) {
     const FullFigureSparkle& c = GetParam();
     DressUpTovel& s = open();
-    DressUpTovel::ForLoop = c.forLoop;
+    DressUpTovel::ForLoop() = c.forLoop;
     s.MainSelectionButton(8);
-    EXPECT_EQ(DressUpTovel::ForLoop, c.after) << "from " << c.forLoop;
+    EXPECT_EQ(DressUpTovel::ForLoop(), c.after) << "from " << c.forLoop;
     EXPECT_EQ(shown("loop"), c.sparkling) << "from " << c.forLoop;
 }
 
@@ -145,7 +145,7 @@ class StudioCloseUpSparkles : public StudioFraming, public ::testing::WithParamI
 TEST_P(StudioCloseUpSparkles, CloseUpsOfAccessoriesHideTheSparkleButFaceCloseUpsKeepIt) {
     const CloseUpSparkle& c = GetParam();
     DressUpTovel& s = open();
-    DressUpTovel::ForLoop = 1;
+    DressUpTovel::ForLoop() = 1;
     s.MainSelectionButton(0);
     s.MainSelectionButton(c.category);
     EXPECT_EQ(shown("loop"), c.sparkling) << "category " << c.category;

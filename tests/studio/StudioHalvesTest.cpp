@@ -9,7 +9,7 @@ using StudioHalves = StudioTest;
 
 TEST_F(StudioHalves, TheSwitchOpensTheMakeUpHalfOnTheFace) {
     DressUpTovel& s = open();
-    DressUpTovel::ForLoop = 1;
+    DressUpTovel::ForLoop() = 1;
     record().isAfterHairs = true;
     object("switchObj").size = {40, 40};
 
@@ -26,7 +26,7 @@ TEST_F(StudioHalves, TheSwitchOpensTheMakeUpHalfOnTheFace) {
     EXPECT_TRUE(isAt(object("Bg3"), kMakeUpBackdrop));
     EXPECT_TRUE(isAt(object("character"), kFace));
     EXPECT_FALSE(image("Bg3").enabled());
-    EXPECT_EQ(DressUpTovel::ForLoop, 3);
+    EXPECT_EQ(DressUpTovel::ForLoop(), 3);
     EXPECT_FALSE(shown("loop"));
     EXPECT_EQ(image("switchObj").sprite, s.switching[0]);
     EXPECT_EQ(object("switchObj").size.x, static_cast<float>(s.switching[0]->width()));
@@ -53,15 +53,15 @@ TEST_F(StudioHalves, SwitchingTwiceFromTheDressHalfReturnsToTheFullFigure) {
 
 TEST_F(StudioHalves, TheSparkleComesBackWhenTheModelIsBackInFullFigure) {
     DressUpTovel& s = open();
-    DressUpTovel::ForLoop = 1; // a dress is on
+    DressUpTovel::ForLoop() = 1; // a dress is on
     s.SwitchMaingrid();
     settle();
     s.SwitchMaingrid();
     advance(0.3);
-    EXPECT_EQ(DressUpTovel::ForLoop, 3) << "still zooming out";
+    EXPECT_EQ(DressUpTovel::ForLoop(), 3) << "still zooming out";
     EXPECT_FALSE(shown("loop"));
     settle();
-    EXPECT_EQ(DressUpTovel::ForLoop, 1);
+    EXPECT_EQ(DressUpTovel::ForLoop(), 1);
     EXPECT_TRUE(shown("loop"));
 }
 

@@ -21,14 +21,14 @@ TEST_F(StudioStart, EnablingEmptiesEveryOutfitSlotButTheEarrings) {
     for (int* number : numbers) *number = 4;
     r.EaringNo = 3;
     r.isLockedClicked = true;
-    DressUpTovel::ForLoop = 2;
+    DressUpTovel::ForLoop() = 2;
 
     enable(StudioMode::FreeDress);
 
     for (int* number : numbers) EXPECT_EQ(*number, -1);
     EXPECT_EQ(r.EaringNo, 3);
     EXPECT_FALSE(r.isLockedClicked);
-    EXPECT_EQ(DressUpTovel::ForLoop, 0);
+    EXPECT_EQ(DressUpTovel::ForLoop(), 0);
 }
 
 TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
@@ -37,8 +37,8 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
     DressUpTovel& s = studio();
     s.adRhythm->StaticAdCounter = 2;
     s.adRhythm->StaticAdConterSubGrids = 1;
-    DressUpTovel::ForLoop = 3;
-    Wardrobe::side2 = 2;
+    DressUpTovel::ForLoop() = 3;
+    Wardrobe::side2() = 2;
     s.DressGridCheck = false;
     s.painting().pointer = true;
     bool* worn[] = {&s.wardrobe().LahngaCheck, &s.wardrobe().SuitCheck, &s.wardrobe().ShoesCheck, &s.wardrobe().BangelsCheck, &s.wardrobe().BagCheck, &s.wardrobe().BgCheck,
@@ -62,8 +62,8 @@ TEST_F(StudioStart, StartingResetsTheRoundWhateverTheSceneLeftBehind) {
     EXPECT_EQ(DressUpTovel::instance, &s);
     EXPECT_EQ(s.adRhythm->StaticAdCounter, 0);
     EXPECT_EQ(s.adRhythm->StaticAdConterSubGrids, 0);
-    EXPECT_EQ(DressUpTovel::ForLoop, 0);
-    EXPECT_EQ(Wardrobe::side2, 0);
+    EXPECT_EQ(DressUpTovel::ForLoop(), 0);
+    EXPECT_EQ(Wardrobe::side2(), 0);
     EXPECT_TRUE(s.DressGridCheck);
     EXPECT_FALSE(s.painting().pointer);
     for (bool* flag : worn) EXPECT_FALSE(*flag);

@@ -128,7 +128,7 @@ TEST_P(WardrobeSecondSideItems, SideItemTwoPlaysTheGuitarOnlyForNumberTwoAndLigh
     EXPECT_EQ(object("bag").localPosition, c.sparkle);
     EXPECT_EQ(picture("SideItemdef2"), s.wardrobe().SideItems2Assign[c.n - 1]);
     EXPECT_EQ(record().sideitem2No, c.n);
-    EXPECT_EQ(Wardrobe::side2, 2);
+    EXPECT_EQ(Wardrobe::side2(), 2);
     EXPECT_TRUE(lit(nth("SideItems2Glows", c.n)));
     EXPECT_FALSE(lit(nth("SideItemsGlows", c.n))) << "side item 1 of the same number stays unlit";
 }

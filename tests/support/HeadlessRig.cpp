@@ -1,69 +1,13 @@
 #include "support/HeadlessRig.h"
 
-#include <functional>
-#include <vector>
-
-#include "core/GameManager.h"
-#include "core/SelectionHub.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
-#include "engine/Published.h"
 #include "photo/GeneralScript.h"
-#include "progression/CoinsGenerator.h"
-#include "progression/CoinsGeneratorCustom.h"
-#include "progression/GetImage_Id.h"
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
 #include "services/AdsInitilizer.h"
-#include "studio/Drawable.h"
-#include "studio/DressUpTovel.h"
-#include "studio/painting/Painting.h"
-#include "studio/wardrobe/Wardrobe.h"
 
 namespace testing_support {
-
-namespace {
-
-// Remembers the value as it is now, before any test has run, to put it back later.
-template <class T>
-std::function<void()> keepLaunchValue(T& value) {
-    return [&value, launch = value] { value = launch; };
-}
-
-const std::vector<std::function<void()>>& launchValues() {
-    static const std::vector<std::function<void()>> all = {
-        keepLaunchValue(GameManager::instance()),
-        keepLaunchValue(SelectionHub::EventNo),
-        keepLaunchValue(CoinsGenerator::isCoins),
-        keepLaunchValue(CoinsGenerator::isCoins1),
-        keepLaunchValue(CoinsGenerator::isDiamonds),
-        keepLaunchValue(CoinsGenerator::isDiamonds1),
-        keepLaunchValue(CoinsGenerator::IsDiamondsHavetoMove),
-        keepLaunchValue(CoinsGeneratorCustom::coinsMoving),
-        keepLaunchValue(GetImage_Id::CurrentId),
-        keepLaunchValue(Drawable::Pen_Colour),
-        keepLaunchValue(Drawable::Pen_Width),
-        keepLaunchValue(Drawable::isColor),
-        keepLaunchValue(DressUpTovel::ForLoop),
-        keepLaunchValue(Wardrobe::side2),
-        keepLaunchValue(Painting::isLips),
-    };
-    return all;
-}
-
-// Taken while the program starts, before the first test changes anything.
-const bool launchValuesTaken = (launchValues(), true);
-
-} // namespace
-
-void resetProcessState() {
-    engine::clearPublished();
-    for (auto& restore : launchValues()) restore();
-}
-
-HeadlessRig::HeadlessRig() : logStart_(engine::log().lines().size()) { resetProcessState(); }
-
-HeadlessRig::~HeadlessRig() { resetProcessState(); }
 
 void HeadlessRig::registerGameScenes() { registerScenes(engine.scenes()); }
 

@@ -5,25 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameSession.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Math.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "support/TestScene.h"
 
 namespace testing_support {
 
-// Puts every process-wide value of the game back as it was at launch: the published instances,
-// the cross-scene record, what the hub left, the coin effects' shared flags and the studio's and
-// painting tools' statics. A game must never see what the one before it left behind.
-void resetProcessState();
-
-// A headless engine for one test, played as a player meets it. Every static is reset as the rig
-// starts and again as it ends; the log is read from where it stood at the start; taps and time
-// mean what they mean to the script driver. Sounds are recorded in `audio`.
+// A headless engine for one test, played as a player meets it: a new game with a session of its
+// own; the log is read from where it stood at the start; taps and time mean what they mean to the
+// script driver. Sounds are recorded in `audio`.
 class HeadlessRig {
 public:
-    HeadlessRig();
-    ~HeadlessRig();
+    HeadlessRig() = default;
     HeadlessRig(const HeadlessRig&) = delete;
     HeadlessRig& operator=(const HeadlessRig&) = delete;
 
@@ -48,11 +44,12 @@ public:
     // A diagnostic line holding the text has been written since the rig started.
     bool logged(std::string_view text) const;
 
+    GameSession session;
     platform::HeadlessAudio audio{[this] { return engine.time().unscaledTime; }};
     engine::Engine engine{engine::Services{.audio = &audio}};
 
 private:
-    std::size_t logStart_;
+    std::size_t logStart_ = engine::log().lines().size();
 };
 
 } // namespace testing_support

@@ -19,7 +19,7 @@ struct ScriptOutcome {
     std::string output;
 };
 
-// Plays a driver script against a fresh game, every static as at launch, in a data folder of this
+// Plays a driver script against a fresh game (a session of its own) in a data folder of this
 // test's own; `before` may prepare the game first.
 inline ScriptOutcome playScript(const std::string& script, const std::function<void(Game&)>& before = {}) {
     auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -28,7 +28,6 @@ inline ScriptOutcome playScript(const std::string& script, const std::function<v
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     ScriptOutcome outcome;
-    resetProcessState();
     {
         GameOptions options;
         options.dataDir = dir;
@@ -40,7 +39,6 @@ inline ScriptOutcome playScript(const std::string& script, const std::function<v
         outcome.code = ScriptDriver(game).run(in, out);
         outcome.output = out.str();
     }
-    resetProcessState();
     std::filesystem::remove_all(dir);
     return outcome;
 }

@@ -114,7 +114,7 @@ void FreeRating::CongratesPanelOn() {
         stored::add(prefs, "TotalFreeModeRatings", StyleScore);
         // The hub announces the competition while it is still locked.
         prefs.setInt("PopUpTrue", prefs.getInt(kCompetitionUnlocked) != 1 ? 1 : 0);
-        if (SelectionHub::EventNo == 0) prefs.setInt(kCompetitionUnlocked, 1);
+        if (SelectionHub::EventNo() == 0) prefs.setInt(kCompetitionUnlocked, 1);
     });
 }
 

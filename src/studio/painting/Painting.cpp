@@ -41,7 +41,7 @@ void makeCurrentLayer(Painting& paint, const PaintTool& chosen) {
     for (const PaintTool& tool : studio::kPaintTools)
         if (auto* layer = (paint.*tool.layer).get())
             if (auto* trigger = layer->getComponent<engine::BoxCollider2D>()) trigger->setEnabled(&tool == &chosen);
-    Painting::isLips = chosen.kind == MakeUp::Lipstick;
+    Painting::isLips() = chosen.kind == MakeUp::Lipstick;
 
     auto* layer = (paint.*chosen.layer).get();
     auto* drawable = layer ? layer->getComponent<Drawable>() : nullptr;
@@ -50,7 +50,7 @@ void makeCurrentLayer(Painting& paint, const PaintTool& chosen) {
         settings->drawables[0] = drawable;
     }
     if (drawable) drawable->CustomAwake();
-    Drawable::Pen_Width = chosen.penWidth;
+    Drawable::Pen_Width() = chosen.penWidth;
 }
 
 void bringUpTool(Painting& paint, const PaintTool& chosen, int n) {

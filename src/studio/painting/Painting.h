@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "core/GameSession.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Texture.h"
@@ -44,7 +45,8 @@ public:
 
     engine::Ref<engine::GameObject> DressUpObj; // holds the tool while the finger is down
     engine::Ref<DrawingSettings> drawingSetting;
-    static inline bool isLips = false; // the lips layer is the one being painted: paint only on the lips
+    // The lips layer is the one being painted: paint only on the lips.
+    static bool& isLips() { return GameSession::current().studio.isLips; }
     engine::Ref<engine::GameObject> BlushPaint, Lipspainted, EyeBrowPaint, EyeLashesPaint, EyeShadePaint,
         EyeLinerpanit; // face layers
     // Tool picture per colour button; the eyelashes' tool keeps its own.

@@ -94,8 +94,8 @@ void restore(Wardrobe& s, const Slot& slot) {
         }
         break;
     case Restore::SideItems: {
-        const Slot& last = slotNamed(Wardrobe::side2 == 2 ? "SideItem2" : "SideItem");
-        if (Wardrobe::side2 != 0 && s.*last.worn) apply(s, last, GameManager::instance().*last.number);
+        const Slot& last = slotNamed(Wardrobe::side2() == 2 ? "SideItem2" : "SideItem");
+        if (Wardrobe::side2() != 0 && s.*last.worn) apply(s, last, GameManager::instance().*last.number);
         else s.DeleteSideItemsFoRCheck();
         break;
     }
@@ -145,10 +145,10 @@ void Wardrobe::CloseGridBtn() {
 }
 
 void Wardrobe::DeleteSideItemsFoRCheck() {
-    if (side2 == 1) {
+    if (side2() == 1) {
         setShown(SideItemdef, false);
         SideItemCheck = false;
-    } else if (side2 == 2) {
+    } else if (side2() == 2) {
         setShown(SideItemdef2, false);
         SideItem2Check = false;
     }
@@ -209,7 +209,7 @@ void Wardrobe::playParticle() { wardrobe::playBurst(bag); }
 void Wardrobe::showparticleOnClick(std::string) { DressParticles(); }
 
 void Wardrobe::start() {
-    side2 = 0;
+    side2() = 0;
     wardrobe::takeAllOff(*this);
 }
 

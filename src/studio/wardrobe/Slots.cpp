@@ -44,7 +44,7 @@ void lockButtons(W& s, const Slot& slot, std::string unlock) {
 // Long and short dress exclude each other; with neither on, the model wears `DefaultDress`.
 
 void prepareLongDress(W& s, int) {
-    D::ForLoop = 1;
+    D::ForLoop() = 1;
     s.studio().showLoop();
     s.FalseOther(s.SuitGlow);
     lockButtons(s, slotNamed("LongDress"), "LongDressRayCasts");
@@ -84,7 +84,7 @@ void takeOffLongDress(W& s) {
 }
 
 void prepareShortDress(W& s, int n) {
-    D::ForLoop = 1;
+    D::ForLoop() = 1;
     s.studio().showLoop();
     s.SuitNo = n; // also in preview
     s.FalseOther(s.LahngaGlow);
@@ -282,7 +282,7 @@ void takeOffMask(W& s) { setShown(s.Mask, false); }
 
 void prepareSideItem(W& s, int n) {
     s.FalseOther(s.SideItems2Glows);
-    W::side2 = 1;
+    W::side2() = 1;
     moveSparkle(s, sideItemSparkle(n));
     setShown(s.Bag, false);
     s.BagCheck = false;
@@ -298,7 +298,7 @@ void wearSideItem(W& s, int n) {
 
 void prepareSideItem2(W& s, int n) {
     s.FalseOther(s.SideItemsGlows);
-    W::side2 = 2;
+    W::side2() = 2;
     moveSparkle(s, n == kGuitar ? kGuitarSparkle : kSideItem2Sparkle);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameSession.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Texture.h"
@@ -17,7 +18,7 @@ public:
     DressUpTovel& studio() const { return studio_; }
 
     // Which side item went on last: 0 none, 1 side item 1, 2 side item 2.
-    static inline int side2 = 0;
+    static int& side2() { return GameSession::current().studio.side2; }
 
     // Outfit check flags: a slot is worn (or painted).
     bool LahngaCheck = false;
