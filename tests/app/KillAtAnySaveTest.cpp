@@ -25,8 +25,6 @@ const std::vector<std::string> kChestKeys{"TotalCoins", "XplevelNo", "XpAmount",
 
 class KillAtAnySave : public ::testing::Test {
 protected:
-    ~KillAtAnySave() override { GameManager::instance() = launchRecord_; }
-
     // Keeps the followed part of the store when it changed.
     void remember(Game& game) {
         auto part = wal_replay::part(game.engine().prefs().entries(), keys_);
@@ -94,7 +92,6 @@ protected:
         ASSERT_TRUE(shown(game, name)) << name << " not reached";
     }
 
-    GameManager launchRecord_ = GameManager::instance();
     TempFolder temp_;
     const fs::path& folder_ = temp_.path();
     std::vector<std::string> keys_ = kChestKeys;

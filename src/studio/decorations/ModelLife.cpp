@@ -13,9 +13,11 @@ namespace {
 // Gaps between blinks, in turn: irregular enough to look natural, and the same every run so
 // the game's random numbers stay the game's.
 constexpr float kBlinkGaps[] = {3.2f, 4.6f, 2.7f, 5.1f, 3.8f};
-// The sway moves a step at a time, each under two canvas units at her head: one frame in ten
-// redraws her, none of the others.
-constexpr float kSwayStep = 1.f / 6;
+// The sway moves a step at a time, a few canvas units at her head: one frame in twenty redraws
+// her, none of the others. Each step draws her whole figure turned afresh, so she sways only while
+// she is seen whole: in a close-up she fills the screen and holds still for it.
+constexpr float kSwayStep = 1.f / 3;
+constexpr float kLargestSwayingScale = 1.5f; // the dressing framings draw her at about 1.1
 constexpr float kPi = 3.14159265f;
 
 bool same(const engine::Affine& a, const engine::Affine& b) {
@@ -65,7 +67,8 @@ bool ModelLife::framingMoves() {
 
 void ModelLife::sway(float dt) {
     if (!Sway) return;
-    if (framingMoves() || engine().input().pointerHeld()) {
+    const bool closeUp = gameObject().lossyScale().x > kLargestSwayingScale;
+    if (framingMoves() || closeUp || engine().input().pointerHeld()) {
         swayClock_ = 0;
         turn(0);
         return;

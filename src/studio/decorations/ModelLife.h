@@ -7,8 +7,8 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
-// The model alive on the stage: she blinks every few seconds and, standing idle, sways a little
-// about her feet. The sway turns `Sway`, the one child of the model that holds all her parts, so
+// The model alive on the stage: she blinks every few seconds and, standing idle and seen whole,
+// sways a little about her feet. The sway turns `Sway`, the one child of the model that holds all her parts, so
 // the model itself stays where the framings put her; it rests upright while a framing moves her
 // or a finger is down (painting, dragging).
 class ModelLife final : public engine::Behaviour<ModelLife> {
