@@ -12,8 +12,9 @@ namespace {
 
 // About two seconds of frames that draw something.
 constexpr std::uint64_t kKeepFrames = 120;
-// Eight full canvases: the backdrops and the model's layers of a zoomed studio, with room.
-constexpr std::size_t kMostWords = 8 * 1080 * 1920;
+// Six full canvases: the backdrops and the model's layers of a zoomed studio, the painted one kept
+// scaled; more only holds what the next scene no longer draws.
+constexpr std::size_t kMostWords = 6 * 1080 * 1920;
 
 // A pixel filters the texel its coordinate falls in and the next one, edges clamped: those
 // over changed texels [first, end) are the pixels from where the coordinate reaches first - 1
