@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "scenes/BarSections.h"
+#include "scenes/Palette.h"
 #include "scenes/StripSlots.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/WardrobeScene.h"
@@ -27,7 +28,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 
 struct Category {
@@ -93,7 +93,7 @@ constexpr engine::Vec2 kSectionButton = {300, 66};
 constexpr float kSectionStep = 330;
 constexpr float kPage = 1080;
 
-const std::array<Color, 5> kSwatches = {palette::kPink, palette::kLilac, palette::kMint, palette::kSky, palette::kGold};
+const std::array<Color, 5> kSwatches = {palette::kRose, palette::kWisteria, palette::kMint, palette::kPowderBlue, palette::kGold};
 
 
 GameObject& tab(GameObject& parent, DressUpTovel& studio, int number, engine::Vec3 position) {

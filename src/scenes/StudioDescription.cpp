@@ -21,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "scenes/MenuArt.h"
+#include "scenes/Palette.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/StudioOpponent.h"
 #include "scenes/ui/Kit.h"
@@ -34,7 +35,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 using studio_widgets::picture;
-namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 
 constexpr int kOpponents = 8;
@@ -78,7 +78,7 @@ void buildLeavePopup(GameObject& canvas, DressUpTovel& studio, std::initializer_
     leave.addListener(slowMotion, "DisablePop");
     leave.addListener(studio, "LeaveItFunctionality");
     slowMotion.Levebtn = &leave.gameObject();
-    showOnTap(ui::textButton(panel, "StayBtn", {190, -190, 0}, {320, 110}, palette::kPink, "Stay"), popup, false);
+    showOnTap(ui::textButton(panel, "StayBtn", {190, -190, 0}, {320, 110}, palette::kRose, "Stay"), popup, false);
     for (auto* asker : askers)
         if (asker) showOnTap(*asker, popup, true);
 }
@@ -102,7 +102,7 @@ engine::Button& buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
     card.BgPanel = &sheet;
     ui::textButton(sheet, "CloseBtn", {360, 430, 0}, {90, 90}, palette::kBerry, "X", 48).addListener(studio, "DescriptionCross");
     // The start button bows before the card goes.
-    auto& go = ui::textButton(sheet, "StartStyling", {0, -360, 0}, {420, 120}, palette::kPink, "Let's style!").gameObject();
+    auto& go = ui::textButton(sheet, "StartStyling", {0, -360, 0}, {420, 120}, palette::kRose, "Let's style!").gameObject();
     go.addComponent<startanim>();
     auto& bow = animated(go);
     bow.addState({"Still", 0, false, {}, {}});
@@ -161,7 +161,7 @@ engine::Image& progressBar(GameObject& parent, std::string name, Color color) {
 }
 
 void buildPlayerCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPanel& versus) {
-    auto& mine = ui::card(panel, "MyPanel", {-900, -109, 0}, kPlayerCardSize, palette::kRose, 48, false).gameObject();
+    auto& mine = ui::card(panel, "MyPanel", {-900, -109, 0}, kPlayerCardSize, palette::kBlossom, 48, false).gameObject();
     ui::label(mine, "YouLabel", {0, 175, 0}, "You", 40, Color::white(), true, ui::kParentWidth);
     studio.part<VersusScreen>()->MyDefaultPhoto = &picture(mine, "MyDefaultPhoto", {0, 45, 0}, {200, 200}, palette::kBlush, shape::kEllipse);
     auto& photo = picture(mine, "MyPhoto", {0, 45, 0}, {200, 200}, Color::white());
@@ -174,13 +174,13 @@ void buildPlayerCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPa
 }
 
 void buildOpponentCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPanel& versus) {
-    auto& other = ui::card(panel, "OtherPanel", {900, -109, 0}, kPlayerCardSize, palette::kLilac, 48, false).gameObject();
+    auto& other = ui::card(panel, "OtherPanel", {900, -109, 0}, kPlayerCardSize, palette::kWisteria, 48, false).gameObject();
     auto& background = picture(other, "OtherBackbgImage", {0, 0, 0}, kPlayerCardSize, Color::white());
     studio.part<VersusScreen>()->OtherBackbgImage = background.getComponent<engine::Image>();
     studio.part<VersusScreen>()->OtherBackbgImage->setEnabled(false);
     ui::label(other, "RivalLabel", {0, 175, 0}, "Rival", 40, Color::white(), true, ui::kParentWidth);
     auto& unknown = picture(other, "UnknownPhoto", {0, 45, 0}, {200, 200}, palette::kCream, shape::kEllipse);
-    ui::label(unknown, "Label", {0, 0, 0}, "?", 110, palette::kLilac, true, ui::kParentWidth);
+    ui::label(unknown, "Label", {0, 0, 0}, "?", 110, palette::kWisteria, true, ui::kParentWidth);
     auto& icon = picture(other, "Icon", {0, 45, 0}, {200, 200}, Color::white());
     studio.part<VersusScreen>()->Icon = icon.getComponent<engine::Image>();
     studio.part<VersusScreen>()->Icon->setEnabled(false);
@@ -201,7 +201,7 @@ void buildOpponentCard(GameObject& panel, DressUpTovel& studio, MultiDescription
     ui::label(status, "Status2", {0, 0, 0}, "Found!", 30, palette::kBerry, false, ui::kParentWidth).gameObject().setActive(false);
     studio.part<VersusScreen>()->Connecting = &status;
 
-    versus.OtherBar = &progressBar(other, "OtherBar", palette::kPink);
+    versus.OtherBar = &progressBar(other, "OtherBar", palette::kRose);
     versus.OtherPanel = &other;
 }
 
@@ -245,7 +245,7 @@ engine::Button& buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     buildEmblem(panel, versus);
     auto& closer = *versus.Vrs->getComponent<VersesPanel>();
 
-    auto& start = ui::textButton(panel, "Startbtn", {0, -520, 0}, {380, 120}, palette::kPink, "Start");
+    auto& start = ui::textButton(panel, "Startbtn", {0, -520, 0}, {380, 120}, palette::kRose, "Start");
     start.addListener(closer, "CloseTheVerses");
     studio.part<VersusScreen>()->Startbtn = &ui::hidden(start.gameObject());
     auto& quick = ui::textButton(panel, "startBtn", {0, -680, 0}, {280, 100}, palette::kBerry, "Go!");

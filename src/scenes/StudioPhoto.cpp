@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "photo/TakeImgTovel.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioWidgets.h"
 #include "studio/DressUpTovel.h"
@@ -18,7 +19,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using studio_widgets::picture;
-namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 
 constexpr std::string_view kCamera = "studio/camera";

@@ -16,6 +16,7 @@
 #include "engine/Scheduler.h"
 #include "progression/AddCoinsAsReward.h"
 #include "scenes/BackRoutes.h"
+#include "scenes/Palette.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/StudioCategories.h"
 #include "scenes/StudioChest.h"
@@ -37,7 +38,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using studio_widgets::picture;
-namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 
 struct Variant {
@@ -143,7 +143,7 @@ void buildStrips(GameObject& canvas, DressUpTovel& studio) {
 
 // The bar and the strips stay above the bottom 150 units, where the banner shows.
 void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) {
-    auto& bar = picture(canvas, "MainGrid", {0, -660, 0}, {1080, 300}, palette::kRose);
+    auto& bar = picture(canvas, "MainGrid", {0, -660, 0}, {1080, 300}, palette::kBlossom);
     buildCategoryBar(bar, studio);
 
     auto& resources = canvas.engine().resources();
@@ -170,7 +170,7 @@ void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) 
 
 void buildFinish(GameObject& canvas, DressUpTovel& studio, const Variant& variant) {
     auto& submit =
-        labelledButton(canvas, "submitBtn", {420, -190, 0}, {200, 90}, palette::kPink, std::string(variant.finishLabel)).gameObject();
+        labelledButton(canvas, "submitBtn", {420, -190, 0}, {200, 90}, palette::kRose, std::string(variant.finishLabel)).gameObject();
     submit.localScale = {0, 0, 1}; // grows in when styling begins
     studio.submitBtn = &submit;
 
@@ -197,11 +197,11 @@ void buildDrawingTools(GameObject& canvas, DressUpTovel& studio) {
         Color color;
     };
     const Tool tools[] = {
-        {&Painting::BlushTool, "blushToll", {-40, 108, 0}, palette::kRose},
+        {&Painting::BlushTool, "blushToll", {-40, 108, 0}, palette::kBlossom},
         {&Painting::LipstickTool, "lipsticktoo", {-40, 64, 0}, palette::kBerry},
         {&Painting::EyeBrowTool, "eyeBowTool", {-40, 100, 0}, palette::kHair},
         {&Painting::EyelashesTool, "eyeLashesTool", {-40, 85, 0}, palette::kPlum},
-        {&Painting::EyeShadTool, "eyeShadTool", {-40, 100, 0}, palette::kLilac},
+        {&Painting::EyeShadTool, "eyeShadTool", {-40, 100, 0}, palette::kWisteria},
         {&Painting::eyeLinerTool, "eyeLinerTool", {-40, 100, 0}, palette::kPlum},
     };
     for (auto& tool : tools) {

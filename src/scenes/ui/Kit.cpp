@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "scenes/StudioWidgets.h"
+#include "scenes/Palette.h"
 
 namespace ui {
 
@@ -89,7 +89,7 @@ engine::Button& textButton(GameObject& parent, std::string name, engine::Vec3 po
 }
 
 engine::Button& infoButton(GameObject& canvas, std::string name) {
-    return textButton(canvas, std::move(name), {-280, 860, 0}, {110, 110}, studio_widgets::palette::kBerry, "i", 60);
+    return textButton(canvas, std::move(name), {-280, 860, 0}, {110, 110}, palette::kBerry, "i", 60);
 }
 
 engine::Button& iconButton(GameObject& parent, std::string name, engine::Vec3 position, float diameter, Color color,
@@ -100,7 +100,7 @@ engine::Button& iconButton(GameObject& parent, std::string name, engine::Vec3 po
 }
 
 GameObject& overlay(GameObject& canvas, std::string name) {
-    auto& dim = image(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, menu_art::color(menu_art::palette::Ink, 0.55f)).gameObject();
+    auto& dim = image(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, palette::withAlpha(palette::kPlum, 0.55f)).gameObject();
     dim.setActive(false);
     return dim;
 }
@@ -113,8 +113,7 @@ GameObject& popUp(GameObject& canvas, std::string name, engine::Vec2 cardSize) {
 
 GameObject& textCard(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, std::string title,
                      std::string body) {
-    namespace palette = studio_widgets::palette;
-    auto& panel = card(parent, std::move(name), position, size, palette::kCream, 48, false).gameObject();
+        auto& panel = card(parent, std::move(name), position, size, palette::kCream, 48, false).gameObject();
     label(panel, "Title", {0, size.y / 2 - 110, 0}, std::move(title), 64, palette::kBerry, true, kParentWidth);
     // The text wraps inside the card's margins.
     label(panel, "Text", {0, 40, 0}, std::move(body), 42, palette::kPlum).gameObject().size = {size.x - 120, size.y - 360};
@@ -136,7 +135,7 @@ std::vector<engine::Ref<engine::AudioSource>> clickSounds(GameObject& parent) {
 engine::Text& coinCounter(GameObject& parent, engine::Vec3 position) {
     auto& pill = card(parent, "CoinsPanel", position, {260, 96}, Color::white(), 48).gameObject();
     image(pill, "Coin", {-86, 0, 0}, {76, 76}, Color::white(), "ui/coin");
-    return label(pill, "CoinsAre", {26, 2, 0}, "00", 50, menu_art::color(menu_art::palette::Ink), true, 160);
+    return label(pill, "CoinsAre", {26, 2, 0}, "00", 50, palette::kPlum, true, 160);
 }
 
 GameObject& hidden(GameObject& object) {

@@ -8,7 +8,6 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Scene.h"
-#include "scenes/MenuArt.h"
 
 // The widgets the scenes are laid out with, one way each: screens, pictures, cards, labels,
 // buttons, popups, click sounds and the coin counter.
