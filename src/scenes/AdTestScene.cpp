@@ -41,8 +41,9 @@ constexpr const char* kPromotionCaptions[] = {"More looks", "More make-up", "Mor
 // The fixed promotion: one of three pictures, the next one in each scene of a run, and a link to
 // the developer's store page; the card pops in a moment after it opens.
 engine::GameObject& fixedPromotion(engine::GameObject& panel) {
-    auto& promotion = ui::popUp(panel, "CrossPromoPanel", {860, 760});
-    auto& card = *promotion.find("Card");
+    const auto popup = ui::popUp(panel, "CrossPromoPanel", {860, 760});
+    auto& promotion = popup.dim;
+    auto& card = popup.card;
     card.addComponent<services::CrossApper>();
     auto& images = card.addComponent<services::CrossPromotionImages>();
     for (int i = 0; i < 3; ++i) {

@@ -52,7 +52,7 @@ void closeButton(GameObject& popup, float y, const char* caption, SelectionScene
 }
 
 void popUps(GameObject& canvas, SelectionSceneTovel& list, const ListSetup& setup) {
-    auto& howTo = ui::popUp(canvas, "HowToPanel", {900, 1300});
+    auto& howTo = ui::popUp(canvas, "HowToPanel", {900, 1300}).dim;
     ui::label(howTo, "Heading", {0, 500, 0}, "How to play", 80, palette::kBerry, true);
     ui::label(howTo, "Body", {0, 100, 0},
                    "Pick an open event, choose your dress, jewellery and make-up, then show off your look.\n\n"
@@ -60,12 +60,12 @@ void popUps(GameObject& canvas, SelectionSceneTovel& list, const ListSetup& setu
                    52, palette::kPlum, false, 760);
     closeButton(howTo, -520, "Got it", list, "CrossFull");
 
-    auto& locked = ui::popUp(canvas, "LockedPanel", {860, 640});
+    auto& locked = ui::popUp(canvas, "LockedPanel", {860, 640}).dim;
     ui::image(locked, "LockIcon", {0, 180, 0}, {140, 140}, palette::kBerry, "ui/lock");
     ui::label(locked, "Body", {0, 10, 0}, setup.lockedHint, 52, palette::kPlum, false, 720);
     closeButton(locked, -200, "OK", list, "Crosshalf");
 
-    auto& rate = ui::popUp(canvas, "RatePanel", {860, 760});
+    auto& rate = ui::popUp(canvas, "RatePanel", {860, 760}).dim;
     ui::image(rate, "Stars", {0, 220, 0}, {180, 180}, palette::kMarigold, "ui/star");
     ui::label(rate, "Body", {0, 40, 0}, "Enjoying the game? Tell us with a rating!", 54, palette::kPlum, true, 720);
     auto& prompt = *canvas.getComponent<PopupHandler_CB>();
@@ -79,7 +79,7 @@ void popUps(GameObject& canvas, SelectionSceneTovel& list, const ListSetup& setu
 }
 
 void congratulation(GameObject& canvas, SelectionSceneTovel& list) {
-    auto& panel = ui::popUp(canvas, "congoUnlockPanel", {860, 700});
+    auto& panel = ui::popUp(canvas, "congoUnlockPanel", {860, 700}).dim;
     ui::image(panel, "Trophy", {0, 200, 0}, {200, 200}, palette::kMarigold, "ui/star");
     ui::label(panel, "Heading", {0, 10, 0}, "Competition unlocked!", 64, palette::kBerry, true, 760);
     ui::label(panel, "Body", {0, -80, 0}, "Style against other players on the hub.", 46, palette::kPlum, false, 720);
@@ -181,8 +181,8 @@ void buildList(engine::Scene& scene, const ListSetup& setup) {
     auto& bar = ui::card(canvas, "TopBar", {0, 850, 0}, {1040, 150}, Color::white(), 75).gameObject();
     ui::iconButton(bar, "HomeBtn", {-440, 0, 0}, 110, palette::kPetal, "ui/home", palette::kBerry).addListener(list, "Home");
     list.CoinsAre = &ui::coinCounter(bar, {0, 0, 0});
-    auto& info = ui::iconButton(bar, "InfoBtn", {440, 0, 0}, 110, palette::kPetal, {}, palette::kBerry);
-    info.gameObject().find("Icon")->setActive(false);
+    auto [info, icon] = ui::iconButtonWithIcon(bar, "InfoBtn", {440, 0, 0}, 110, palette::kPetal, {}, palette::kBerry);
+    icon.gameObject().setActive(false);
     ui::label(info.gameObject(), "Mark", {0, 4, 0}, "?", 70, palette::kBerry, true, 100);
     info.addListener([&list] { list.PopUps[0]->setActive(true); });
     ui::label(canvas, "Title", {0, 705, 0}, setup.title, 76, palette::kBerry, true);

@@ -58,12 +58,11 @@ void buildEventSelectionScene(engine::Scene& scene) {
     for (int n = 1; n <= menu_art::kAvatarCount; ++n) screen.Photos.push_back(engine.resources().sprite("avatar/" + std::to_string(n)));
     topBar(canvas, screen);
 
-    auto& sound = ui::iconButton(canvas, "SoundBtn", {440, 660, 0}, 110, Color::white(), {}, palette::kBerry);
+    auto [sound, icon] = ui::iconButtonWithIcon(canvas, "SoundBtn", {440, 660, 0}, 110, Color::white(), {}, palette::kBerry);
     sound.addListener(screen, "soundsclick");
     // The icon shows the sound state the player left it in.
-    auto& icon = *sound.gameObject().find("Icon");
-    icon.setName("sound");
-    icon.getComponent<engine::Image>()->sprite = engine.resources().sprite(GameManager::instance().SoundOn ? "bag/On" : "bag/Off");
+    icon.gameObject().setName("sound");
+    icon.sprite = engine.resources().sprite(GameManager::instance().SoundOn ? "bag/On" : "bag/Off");
 
     // Beside home and back, the menu says in words where they lead.
     ui::button(canvas, "MenuBtn", {-420, 450, 0}, {200, 100}, Color::white(), "Menu", palette::kBerry).addListener([&engine] {

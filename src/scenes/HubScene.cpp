@@ -168,9 +168,8 @@ void statRow(GameObject& card, float y, const char* caption, const char* field, 
 }
 
 GameObject& profilePanel(GameObject& canvas, engine::Resources& resources) {
-    auto& panel = popUp(canvas, "ProfilePanel", {940, 1500});
+    auto [panel, card] = popUp(canvas, "ProfilePanel", {940, 1500});
     auto& profile = panel.addComponent<ProfilePanelTovel>();
-    auto& card = *panel.find("Card");
     ui::label(card, "Heading", {0, 650, 0}, "My profile", 72, palette::kBerry, true);
     profile.MyPic = &avatarFrame(card, "MyPic", {-250, 440, 0}, 260);
     profile.TagImage = &ui::image(card, "TagImage", {130, 470, 0}, {150, 150}, Color::white(), "rank/1");
@@ -208,18 +207,17 @@ GameObject& profilePanel(GameObject& canvas, engine::Resources& resources) {
 }
 
 GameObject& picturePicker(GameObject& canvas, MainSelectionTovel& hub) {
-    auto& panel = popUp(canvas, "PictureSelectionPanel", {940, 1500});
+    auto [panel, card] = popUp(canvas, "PictureSelectionPanel", {940, 1500});
     panel.addComponent<popupopen>();
     auto& picker = panel.addComponent<PictureSelectionTovel>();
-    auto& card = *panel.find("Card");
     ui::label(card, "Heading", {0, 650, 0}, "Choose your picture", 64, palette::kBerry, true);
     picker.MyPic = &avatarFrame(card, "MyPic", {0, 440, 0}, 280);
     constexpr int kColumns = 4;
     for (int i = 0; i < menu_art::kAvatarCount; ++i) {
         const Vec3 at{(i % kColumns - 1.5f) * 200, 170 - (i / kColumns) * 200.f, 0};
-        auto& button = ui::iconButton(card, "Picture[" + std::to_string(i) + "]", at, 180, palette::kPetal, {});
-        button.gameObject().find("Icon")->getComponent<engine::Image>()->sprite = hub.Photos[i];
-        button.gameObject().find("Icon")->localScale = {1.6f, 1.6f, 1};
+        auto [button, icon] = ui::iconButtonWithIcon(card, "Picture[" + std::to_string(i) + "]", at, 180, palette::kPetal, {});
+        icon.sprite = hub.Photos[i];
+        icon.gameObject().localScale = {1.6f, 1.6f, 1};
         button.interactable = false;
         button.addListener(picker, "SelectPic", i + 1);
         auto& tick = ui::image(button.gameObject(), "Ticks[" + std::to_string(i) + "]", {60, 60, 0}, {64, 64}, palette::kRose, "ui/heart");
@@ -242,8 +240,7 @@ GameObject& picturePicker(GameObject& canvas, MainSelectionTovel& hub) {
 
 void ratePrompt(GameObject& canvas, engine::Component& hubObject) {
     auto& prompt = hubObject.gameObject().addComponent<PopupHandler_CB>();
-    auto& panel = popUp(canvas, "RateUsCheckObj", {880, 720});
-    auto& card = *panel.find("Card");
+    auto [panel, card] = popUp(canvas, "RateUsCheckObj", {880, 720});
     ui::label(card, "Heading", {0, 250, 0}, "Enjoying the game?", 66, palette::kBerry, true);
     ui::label(card, "Body", {0, 160, 0}, "Tap a star to rate us", 44, palette::kPlum);
     for (int i = 0; i < kStars; ++i) {
@@ -264,8 +261,9 @@ void ratePrompt(GameObject& canvas, engine::Component& hubObject) {
 }
 
 void permissionPrompt(GameObject& canvas, MainSelectionTovel& hub, engine::Button& opener) {
-    auto& panel = popUp(canvas, "PermissionPanel", {880, 640});
-    auto& card = *panel.find("Card");
+    const auto popup = popUp(canvas, "PermissionPanel", {880, 640});
+    auto& panel = popup.dim;
+    auto& card = popup.card;
     ui::label(card, "Heading", {0, 200, 0}, "Save your looks", 66, palette::kBerry, true);
     ui::label(card, "Body", {0, 70, 0}, "Allow the game to save photos of your looks to the gallery?", 44,
                    palette::kPlum, false, 760);

@@ -24,7 +24,7 @@ constexpr menu_panels::Link kLinks[] = {
 };
 
 GameObject& privacyPanel(GameObject& canvas, MainMenuTovel& menu) {
-    auto& panel = popUp(canvas, "PrivacyPanel", {880, 820});
+    auto& panel = popUp(canvas, "PrivacyPanel", {880, 820}).dim;
     menu_panels::privacyWords(panel);
     ui::button(panel, "ReadBtn", {0, -150, 0}, {420, 110}, palette::kPetal, "Read the policy", palette::kBerry)
         .addListener(menu, "VisitSite");
@@ -33,7 +33,7 @@ GameObject& privacyPanel(GameObject& canvas, MainMenuTovel& menu) {
 }
 
 GameObject& exitDialog(GameObject& canvas, MainMenuTovel& menu) {
-    auto& dialog = popUp(canvas, "ExitDialog", {860, 760});
+    auto& dialog = popUp(canvas, "ExitDialog", {860, 760}).dim;
     auto& relay = dialog.addComponent<MoodScript>();
     ui::label(dialog, "Heading", {0, 280, 0}, "Leaving already?", 70, palette::kBerry, true);
     auto& sad = ui::image(dialog, "sad", {-150, 80, 0}, {200, 200}, palette::kSky, "ui/circle").gameObject();
@@ -64,8 +64,8 @@ void buildMainMenuScene(engine::Scene& scene) {
     ui::label(canvas, "Title", {0, 720, 0}, "Fashion Studio", 120, palette::kBerry, true);
     ui::label(canvas, "Subtitle", {0, 610, 0}, "Dress up, make up, shine", 50, palette::kPlum);
 
-    auto& sound = ui::iconButton(canvas, "SoundBtn", {440, 860, 0}, 120, Color::white(), "bag/On", palette::kBerry);
-    sound.gameObject().find("Icon")->setName("sound");
+    auto [sound, icon] = ui::iconButtonWithIcon(canvas, "SoundBtn", {440, 860, 0}, 120, Color::white(), "bag/On", palette::kBerry);
+    icon.gameObject().setName("sound");
     sound.gameObject().addComponent<SettingPanelTovel>();
     sound.addListener(menu, "SoundOnOff");
 

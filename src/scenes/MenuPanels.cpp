@@ -7,11 +7,11 @@ namespace menu_panels {
 
 using engine::Color;
 
-engine::GameObject& popUp(engine::GameObject& canvas, std::string name, engine::Vec2 size) {
+ui::PopUp popUp(engine::GameObject& canvas, std::string name, engine::Vec2 size) {
     auto& dim = ui::image(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, palette::withAlpha(palette::kPlum, 0.6f)).gameObject();
-    ui::card(dim, "Card", {0, 0, 0}, size, Color::white(), 60);
+    auto& card = ui::card(dim, "Card", {0, 0, 0}, size, Color::white(), 60).gameObject();
     dim.setActive(false);
-    return dim;
+    return {dim, card};
 }
 
 void privacyWords(engine::GameObject& panel) {

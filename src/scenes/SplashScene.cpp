@@ -32,7 +32,7 @@ void popTitle(engine::GameObject& splash, float seconds) {
 // Asked on the first launch, before anything else: the ads start only once the player accepts,
 // and the bar fills only then. A returning player's stored answer goes straight on.
 void consentPanel(engine::GameObject& splash, Splashoading& filler) {
-    auto& panel = menu_panels::popUp(splash, "PPPanel", {880, 820});
+    auto& panel = menu_panels::popUp(splash, "PPPanel", {880, 820}).dim;
     menu_panels::privacyWords(panel);
     auto& privacy = splash.addComponent<PrivacyPanel_CB>();
     privacy.PPPanel = &panel;

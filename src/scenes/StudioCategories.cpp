@@ -130,8 +130,9 @@ GameObject& half(GameObject& mainGrid, DressUpTovel& studio, const Half& layout,
         for (int number : section.categories) tab(content, studio, number, {left + kTabStep * column++, kTabY, 0});
 
         const engine::Vec3 at = {(k - (count - 1) / 2.f) * kSectionStep, kSectionY, 0};
-        auto& button = ui::button(holder, ui::indexed(layout.sectionButton, k), at, kSectionButton, Color::white(),
-                                  std::string(section.label), palette::kPlum);
+        const auto captioned = ui::captionedButton(holder, ui::indexed(layout.sectionButton, k), at, kSectionButton,
+                                                   Color::white(), std::string(section.label), palette::kPlum);
+        auto& button = captioned.button;
         auto& mover = button.gameObject().addComponent<Mover>();
         mover.ContentPos = {-k * kPage, 0, 0};
         mover.*moves = &content;
@@ -145,7 +146,7 @@ GameObject& half(GameObject& mainGrid, DressUpTovel& studio, const Half& layout,
             if (std::ranges::find(categories, GameManager::instance().SelectedState) == categories.end())
                 studio.MainSelectionButton(categories.front());
         });
-        sections.sections.push_back({&button.gameObject(), section.categories});
+        sections.sections.push_back({&button.gameObject(), &captioned.caption, section.categories});
     }
     sections.mark(0);
     return holder;

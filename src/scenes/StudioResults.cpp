@@ -70,9 +70,9 @@ engine::AnimationState pulse(std::string name, float period, float depth) {
 }
 
 // The closing extras behind the title: a gold ribbon under it, and a trophy where the loser stood.
-GameObject& buildTop(GameObject& panel) {
+void buildTop(GameObject& panel, ResultsBoard& board) {
     auto& top = panel.addChild("Top");
-    ui::card(top, "Ribbon", {0, 812, 0}, {560, 130}, palette::kGold, 65).gameObject().setActive(false);
+    board.Ribbon = &ui::hidden(ui::card(top, "Ribbon", {0, 812, 0}, {560, 130}, palette::kGold, 65).gameObject());
     auto& trophy = top.addChild("Trophy");
     trophy.localPosition = {300, -40, 0};
     ui::image(trophy, "Cup", {0, 70, 0}, {210, 170}, palette::kGold, shape::kEllipse);
@@ -81,9 +81,8 @@ GameObject& buildTop(GameObject& panel) {
     ui::image(trophy, "Star", {0, 75, 0}, {90, 90}, palette::kCream, "ui/star");
     ui::label(trophy, "Caption", {0, -175, 0}, "Round complete", 40, palette::kPlum, true, 360);
     celebration::addGlint(trophy, {-60, 110, 0});
-    trophy.setActive(false);
+    board.Trophy = &ui::hidden(trophy);
     ui::label(top, "Title", {0, 810, 0}, "Results", 72, palette::kBerry, true);
-    return top;
 }
 
 // Both names under the portraits, and a burst on each side as the VS emblem spins away. The
@@ -263,7 +262,7 @@ void buildExit(GameObject& panel, D& studio) {
     auto& exit = panel.addChild("ExitBar");
     ui::iconButton(exit, "HomeBtn", {-330, kButtonsY, 0}, 110, palette::kBerry, "ui/home")
         .addListener(studio, "MainSelectionGo");
-    exit.setActive(false);
+    studio.part<ResultsBoard>()->ExitBar = &ui::hidden(exit);
 }
 
 // Where the flying star sets off: the player's or the opponent's side of the board.
@@ -292,17 +291,16 @@ void buildStarEffect(GameObject& panel, ResultsBoard& board) {
 
 } // namespace
 
-// The panel's children by index: 0 the title with the closing ribbon and trophy (its first two
-// children), 2 the model's holder, 11 the closing exit bar; the rest are found through fields.
 void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
     auto& board = *studio.part<ResultsBoard>();
     auto& panel = ui::image(canvas, "SubmittingPanel", {0, 0, 0}, {1080, 1920}, palette::kBlush).gameObject();
-    buildTop(panel);
+    buildTop(panel, board);
     buildPortraits(panel, studio);
 
     auto& holder = panel.addChild("MyCharacter");
     holder.localPosition = {kPlayerX, -160, 0};
     holder.localScale = {kResultsHolderScale, kResultsHolderScale, 1};
+    studio.part<Round>()->MyCharacter = &holder;
 
     studio.part<Round>()->YourStars = &buildStars(panel, "YourStars", kPlayerX);
     studio.part<Round>()->OtherStars = &buildStars(panel, "OtherStars", kOpponentX);
@@ -312,7 +310,7 @@ void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
     buildScores(panel, board);
     buildBanners(panel, board);
     buildStarStarts(panel, board);
-    buildExit(panel, studio); // child 11
+    buildExit(panel, studio);
     buildStarEffect(panel, board);
 
     auto& next = ui::button(panel, "NextbtnMultiEvent", {150, kButtonsY, 0}, {360, 110}, palette::kBerry, "Next");

@@ -268,12 +268,8 @@ void ResultsBoard::AfterWinning() {
         .delay(kFigureWait)
         .owner(studio_)
         .onComplete([this] {
-            if (auto* panel = round().SubmittingPanel.get()) {
-                if (auto* top = panel->child(0)) {
-                    for (int i = 0; i < std::min(2, top->childCount()); ++i) top->child(i)->setActive(true);
-                }
-                if (auto* closing = panel->child(11)) closing->setActive(true);
-            }
+            for (auto* closing : {Ribbon.get(), Trophy.get(), ExitBar.get()})
+                if (closing) closing->setActive(true);
             const auto& winnersScore = winingtrue ? MyScore : OtherScore;
             if (auto* score = winnersScore.get()) enableAnimator(score->gameObject().parent());
             setShown(NextbtnMultiEvent, true);

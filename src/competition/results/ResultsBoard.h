@@ -40,6 +40,8 @@ public:
     engine::Ref<engine::GameObject> PathPlayr, PathOponent;
     engine::Ref<engine::GameObject> YouWinningImg, OtherWinnerImg, WinerTextMy, WinerTextOther;
     engine::Ref<engine::GameObject> NextbtnMultiEvent;
+    // Shown once the figures have settled: the closing ribbon and trophy, and the way home.
+    engine::Ref<engine::GameObject> Ribbon, Trophy, ExitBar;
 
     void publish(engine::HandlerTable& handlers, engine::FieldTable& fields) override;
     void start() override;

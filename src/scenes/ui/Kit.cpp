@@ -67,11 +67,27 @@ engine::Text& label(GameObject& parent, std::string name, engine::Vec3 position,
     return words;
 }
 
+namespace {
+
+// A button's card: round ends unless a radius is given.
+GameObject& buttonCard(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color, int radius) {
+    return card(parent, std::move(name), position, size, color, radius > 0 ? radius : static_cast<int>(size.y / 2)).gameObject();
+}
+
+} // namespace
+
 engine::Button& button(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
                        std::string caption, Color captionColor, int radius) {
-    auto& object = card(parent, std::move(name), position, size, color, radius > 0 ? radius : static_cast<int>(size.y / 2)).gameObject();
-    if (!caption.empty()) label(object, "Label", {0, 4, 0}, std::move(caption), size.y * 0.38f, captionColor, true, size.x - 40);
-    return object.addComponent<engine::Button>();
+    if (!caption.empty())
+        return captionedButton(parent, std::move(name), position, size, color, std::move(caption), captionColor, radius).button;
+    return buttonCard(parent, std::move(name), position, size, color, radius).addComponent<engine::Button>();
+}
+
+CaptionedButton captionedButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
+                                std::string caption, Color captionColor, int radius) {
+    auto& object = buttonCard(parent, std::move(name), position, size, color, radius);
+    auto& words = label(object, "Label", {0, 4, 0}, std::move(caption), size.y * 0.38f, captionColor, true, size.x - 40);
+    return {object.addComponent<engine::Button>(), words};
 }
 
 engine::Button& pictureButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
@@ -94,9 +110,15 @@ engine::Button& infoButton(GameObject& canvas, std::string name) {
 
 engine::Button& iconButton(GameObject& parent, std::string name, engine::Vec3 position, float diameter, Color color,
                            std::string_view icon, Color iconColor) {
+    return iconButtonWithIcon(parent, std::move(name), position, diameter, color, icon, iconColor).button;
+}
+
+IconButton iconButtonWithIcon(GameObject& parent, std::string name, engine::Vec3 position, float diameter, Color color,
+                              std::string_view icon, Color iconColor) {
     auto& object = image(parent, std::move(name), position, {diameter, diameter}, color, "ui/circle").gameObject();
-    image(object, "Icon", {0, 0, 0}, {diameter * 0.56f, diameter * 0.56f}, iconColor, icon).raycastTarget = false;
-    return object.addComponent<engine::Button>();
+    auto& picture = image(object, "Icon", {0, 0, 0}, {diameter * 0.56f, diameter * 0.56f}, iconColor, icon);
+    picture.raycastTarget = false;
+    return {object.addComponent<engine::Button>(), picture};
 }
 
 GameObject& overlay(GameObject& canvas, std::string name) {
@@ -105,10 +127,9 @@ GameObject& overlay(GameObject& canvas, std::string name) {
     return dim;
 }
 
-GameObject& popUp(GameObject& canvas, std::string name, engine::Vec2 cardSize) {
+PopUp popUp(GameObject& canvas, std::string name, engine::Vec2 cardSize) {
     auto& dim = overlay(canvas, std::move(name));
-    card(dim, "Card", {0, 0, 0}, cardSize, Color::white(), 60);
-    return dim;
+    return {dim, card(dim, "Card", {0, 0, 0}, cardSize, Color::white(), 60).gameObject()};
 }
 
 GameObject& textCard(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, std::string title,
