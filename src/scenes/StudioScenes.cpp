@@ -31,6 +31,7 @@
 #include "scenes/ui/Kit.h"
 #include "services/RewardVideoAdCaller_CB.h"
 #include "studio/DressUpTovel.h"
+#include "studio/PaintTools.h"
 #include "studio/painting/Painting.h"
 
 namespace {
@@ -190,24 +191,13 @@ void buildFinish(GameObject& canvas, DressUpTovel& studio, const Variant& varian
 void buildDrawingTools(GameObject& canvas, DressUpTovel& studio) {
     auto& layer = canvas.addChild("DrwingObj");
     layer.localPosition = {430, 300, 0};
-    struct Tool {
-        engine::Ref<GameObject> Painting::*field;
-        const char* name; // the painting tools tell the tools apart by these names
-        engine::Vec3 rest;
-        Color color;
-    };
-    const Tool tools[] = {
-        {&Painting::BlushTool, "blushToll", {-40, 108, 0}, palette::kBlossom},
-        {&Painting::LipstickTool, "lipsticktoo", {-40, 64, 0}, palette::kBerry},
-        {&Painting::EyeBrowTool, "eyeBowTool", {-40, 100, 0}, palette::kHair},
-        {&Painting::EyelashesTool, "eyeLashesTool", {-40, 85, 0}, palette::kPlum},
-        {&Painting::EyeShadTool, "eyeShadTool", {-40, 100, 0}, palette::kWisteria},
-        {&Painting::eyeLinerTool, "eyeLinerTool", {-40, 100, 0}, palette::kPlum},
-    };
-    for (auto& tool : tools) {
-        auto& object = picture(layer, tool.name, tool.rest, {54, 170}, tool.color, shape::kRounded);
+    // Their tints, in the order of `studio::MakeUp`.
+    const Color tints[] = {palette::kBlossom, palette::kBerry, palette::kHair, palette::kPlum, palette::kWisteria, palette::kPlum};
+    for (const auto& tool : studio::kPaintTools) {
+        auto& object = picture(layer, std::string(tool.name), tool.resting, {54, 170}, tints[static_cast<int>(tool.kind)],
+                               shape::kRounded);
         object.setActive(false);
-        studio.painting().*tool.field = &object;
+        studio.painting().*tool.tool = &object;
     }
     layer.setActive(false);
     studio.painting().DrwingObj = &layer;
