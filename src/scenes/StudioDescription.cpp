@@ -74,6 +74,7 @@ void buildLeavePopup(GameObject& canvas, DressUpTovel& studio, std::initializer_
                                             : std::pair{"Leave?", "Your look so far will be lost."};
     auto& panel = ui::textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, title, words);
     panel.localScale = {0.6f, 0.6f, 1}; // pops up to full size
+    slowMotion.LeaveCard = &panel;
     auto& leave = ui::textButton(panel, "Levebtn", {-190, -190, 0}, {320, 110}, palette::kBerry, "Leave");
     leave.addListener(slowMotion, "DisablePop");
     leave.addListener(studio, "LeaveItFunctionality");
@@ -284,9 +285,11 @@ void buildSimpleDescription(GameObject& canvas, DressUpTovel& studio) {
     ui::textButton(rules, "SimpleCloseBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Got it")
         .addListener(studio, "SimpleDescriptionCross");
     studio.part<VersusScreen>()->SimpleDescription = &popup;
-    ui::infoButton(canvas, "SimpleDescriptionBtn").addListener(studio, "SimpleDescriptionOpen");
+    studio.part<VersusScreen>()->SimpleCard = &rules;
+    auto& opener = ui::infoButton(canvas, "SimpleDescriptionBtn");
+    opener.addListener(studio, "SimpleDescriptionOpen");
     // The open rules take the button that opened them away, and give it back on closing.
-    popup.addComponent<HideShowObjects>().objs = {canvas.find("SimpleDescriptionBtn")};
+    popup.addComponent<HideShowObjects>().objs = {&opener.gameObject()};
 }
 
 // The badge and the info buttons belong to the styling screen: what the finished look brings up

@@ -34,6 +34,7 @@ void buildBadge(GameObject& canvas, VersusScreen& versus) {
     auto& done = picture(badge, "OpponentDone", {58, -52, 0}, {54, 54}, Color::white());
     done.getComponent<engine::Image>()->sprite = resources.sprite("versus/tick");
     done.setActive(false);
+    versus.OpponentDone = &done;
     badge.setActive(false);
 }
 

@@ -126,14 +126,14 @@ void buildPortraits(GameObject& panel, D& studio) {
 }
 
 // One slot per category, each holding its star.
-GameObject& buildStars(GameObject& panel, std::string name, float x) {
+GameObject& buildStars(GameObject& panel, std::string name, float x, ResultsBoard::StarRow& lights) {
     auto& row = panel.addChild(std::move(name));
     row.localPosition = {x, kStarRowY, 0};
     for (int k = 0; k < 3; ++k) {
         auto& slot = ui::image(row, "Slot" + std::to_string(k), {(k - 1) * 95.f, 0, 0}, {80, 80}, palette::kBlossom,
                                     "ui/star")
                          .gameObject();
-        ui::image(slot, "Star", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject().setActive(false);
+        lights[k] = &ui::hidden(ui::image(slot, "Star", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject());
     }
     row.setActive(false);
     return row;
@@ -302,8 +302,8 @@ void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
     holder.localScale = {kResultsHolderScale, kResultsHolderScale, 1};
     studio.part<Round>()->MyCharacter = &holder;
 
-    studio.part<Round>()->YourStars = &buildStars(panel, "YourStars", kPlayerX);
-    studio.part<Round>()->OtherStars = &buildStars(panel, "OtherStars", kOpponentX);
+    studio.part<Round>()->YourStars = &buildStars(panel, "YourStars", kPlayerX, board.YourStarLights);
+    studio.part<Round>()->OtherStars = &buildStars(panel, "OtherStars", kOpponentX, board.OtherStarLights);
     // The board is hidden whenever a tag rises, so the tags may come after it.
     auto& captions = buildBoard(panel, board);
     buildTags(panel, board, captions);

@@ -141,9 +141,8 @@ void ResultsBoard::growBar(const engine::Ref<engine::Image>& bar, float to) {
 
 // The category's star shows in the winner's row, and the flying star sets off towards it.
 void ResultsBoard::flyStar(int category) {
-    auto* row = (Winner ? round().YourStars : round().OtherStars).get();
-    auto* slot = row ? row->child(category) : nullptr;
-    if (auto* star = slot ? slot->child(0) : nullptr) star->setActive(true);
+    const StarRow& row = Winner ? YourStarLights : OtherStarLights;
+    if (category >= 0 && category < static_cast<int>(row.size())) setShown(row[category], true);
     StarPath = Winner ? "PlayerStarPath" : "OponentStarPath";
     auto* flying = StarEffect.get();
     auto* start = (Winner ? PathPlayr : PathOponent).get();
