@@ -150,14 +150,15 @@ const Link kLinks[] = {
 
 void links(GameObject& canvas, MainSelectionTovel& hub) {
     for (const auto& link : kLinks) {
-        auto& button = ui::iconButton(canvas, link.name, {link.x, -680, 0}, 130, Color::white(), link.icon, palette::kBerry);
+        auto [button, icon] =
+            ui::iconButtonWithIcon(canvas, link.name, {link.x, -680, 0}, 130, Color::white(), link.icon, palette::kBerry);
         button.addListener(hub, link.handler);
         ui::label(button.gameObject(), "Caption", {0, -95, 0}, link.caption, 34, palette::kPlum, true, 210);
         hub.*link.field = &button.gameObject();
+        // The sound switch finds its icon by this name.
+        if (link.field == &MainSelectionTovel::SoundBtn) icon.gameObject().setName("sound");
     }
-    auto& sound = *hub.SoundBtn;
-    sound.find("Icon")->setName("sound");
-    sound.addComponent<SettingPanelTovel>();
+    hub.SoundBtn->addComponent<SettingPanelTovel>();
 }
 
 // Stats as label and value rows; the value objects carry the panel's field names.

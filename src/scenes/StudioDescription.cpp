@@ -72,7 +72,7 @@ void buildLeavePopup(GameObject& canvas, DressUpTovel& studio, std::initializer_
     auto& slowMotion = popup.addComponent<DesciptionPanelOpen>();
     const auto [title, words] = competition ? std::pair{"Leave the competition?", "This round will be lost."}
                                             : std::pair{"Leave?", "Your look so far will be lost."};
-    auto& panel = ui::textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, title, words);
+    auto& panel = ui::textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, title, words).card;
     panel.localScale = {0.6f, 0.6f, 1}; // pops up to full size
     slowMotion.LeaveCard = &panel;
     auto& leave = ui::textButton(panel, "Levebtn", {-190, -190, 0}, {320, 110}, palette::kBerry, "Leave");
@@ -98,7 +98,7 @@ engine::Button& buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
 
     auto& sheet = ui::textCard(panel, "BgPanel", {0, 140, 0}, {860, 1000}, "Today's look",
                                "Garden party! Pick a long or a short dress, add shoes, jewellery and a bag, "
-                               "then finish her make-up.");
+                               "then finish her make-up.").card;
     sheet.localScale = {0, 0, 1};
     card.BgPanel = &sheet;
     ui::textButton(sheet, "CloseBtn", {360, 430, 0}, {90, 90}, palette::kBerry, "X", 48).addListener(studio, "DescriptionCross");
@@ -227,11 +227,12 @@ engine::Button& buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     auto& panel = ui::overlay(canvas, "DescriptionPanel");
     auto& versus = panel.addComponent<MultiDescriptionPanel>();
 
-    auto& backing = ui::textCard(panel, "BgCard", {0, -2000, 0}, kBackingSize, "Fashion Battle",
-                                 "Two minutes to style. The judges pick the better look.");
-    backing.find("Title")->localPosition = {0, 110, 0};
+    const auto bgCard = ui::textCard(panel, "BgCard", {0, -2000, 0}, kBackingSize, "Fashion Battle",
+                                     "Two minutes to style. The judges pick the better look.");
+    auto& backing = bgCard.card;
+    bgCard.title.gameObject().localPosition = {0, 110, 0};
     ui::label(backing, "EventName", {0, 40, 0}, "Tonight: the evening gala", 44, palette::kPlum, false, ui::kParentWidth);
-    auto& rules = *backing.find("Text");
+    auto& rules = bgCard.text.gameObject();
     rules.localPosition = {0, -70, 0};
     rules.size = {kBackingSize.x - 120, 120};
     versus.BgCard = &backing;
@@ -260,7 +261,7 @@ engine::Button& buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     drop.addComponent<PanelAnimateTovel>();
     auto& newsCard = ui::textCard(drop, "NewsCard", {0, 120, 0}, {840, 760}, "New competition!",
                                   "A new theme every round: finish your look before the clock runs out "
-                                  "and out-style your rival.");
+                                  "and out-style your rival.").card;
     auto& back = ui::textButton(newsCard, "NewsBackBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Back");
     showOnTap(back, news, false);
     back.addListener(studio, "DescriptionOpen");
@@ -280,7 +281,7 @@ void buildSimpleDescription(GameObject& canvas, DressUpTovel& studio) {
     auto& popup = ui::overlay(canvas, "SimpleDescription");
     auto& rules = ui::textCard(popup, "SimpleCard", {0, 120, 0}, {840, 760}, "How to win",
                                "Dress her before time runs out: a long or a short dress is a must. "
-                               "Jewellery and make-up score too.");
+                               "Jewellery and make-up score too.").card;
     rules.localScale = {0, 0, 1};
     ui::textButton(rules, "SimpleCloseBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Got it")
         .addListener(studio, "SimpleDescriptionCross");

@@ -180,10 +180,11 @@ void buildTimesUp(GameObject& canvas, DressUpTovel& studio, GameObject& failed) 
     countdown.FailedPanel = &failed;
 
     auto& opening = timesUp.layer.addComponent<engine::Animator>();
-    opening.addState({"Open", kPopSeconds, false, {{kPopSeconds, "TimerStart", {}}}, [](GameObject& layer, float s) {
+    opening.addState({"Open", kPopSeconds, false, {{kPopSeconds, "TimerStart", {}}},
+                      [card = engine::Ref<GameObject>(&timesUp.card)](GameObject&, float s) {
                           const float t = engine::applyEase(engine::Ease::OutBack, std::min(s / kPopSeconds, 1.f));
                           const float scale = engine::lerp(0.6f, 1.f, t);
-                          layer.child(0)->localScale = {scale, scale, 1};
+                          if (card) card->localScale = {scale, scale, 1};
                       }});
     studio.part<Round>()->TimesUpPanel = &timesUp.layer;
 }

@@ -132,13 +132,14 @@ PopUp popUp(GameObject& canvas, std::string name, engine::Vec2 cardSize) {
     return {dim, card(dim, "Card", {0, 0, 0}, cardSize, Color::white(), 60).gameObject()};
 }
 
-GameObject& textCard(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, std::string title,
-                     std::string body) {
-        auto& panel = card(parent, std::move(name), position, size, palette::kCream, 48, false).gameObject();
-    label(panel, "Title", {0, size.y / 2 - 110, 0}, std::move(title), 64, palette::kBerry, true, kParentWidth);
+TextCard textCard(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, std::string title,
+                  std::string body) {
+    auto& panel = card(parent, std::move(name), position, size, palette::kCream, 48, false).gameObject();
+    auto& heading = label(panel, "Title", {0, size.y / 2 - 110, 0}, std::move(title), 64, palette::kBerry, true, kParentWidth);
     // The text wraps inside the card's margins.
-    label(panel, "Text", {0, 40, 0}, std::move(body), 42, palette::kPlum).gameObject().size = {size.x - 120, size.y - 360};
-    return panel;
+    auto& words = label(panel, "Text", {0, 40, 0}, std::move(body), 42, palette::kPlum);
+    words.gameObject().size = {size.x - 120, size.y - 360};
+    return {panel, heading, words};
 }
 
 std::vector<engine::Ref<engine::AudioSource>> clickSounds(GameObject& parent) {

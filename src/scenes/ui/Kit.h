@@ -73,8 +73,13 @@ struct PopUp {
 };
 PopUp popUp(engine::GameObject& canvas, std::string name, engine::Vec2 cardSize);
 // A cream card with a title over its text, as the studio's description popups show it.
-engine::GameObject& textCard(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
-                             std::string title, std::string body);
+struct TextCard {
+    engine::GameObject& card;
+    engine::Text& title;
+    engine::Text& text;
+};
+TextCard textCard(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, std::string title,
+                  std::string body);
 // A round button showing an icon.
 engine::Button& iconButton(engine::GameObject& parent, std::string name, engine::Vec3 position, float diameter,
                            engine::Color color, std::string_view icon, engine::Color iconColor = engine::Color::white());
