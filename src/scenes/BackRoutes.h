@@ -1,6 +1,6 @@
 #pragma once
-#include <algorithm>
 #include <array>
+#include <span>
 
 #include "menus/BackKey.h"
 
@@ -18,8 +18,9 @@ using Exit = BackKey::Exit;
 template <std::size_t... N>
 constexpr auto joined(const Exit (&... groups)[N]) {
     std::array<Exit, (N + ...)> rows{};
-    auto at = rows.begin();
-    ((at = std::ranges::copy(groups, at).out), ...);
+    std::size_t at = 0;
+    for (const auto group : {std::span<const Exit>(groups)...})
+        for (const Exit& row : group) rows[at++] = row;
     return rows;
 }
 
