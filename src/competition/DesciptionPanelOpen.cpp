@@ -13,8 +13,8 @@ constexpr engine::Vec3 kCardScale{1, 1, 0.95f};
 
 void DesciptionPanelOpen::onEnable() {
     setShown(Levebtn, false);
-    if (gameObject().childCount() == 0) return;
-    engine().tweens().scale(*gameObject().child(0), kCardScale, 0.6f).ease(engine::Ease::OutBack).owner(*this).onComplete([this] {
+    if (!LeaveCard) return;
+    engine().tweens().scale(*LeaveCard, kCardScale, 0.6f).ease(engine::Ease::OutBack).owner(*this).onComplete([this] {
         // Closed before the card settled: slowing down now would leave the game crawling with
         // nothing on screen to end it.
         if (!isActiveAndEnabled()) return;

@@ -11,6 +11,7 @@ class DesciptionPanelOpen final : public engine::Behaviour<DesciptionPanelOpen> 
 public:
     static constexpr std::string_view kTypeName = "DesciptionPanelOpen";
 
+    engine::Ref<engine::GameObject> LeaveCard; // pops up to full size as the popup opens
     engine::Ref<engine::GameObject> Levebtn;
 
     void onEnable() override;

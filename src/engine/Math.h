@@ -33,7 +33,7 @@ struct Color {
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
-    static Color rgb(std::uint32_t hex, float alpha = 1) {
+    static constexpr Color rgb(std::uint32_t hex, float alpha = 1) {
         return {((hex >> 16) & 0xff) / 255.f, ((hex >> 8) & 0xff) / 255.f, (hex & 0xff) / 255.f, alpha};
     }
 };

@@ -1,6 +1,7 @@
 #include "scenes/AdTestScene.h"
 
 #include "photo/GeneralScript.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 #include "services/AdSettings.h"
 #include "services/Adspref.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-using menu_art::color;
-namespace palette = menu_art::palette;
 
 struct PanelButton {
     const char* name;
@@ -42,21 +41,22 @@ constexpr const char* kPromotionCaptions[] = {"More looks", "More make-up", "Mor
 // The fixed promotion: one of three pictures, the next one in each scene of a run, and a link to
 // the developer's store page; the card pops in a moment after it opens.
 engine::GameObject& fixedPromotion(engine::GameObject& panel) {
-    auto& promotion = ui::popUp(panel, "CrossPromoPanel", {860, 760});
-    auto& card = *promotion.find("Card");
+    const auto popup = ui::popUp(panel, "CrossPromoPanel", {860, 760});
+    auto& promotion = popup.dim;
+    auto& card = popup.card;
     card.addComponent<services::CrossApper>();
     auto& images = card.addComponent<services::CrossPromotionImages>();
     for (int i = 0; i < 3; ++i) {
         auto& picture = ui::picture(card, ui::indexed("CPImages", i), {0, 110, 0}, {300, 400}, engine::Color::white(), "promo/panel");
-        ui::label(picture.gameObject(), "Caption", {0, 0, 0}, kPromotionCaptions[i], 48, color(palette::Plum), true, 260);
+        ui::label(picture.gameObject(), "Caption", {0, 0, 0}, kPromotionCaptions[i], 48, palette::kBerry, true, 260);
         picture.gameObject().setActive(false);
         images.CPImages[i] = &picture.gameObject();
     }
-    auto& link = ui::button(card, "CrossPromotionObj", {0, -190, 0}, {400, 120}, color(palette::Rose), "See our games");
+    auto& link = ui::button(card, "CrossPromotionObj", {0, -190, 0}, {400, 120}, palette::kRose, "See our games");
     auto& target = link.gameObject().addComponent<services::CrossPromotionObj>();
     target.url = services::AdSettings{}.moreGames;
     link.addListener(target, "CrossPromtionInvoke");
-    ui::button(card, "CloseBtn", {0, -310, 0}, {300, 100}, color(palette::Petal), "Close", color(palette::Plum))
+    ui::button(card, "CloseBtn", {0, -310, 0}, {300, 100}, palette::kPetal, "Close", palette::kBerry)
         .addListener([&promotion] { promotion.setActive(false); });
     return promotion;
 }
@@ -64,28 +64,28 @@ engine::GameObject& fixedPromotion(engine::GameObject& panel) {
 } // namespace
 
 void buildAdTestScene(engine::Scene& scene) {
-    auto& panel = ui::screen(scene, "AdTestPanel", color(palette::Cream));
+    auto& panel = ui::screen(scene, "AdTestPanel", palette::kCream);
     auto& calls = panel.addComponent<TestAdCalls>();
-    ui::label(panel, "Title", {0, 820, 0}, "Ad test panel", 80, color(palette::Plum), true);
-    ui::label(panel, "ScoreLabel", {-120, 700, 0}, "Score", 54, color(palette::Ink));
-    calls.RewardedText = &ui::label(panel, "RewardedText", {120, 700, 0}, "0", 54, color(palette::Ink), true);
+    ui::label(panel, "Title", {0, 820, 0}, "Ad test panel", 80, palette::kBerry, true);
+    ui::label(panel, "ScoreLabel", {-120, 700, 0}, "Score", 54, palette::kPlum);
+    calls.RewardedText = &ui::label(panel, "RewardedText", {120, 700, 0}, "0", 54, palette::kPlum, true);
 
     float y = kTopRow;
     for (auto& b : kButtons) {
-        auto& button = ui::button(panel, b.name, {0, y, 0}, kButtonSize, color(palette::Rose), b.caption);
+        auto& button = ui::button(panel, b.name, {0, y, 0}, kButtonSize, palette::kRose, b.caption);
         if (b.placement < 0) button.addListener(calls, b.handler);
         else button.addListener(calls, b.handler, b.placement);
         y -= kRowStep;
     }
-    auto& video = ui::button(panel, "VideoBtn", {0, y, 0}, kButtonSize, color(palette::Navy), "Watch test video (+300)");
+    auto& video = ui::button(panel, "VideoBtn", {0, y, 0}, kButtonSize, palette::kNavy, "Watch test video (+300)");
     auto& reward = video.gameObject().addComponent<RewardVideoAdCaller_CB>();
     video.addListener(reward, "CallRewardedVideo");
     reward.OnWatchVideoSuccess.addListener(calls, "AddScore");
     y -= kRowStep;
-    auto& share = ui::button(panel, "ShareBtn", {0, y, 0}, kButtonSize, color(palette::Plum), "Capture and share");
+    auto& share = ui::button(panel, "ShareBtn", {0, y, 0}, kButtonSize, palette::kBerry, "Capture and share");
     if (auto* photos = GeneralScript::_instance) share.addListener(*photos, "TakeSSAndShare");
     y -= kRowStep;
-    auto& cross = ui::button(panel, "CrossPromoBtn", {0, y, 0}, kButtonSize, color(palette::Navy), "Show cross-promotion");
+    auto& cross = ui::button(panel, "CrossPromoBtn", {0, y, 0}, kButtonSize, palette::kNavy, "Show cross-promotion");
     auto& opener = cross.gameObject().addComponent<services::ShowCrossPromotion_CB>();
     opener.promo = &fixedPromotion(panel);
     cross.addListener(opener, "ShowCrossPromo");

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <span>
 
 #include "menus/BackKey.h"
 
@@ -12,6 +14,16 @@ namespace back_routes {
 
 using Exit = BackKey::Exit;
 
+// One screen's table from groups of rows that screens share, in the order given.
+template <std::size_t... N>
+constexpr auto joined(const Exit (&... groups)[N]) {
+    std::array<Exit, (N + ...)> rows{};
+    std::size_t at = 0;
+    for (const auto group : {std::span<const Exit>(groups)...})
+        for (const Exit& row : group) rows[at++] = row;
+    return rows;
+}
+
 inline constexpr std::string_view kChoiceWayBack = "MenuBtn";
 
 inline constexpr Exit kHub[] = {
@@ -24,47 +36,47 @@ inline constexpr Exit kHub[] = {
 inline constexpr std::string_view kHubWayBack = "HomeBtn";
 
 // The free list congratulates on the competition opening; the competition's list has its locks.
-inline constexpr Exit kFreeEventList[] = {
-    {"congoUnlockPanel", "Ok"},
+inline constexpr Exit kEventListPanels[] = {
     {"RatePanel", "Later"},
     {"LockedPanel", "Close"},
     {"HowToPanel", "Close"},
 };
-inline constexpr Exit kChallengeEventList[] = {
-    {"EventUnlockPanel", "CloseBtn"},
-    {"RatePanel", "Later"},
-    {"LockedPanel", "Close"},
-    {"HowToPanel", "Close"},
-};
+inline constexpr Exit kCompetitionOpened[] = {{"congoUnlockPanel", "Ok"}};
+inline constexpr Exit kEventLocked[] = {{"EventUnlockPanel", "CloseBtn"}};
+inline constexpr auto kFreeEventList = joined(kCompetitionOpened, kEventListPanels);
+inline constexpr auto kChallengeEventList = joined(kEventLocked, kEventListPanels);
 inline constexpr std::string_view kEventListWayBack = "HomeBtn";
 
-// The chest and its avatar offer are dismissed without the doubling, as "No thanks" does.
-inline constexpr Exit kFreeStudio[] = {
+// Both studios: the photo and the rewards over everything, then their questions, and under the
+// screen's own panels the item offers and the sub-grid. The chest and its avatar offer are
+// dismissed without the doubling, as "No thanks" does.
+inline constexpr Exit kStudioRewards[] = {
     {"PhotoShutter", "CancelPhotoBtn"},
     {"UnlockAvatarPanel", "CrossBtnNewAvater"},
     {"ChestPanle", "NothanksBtn"},
-    {"CongoPanel", "Continue"},
+};
+inline constexpr Exit kStudioQuestions[] = {
     {"PermissionPanel", "NotNow"},
     {"PanelForImage", "PhotoCloseBtn"},
     {"NeedMoreCoinsPanel", "CloseNoticeBtn"},
     {"LeavePopup", "StayBtn"},
-    {"DescriptionPanel", "CloseBtn"},
-    {"FailedPanel", "BackToStylingBtn"},
-    {"RatingComments"},
+};
+inline constexpr Exit kStudioOffers[] = {
     {"ItemsUnlockPanleOnVedioBtn", "crossbtn"},
     {"ItemsUnlockPanleOnCoins", "crossbtn"},
     {"SemiFinalGrid", "BackBtn"},
 };
 
+inline constexpr Exit kFreeCongratulation[] = {{"CongoPanel", "Continue"}};
+inline constexpr Exit kFreeRating[] = {
+    {"DescriptionPanel", "CloseBtn"},
+    {"FailedPanel", "BackToStylingBtn"},
+    {"RatingComments"},
+};
+inline constexpr auto kFreeStudio = joined(kStudioRewards, kFreeCongratulation, kStudioQuestions, kFreeRating, kStudioOffers);
+
 // The results board goes on to the chest, so back never skips the reward.
-inline constexpr Exit kCompetitionStudio[] = {
-    {"PhotoShutter", "CancelPhotoBtn"},
-    {"UnlockAvatarPanel", "CrossBtnNewAvater"},
-    {"ChestPanle", "NothanksBtn"},
-    {"PermissionPanel", "NotNow"},
-    {"PanelForImage", "PhotoCloseBtn"},
-    {"NeedMoreCoinsPanel", "CloseNoticeBtn"},
-    {"LeavePopup", "StayBtn"},
+inline constexpr Exit kCompetitionRound[] = {
     {"NewCompititionPanle", "NewsBackBtn"},
     {"DescriptionPanel", "VersusHomeBtn"},
     {"SimpleDescription", "SimpleCloseBtn"},
@@ -75,10 +87,8 @@ inline constexpr Exit kCompetitionStudio[] = {
     {"WantToSubmitPanelBeforeTime", "RestyleBtn"},
     {"PanelForWait"},
     {"SubmittingPanel", "NextbtnMultiEvent"},
-    {"ItemsUnlockPanleOnVedioBtn", "crossbtn"},
-    {"ItemsUnlockPanleOnCoins", "crossbtn"},
-    {"SemiFinalGrid", "BackBtn"},
 };
+inline constexpr auto kCompetitionStudio = joined(kStudioRewards, kStudioQuestions, kCompetitionRound, kStudioOffers);
 inline constexpr std::string_view kStudioWayBack = "Homebtn";
 
 } // namespace back_routes

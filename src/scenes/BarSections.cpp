@@ -20,6 +20,6 @@ void BarSections::mark(int index) {
         if (!button) continue;
         const bool inView = i == index;
         button->getComponent<engine::Image>()->color = inView ? marked : unmarked;
-        if (auto* words = button->find("Label")) words->getComponent<engine::Text>()->color = inView ? markedText : unmarkedText;
+        if (auto* words = sections[i].caption.get()) words->color = inView ? markedText : unmarkedText;
     }
 }

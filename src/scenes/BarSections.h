@@ -16,6 +16,7 @@ public:
 
     struct Section {
         engine::Ref<engine::GameObject> button; // its click scrolls the half's content there
+        engine::Ref<engine::Text> caption;
         std::vector<int> categories;
     };
     std::vector<Section> sections;

@@ -5,12 +5,11 @@
 #include "competition/effects/Fireworks.h"
 #include "competition/effects/flying_star.h"
 #include "engine/ParticleSystem.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 
 namespace celebration {
 
-using menu_art::color;
-namespace palette = menu_art::palette;
 
 namespace {
 
@@ -22,7 +21,7 @@ struct Launch {
     float x;
     float drift;
     float burnOutY;
-    std::uint32_t sparkle;
+    engine::Color sparkle;
 };
 
 template <class Kind>
@@ -40,7 +39,7 @@ void launch(engine::GameObject& show, int picture, Launch how) {
     trail.startSize = 14;
     trail.startLifetime = 1.4f;
     trail.gravity = {0, -200};
-    trail.color = color(how.sparkle);
+    trail.color = how.sparkle;
     const std::string name = picture == 0 ? "MeshRenderer" : "MeshRenderer" + std::to_string(picture);
     ui::image(firework, name, {0, 0, 0}, {60, 150}, engine::Color::white(), "effects/rocket").raycastTarget = false;
     firework.addComponent<Kind>();
@@ -50,14 +49,14 @@ void launch(engine::GameObject& show, int picture, Launch how) {
 
 engine::GameObject& addFireworks(engine::GameObject& parent) {
     auto& show = parent.addChild("Fireworks");
-    launch<Rocket1>(show, 0, {-400, 40, 500, palette::Rose});
-    launch<Rocket2>(show, 2, {-200, 20, 650, palette::Gold});
-    launch<Rocket3>(show, 3, {0, 0, 700, palette::Mint});
-    launch<Rocket4>(show, 4, {200, -20, 700, palette::Sky});
-    launch<Rocket5>(show, 5, {400, -40, 550, palette::Lilac});
-    launch<Firecracker1>(show, 1, {-300, 8, 450, palette::Petal});
-    launch<Firecracker2>(show, 2, {100, 0, 620, palette::Gold});
-    launch<Firecracker3>(show, 3, {300, -4, 400, palette::Rose});
+    launch<Rocket1>(show, 0, {-400, 40, 500, palette::kRose});
+    launch<Rocket2>(show, 2, {-200, 20, 650, palette::kMarigold});
+    launch<Rocket3>(show, 3, {0, 0, 700, palette::kSeafoam});
+    launch<Rocket4>(show, 4, {200, -20, 700, palette::kSky});
+    launch<Rocket5>(show, 5, {400, -40, 550, palette::kLilac});
+    launch<Firecracker1>(show, 1, {-300, 8, 450, palette::kPetal});
+    launch<Firecracker2>(show, 2, {100, 0, 620, palette::kMarigold});
+    launch<Firecracker3>(show, 3, {300, -4, 400, palette::kRose});
     return show;
 }
 
@@ -70,7 +69,7 @@ engine::GameObject& addFlyingStar(engine::GameObject& parent) {
     trail.emissionRate = 50;
     trail.startSpeed = 60;
     trail.startSize = 12;
-    trail.color = color(palette::Gold);
+    trail.color = palette::kMarigold;
     star.addComponent<flying_star>();
     return star;
 }
@@ -86,8 +85,8 @@ engine::GameObject& addAchievementPanel(engine::GameObject& parent, std::string 
     auto& panel = parent.addChild("AchievementPanel");
     // The content's resting place is the card's own, so the card sits left of centre by its offset.
     auto& content = ui::image(panel, "Content", PanelOnAchiv::kTo, {700, 520}, engine::Color::white(), "effects/achievement");
-    ui::label(content.gameObject(), "Title", {0, 196, 0}, std::move(title), 52, color(palette::Ink), true, 380);
-    ui::label(content.gameObject(), "Line", {0, 0, 0}, "Style star of the day!", 56, color(palette::Plum), true, 560);
+    ui::label(content.gameObject(), "Title", {0, 196, 0}, std::move(title), 52, palette::kPlum, true, 380);
+    ui::label(content.gameObject(), "Line", {0, 0, 0}, "Style star of the day!", 56, palette::kBerry, true, 560);
     panel.localPosition = {-PanelOnAchiv::kTo.x, 0, 0};
     panel.addComponent<PanelOnAchiv>().Content = &content.gameObject();
     return panel;

@@ -1,10 +1,9 @@
 #include "scenes/CrossPromotionPanel.h"
 
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 #include "services/SelfCrossPromotionHandler.h"
 
-using menu_art::color;
-namespace palette = menu_art::palette;
 
 engine::GameObject& buildCrossPromotionPanel(engine::GameObject& menu, engine::Vec3 position) {
     // The handler stays awake on its own object while the card comes and goes.
@@ -15,7 +14,7 @@ engine::GameObject& buildCrossPromotionPanel(engine::GameObject& menu, engine::V
     auto& icon = ui::image(window, "PromoImage", {0, 30, 0}, {150, 150}, engine::Color::white());
     icon.raycastTarget = false;
     auto& ok = ui::image(window, "OkBtn", {0, 30, 0}, {200, 200}, engine::Color::white(), "promo/frame").gameObject();
-    auto& play = ui::button(window, "PlayBtn", {0, -140, 0}, {200, 90}, color(palette::Rose), "Get it");
+    auto& play = ui::button(window, "PlayBtn", {0, -140, 0}, {200, 90}, palette::kRose, "Get it");
 
     auto& handler = promotion.addComponent<services::SelfCrossPromotionHandler>();
     handler.PromoWindow = &window;

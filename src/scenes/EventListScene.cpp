@@ -9,6 +9,7 @@
 #include "menus/SelectionSceneTovel.h"
 #include "scenes/BackRoutes.h"
 #include "scenes/EventLocks.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 
 namespace {
@@ -16,8 +17,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
-using menu_art::color;
-namespace palette = menu_art::palette;
 
 // What tells the two lists apart; everything else is laid out alike.
 struct ListSetup {
@@ -37,7 +36,8 @@ const ListSetup kFreeModeList{"Free Style Events", event_levels::kFreeMode, scen
 const ListSetup kChallengeList{"Competition Events", event_levels::kChallenge, scene_names::ChallengeStudio, false,
                                "This event opens with coins or a video.", true, "Free style"};
 
-constexpr std::uint32_t kCardColours[] = {palette::Rose, palette::Plum, palette::Navy, 0x3f8f7a, 0xd98a1e, 0x7b5cc4};
+constexpr Color kCardColours[] = {palette::kRose, palette::kBerry, palette::kNavy, Color::rgb(0x3f8f7a), Color::rgb(0xd98a1e),
+                                 Color::rgb(0x7b5cc4)};
 
 // The strip rests here (inside its scroll view); it starts a screen lower and slides up.
 constexpr Vec3 kScrollViewPosition{0, 1650.276f, 0};
@@ -48,42 +48,42 @@ constexpr float kRowY = 310;
 constexpr float kScrollTravel = 180;
 
 void closeButton(GameObject& popup, float y, const char* caption, SelectionSceneTovel& list, const char* handler) {
-    ui::button(popup, "Close", {0, y, 0}, {360, 120}, color(palette::Rose), caption).addListener(list, handler);
+    ui::button(popup, "Close", {0, y, 0}, {360, 120}, palette::kRose, caption).addListener(list, handler);
 }
 
 void popUps(GameObject& canvas, SelectionSceneTovel& list, const ListSetup& setup) {
-    auto& howTo = ui::popUp(canvas, "HowToPanel", {900, 1300});
-    ui::label(howTo, "Heading", {0, 500, 0}, "How to play", 80, color(palette::Plum), true);
+    auto& howTo = ui::popUp(canvas, "HowToPanel", {900, 1300}).dim;
+    ui::label(howTo, "Heading", {0, 500, 0}, "How to play", 80, palette::kBerry, true);
     ui::label(howTo, "Body", {0, 100, 0},
                    "Pick an open event, choose your dress, jewellery and make-up, then show off your look.\n\n"
                    "Finishing an event opens the next one.",
-                   52, color(palette::Ink), false, 760);
+                   52, palette::kPlum, false, 760);
     closeButton(howTo, -520, "Got it", list, "CrossFull");
 
-    auto& locked = ui::popUp(canvas, "LockedPanel", {860, 640});
-    ui::image(locked, "LockIcon", {0, 180, 0}, {140, 140}, color(palette::Plum), "ui/lock");
-    ui::label(locked, "Body", {0, 10, 0}, setup.lockedHint, 52, color(palette::Ink), false, 720);
+    auto& locked = ui::popUp(canvas, "LockedPanel", {860, 640}).dim;
+    ui::image(locked, "LockIcon", {0, 180, 0}, {140, 140}, palette::kBerry, "ui/lock");
+    ui::label(locked, "Body", {0, 10, 0}, setup.lockedHint, 52, palette::kPlum, false, 720);
     closeButton(locked, -200, "OK", list, "Crosshalf");
 
-    auto& rate = ui::popUp(canvas, "RatePanel", {860, 760});
-    ui::image(rate, "Stars", {0, 220, 0}, {180, 180}, color(palette::Gold), "ui/star");
-    ui::label(rate, "Body", {0, 40, 0}, "Enjoying the game? Tell us with a rating!", 54, color(palette::Ink), true, 720);
+    auto& rate = ui::popUp(canvas, "RatePanel", {860, 760}).dim;
+    ui::image(rate, "Stars", {0, 220, 0}, {180, 180}, palette::kMarigold, "ui/star");
+    ui::label(rate, "Body", {0, 40, 0}, "Enjoying the game? Tell us with a rating!", 54, palette::kPlum, true, 720);
     auto& prompt = *canvas.getComponent<PopupHandler_CB>();
-    auto& rateNow = ui::button(rate, "RateUs", {0, -130, 0}, {400, 120}, color(palette::Rose), "Rate us");
+    auto& rateNow = ui::button(rate, "RateUs", {0, -130, 0}, {400, 120}, palette::kRose, "Rate us");
     rateNow.addListener(prompt, "RateUs");
     rateNow.addListener(list, "CrossRate");
-    ui::button(rate, "Later", {0, -280, 0}, {300, 100}, color(palette::Petal), "Later", color(palette::Plum)).addListener(list, "CrossRate");
+    ui::button(rate, "Later", {0, -280, 0}, {300, 100}, palette::kPetal, "Later", palette::kBerry).addListener(list, "CrossRate");
     prompt.RatePopup = &rate;
 
     list.PopUps = {&howTo, &locked, &rate};
 }
 
 void congratulation(GameObject& canvas, SelectionSceneTovel& list) {
-    auto& panel = ui::popUp(canvas, "congoUnlockPanel", {860, 700});
-    ui::image(panel, "Trophy", {0, 200, 0}, {200, 200}, color(palette::Gold), "ui/star");
-    ui::label(panel, "Heading", {0, 10, 0}, "Competition unlocked!", 64, color(palette::Plum), true, 760);
-    ui::label(panel, "Body", {0, -80, 0}, "Style against other players on the hub.", 46, color(palette::Ink), false, 720);
-    auto& ok = ui::button(panel, "Ok", {0, -230, 0}, {320, 110}, color(palette::Rose), "Great!");
+    auto& panel = ui::popUp(canvas, "congoUnlockPanel", {860, 700}).dim;
+    ui::image(panel, "Trophy", {0, 200, 0}, {200, 200}, palette::kMarigold, "ui/star");
+    ui::label(panel, "Heading", {0, 10, 0}, "Competition unlocked!", 64, palette::kBerry, true, 760);
+    ui::label(panel, "Body", {0, -80, 0}, "Style against other players on the hub.", 46, palette::kPlum, false, 720);
+    auto& ok = ui::button(panel, "Ok", {0, -230, 0}, {320, 110}, palette::kRose, "Great!");
     ok.addListener([&panel] { panel.setActive(false); });
     list.congoUnlockPanel = &panel;
 }
@@ -95,7 +95,7 @@ void eventCard(GameObject& strip, SelectionSceneTovel& list, const ListSetup& se
     const float x = kPageWidth * static_cast<float>(j / event_levels::kEventsPerPage);
     const float y = j % event_levels::kEventsPerPage == 0 ? kRowY : -kRowY;
     const std::string buttonName = (setup.freeMode ? "FreeModeEvents_ButtonArray[" : "ChallengeModeEvents_ButtonArray[") + n + "]";
-    auto& button = ui::button(strip, buttonName, {x, y, 0}, {480, 560}, color(kCardColours[j % 6]), {}, Color::white(), 60);
+    auto& button = ui::button(strip, buttonName, {x, y, 0}, {480, 560}, kCardColours[j % 6], {}, Color::white(), 60);
     auto& card = button.gameObject();
     ui::image(card, "Disc", {0, 85, 0}, {290, 290}, Color{1, 1, 1, 0.25f}, "ui/circle");
     // Each event shows the look it asks for: the free events' first, then the competitions'.
@@ -109,7 +109,7 @@ void eventCard(GameObject& strip, SelectionSceneTovel& list, const ListSetup& se
 
     const std::string overlayName = setup.overlaysNamedByKey ? std::string(event.levelKey)
                                                              : (setup.freeMode ? "FreeModeEvents_Array[" : "ChallengeModeEvents_Array[") + n + "]";
-    auto& overlay = ui::card(card, overlayName, {0, 0, 0}, {480, 560}, color(palette::Ink, 0.62f), 60).gameObject();
+    auto& overlay = ui::card(card, overlayName, {0, 0, 0}, {480, 560}, palette::withAlpha(palette::kPlum, 0.62f), 60).gameObject();
     ui::image(overlay, "LockIcon", {0, 85, 0}, {150, 150}, Color::white(), "ui/lock");
     // A tap on a lock looks at the stored keys again, and explains the lock if it still holds.
     auto& tapLock = overlay.addComponent<engine::Button>();
@@ -137,19 +137,19 @@ void backdrop(GameObject& canvas) {
     auto& band = canvas.addChild("Content2");
     struct Dot {
         float x, y, size;
-        std::uint32_t colour;
+        Color colour;
     };
-    constexpr Dot dots[] = {{-1500, 300, 420, palette::Lilac}, {-1100, -420, 520, palette::Petal}, {-700, 420, 360, palette::Sky},
-                            {-300, -260, 460, palette::Lilac}, {150, 480, 420, palette::Petal},   {520, -380, 380, palette::Mint},
-                            {900, 260, 500, palette::Lilac},   {1300, -300, 420, palette::Sky},    {1650, 420, 360, palette::Petal}};
+    constexpr Dot dots[] = {{-1500, 300, 420, palette::kLilac}, {-1100, -420, 520, palette::kPetal}, {-700, 420, 360, palette::kSky},
+                            {-300, -260, 460, palette::kLilac}, {150, 480, 420, palette::kPetal},   {520, -380, 380, palette::kSeafoam},
+                            {900, 260, 500, palette::kLilac},   {1300, -300, 420, palette::kSky},    {1650, 420, 360, palette::kPetal}};
     int i = 0;
     for (const auto& dot : dots)
-        ui::image(band, "Dot" + std::to_string(i++), {dot.x, dot.y, 0}, {dot.size, dot.size}, color(dot.colour, 0.45f), "ui/circle")
+        ui::image(band, "Dot" + std::to_string(i++), {dot.x, dot.y, 0}, {dot.size, dot.size}, palette::withAlpha(dot.colour, 0.45f), "ui/circle")
             .raycastTarget = false;
 }
 
 void buildList(engine::Scene& scene, const ListSetup& setup) {
-    auto& canvas = ui::screen(scene, "Canvas", color(palette::Blush));
+    auto& canvas = ui::screen(scene, "Canvas", palette::kBlush);
     auto& list = canvas.addComponent<SelectionSceneTovel>();
     list.freeModeList = setup.freeMode;
     // After the list, so the list decides whether it runs at all this visit.
@@ -174,21 +174,21 @@ void buildList(engine::Scene& scene, const ListSetup& setup) {
     strip.localPosition = {0, 60, 0};
     for (int j = 0; j < event_levels::kEventsPerList; ++j) eventCard(strip, list, setup, j);
 
-    ui::button(content, "OtherListBtn", {-230, -650, 0}, {400, 120}, color(palette::Plum), setup.otherListCaption)
+    ui::button(content, "OtherListBtn", {-230, -650, 0}, {400, 120}, palette::kBerry, setup.otherListCaption)
         .addListener(list, setup.freeMode ? "MultiSelection" : "EventName", setup.freeMode ? engine::HandlerArg{} : std::string(scene_names::FreeModeList));
-    ui::button(content, "RateBtn", {230, -650, 0}, {400, 120}, Color::white(), "Rate us", color(palette::Plum)).addListener(list, "YesRateApp");
+    ui::button(content, "RateBtn", {230, -650, 0}, {400, 120}, Color::white(), "Rate us", palette::kBerry).addListener(list, "YesRateApp");
 
-    ui::iconButton(canvas, "LeftBtn", {-470, 20, 0}, 120, Color::white(), "ui/arrow/left", color(palette::Plum)).addListener(list, "LeftClick");
-    ui::iconButton(canvas, "RightBtn", {470, 20, 0}, 120, Color::white(), "ui/arrow/right", color(palette::Plum)).addListener(list, "RightClick");
+    ui::iconButton(canvas, "LeftBtn", {-470, 20, 0}, 120, Color::white(), "ui/arrow/left", palette::kBerry).addListener(list, "LeftClick");
+    ui::iconButton(canvas, "RightBtn", {470, 20, 0}, 120, Color::white(), "ui/arrow/right", palette::kBerry).addListener(list, "RightClick");
 
     auto& bar = ui::card(canvas, "TopBar", {0, 850, 0}, {1040, 150}, Color::white(), 75).gameObject();
-    ui::iconButton(bar, "HomeBtn", {-440, 0, 0}, 110, color(palette::Petal), "ui/home", color(palette::Plum)).addListener(list, "Home");
+    ui::iconButton(bar, "HomeBtn", {-440, 0, 0}, 110, palette::kPetal, "ui/home", palette::kBerry).addListener(list, "Home");
     list.CoinsAre = &ui::coinCounter(bar, {0, 0, 0});
-    auto& info = ui::iconButton(bar, "InfoBtn", {440, 0, 0}, 110, color(palette::Petal), {}, color(palette::Plum));
-    info.gameObject().find("Icon")->setActive(false);
-    ui::label(info.gameObject(), "Mark", {0, 4, 0}, "?", 70, color(palette::Plum), true, 100);
+    auto [info, icon] = ui::iconButtonWithIcon(bar, "InfoBtn", {440, 0, 0}, 110, palette::kPetal, {}, palette::kBerry);
+    icon.gameObject().setActive(false);
+    ui::label(info.gameObject(), "Mark", {0, 4, 0}, "?", 70, palette::kBerry, true, 100);
     info.addListener([&list] { list.PopUps[0]->setActive(true); });
-    ui::label(canvas, "Title", {0, 705, 0}, setup.title, 76, color(palette::Plum), true);
+    ui::label(canvas, "Title", {0, 705, 0}, setup.title, 76, palette::kBerry, true);
 
     popUps(canvas, list, setup);
     if (setup.freeMode) congratulation(canvas, list);

@@ -12,14 +12,13 @@
 #include "progression/LockStage.h"
 #include "progression/UnlockPanelOpen.h"
 #include "scenes/LockTable.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
-using menu_art::color;
-namespace palette = menu_art::palette;
 
 // The event whose lock was tapped last.
 struct Offer {
@@ -27,41 +26,51 @@ struct Offer {
     engine::Ref<DestroyableRewardedAdCaller_CB> video;
 };
 
-GameObject& offerPanel(GameObject& canvas, const std::shared_ptr<Offer>& offer) {
-    auto& panel = ui::image(canvas, "EventUnlockPanel", {0, 0, 0}, {1080, 1920}, color(palette::Ink, 0.6f)).gameObject();
+// The coin offer and the parts of it that follow the lock tapped.
+struct OfferPanel {
+    GameObject& panel;
+    GameObject& needMoreCoins;
+    engine::Text& buyCaption;
+};
+
+OfferPanel offerPanel(GameObject& canvas, const std::shared_ptr<Offer>& offer) {
+    auto& panel = ui::image(canvas, "EventUnlockPanel", {0, 0, 0}, {1080, 1920}, palette::withAlpha(palette::kPlum, 0.6f)).gameObject();
     auto& card = ui::card(panel, "Card", {0, 0, 0}, {860, 760}, Color::white(), 60).gameObject();
-    ui::image(card, "LockIcon", {0, 250, 0}, {130, 130}, color(palette::Plum), "ui/lock");
-    ui::label(card, "Heading", {0, 120, 0}, "Open this event", 64, color(palette::Plum), true);
-    auto& purse = ui::label(card, "NeedMoreCoins", {0, 40, 0}, "Not enough coins yet: the video opens it too.", 44, color(palette::Rose), true);
+    ui::image(card, "LockIcon", {0, 250, 0}, {130, 130}, palette::kBerry, "ui/lock");
+    ui::label(card, "Heading", {0, 120, 0}, "Open this event", 64, palette::kBerry, true);
+    auto& purse = ui::label(card, "NeedMoreCoins", {0, 40, 0}, "Not enough coins yet: the video opens it too.", 44, palette::kRose, true);
     purse.gameObject().setActive(false);
-    ui::button(card, "BuyBtn", {0, -70, 0}, {520, 120}, color(palette::Rose), "Unlock").addListener([offer] {
+    auto buy = ui::captionedButton(card, "BuyBtn", {0, -70, 0}, {520, 120}, palette::kRose, "Unlock");
+    buy.button.addListener([offer] {
         if (auto* lock = offer->coins.get()) lock->OnClick_Lock1();
     });
-    ui::button(card, "VideoBtn", {0, -210, 0}, {520, 120}, color(palette::Plum), "Watch a video").addListener([offer] {
+    ui::button(card, "VideoBtn", {0, -210, 0}, {520, 120}, palette::kBerry, "Watch a video").addListener([offer] {
         if (auto* lock = offer->video.get()) lock->CallRewardedVideo();
     });
-    ui::button(card, "CloseBtn", {0, -330, 0}, {300, 90}, color(palette::Petal), "Not now", color(palette::Plum))
+    ui::button(card, "CloseBtn", {0, -330, 0}, {300, 90}, palette::kPetal, "Not now", palette::kBerry)
         .addListener([&panel] { panel.setActive(false); });
     panel.setActive(false);
-    return panel;
+    return {panel, purse.gameObject(), buy.caption};
 }
 
 } // namespace
 
 void addEventLocks(GameObject& canvas, SelectionSceneTovel& list) {
     auto offer = std::make_shared<Offer>();
-    auto& panel = offerPanel(canvas, offer);
-    auto& card = *panel.find("Card");
+    const auto parts = offerPanel(canvas, offer);
+    auto& panel = parts.panel;
+    auto& needMoreCoins = parts.needMoreCoins;
+    auto& buyCaption = parts.buyCaption;
     // The list holds still while the offer is up.
     auto& pause = panel.addComponent<UnlockPanelOpen>();
     auto& stage = canvas.addComponent<LockStage>();
-    stage.showCoinOffer = [&panel, &card, &pause](LevelLockTovel& lock) {
-        card.find("BuyBtn/Label")->getComponent<engine::Text>()->text = "Unlock for " + std::to_string(lock.CoinToUnlock) + " coins";
-        card.find("NeedMoreCoins")->setActive(false);
+    stage.showCoinOffer = [&panel, &needMoreCoins, &buyCaption, &pause](LevelLockTovel& lock) {
+        buyCaption.text = "Unlock for " + std::to_string(lock.CoinToUnlock) + " coins";
+        needMoreCoins.setActive(false);
         panel.setActive(true);
         pause.TimeStop();
     };
-    stage.needMoreCoins = [&card] { card.find("NeedMoreCoins")->setActive(true); };
+    stage.needMoreCoins = [&needMoreCoins] { needMoreCoins.setActive(true); };
     stage.offerClosed = [&panel, &list] {
         panel.setActive(false);
         list.UnlockItemsPurchased();

@@ -5,12 +5,13 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "scenes/ui/Kit.h"
 
 // Pieces the title screen, the choice screen and the hub share.
 namespace menu_panels {
 
-// A hidden popup: the screen dimmed behind a white card (its child "Card") of the given size.
-engine::GameObject& popUp(engine::GameObject& canvas, std::string name, engine::Vec2 size);
+// A hidden popup: the screen dimmed behind a white card of the given size.
+ui::PopUp popUp(engine::GameObject& canvas, std::string name, engine::Vec2 size);
 // The privacy panel's heading and words, the same wherever it is asked.
 void privacyWords(engine::GameObject& panel);
 

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "scenes/BarSections.h"
+#include "scenes/Palette.h"
 #include "scenes/StripSlots.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/WardrobeScene.h"
@@ -28,7 +29,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 
 struct Category {
@@ -99,7 +99,7 @@ constexpr engine::Vec2 kSectionButton = {300, 66};
 constexpr float kSectionStep = 330;
 constexpr float kPage = 1080;
 
-const std::array<Color, 5> kSwatches = {palette::kPink, palette::kLilac, palette::kMint, palette::kSky, palette::kGold};
+const std::array<Color, 5> kSwatches = {palette::kRose, palette::kWisteria, palette::kMint, palette::kPowderBlue, palette::kGold};
 
 
 GameObject& tab(GameObject& parent, DressUpTovel& studio, int number, engine::Vec3 position, float width) {
@@ -138,8 +138,9 @@ GameObject& half(GameObject& mainGrid, DressUpTovel& studio, const Half& layout,
         for (int number : section.categories) tab(content, studio, number, {left + step * column++, kTabY, 0}, step - kTabGap);
 
         const engine::Vec3 at = {(k - (count - 1) / 2.f) * kSectionStep, kSectionY, 0};
-        auto& button = ui::button(holder, ui::indexed(layout.sectionButton, k), at, kSectionButton, Color::white(),
-                                  std::string(section.label), palette::kPlum);
+        const auto captioned = ui::captionedButton(holder, ui::indexed(layout.sectionButton, k), at, kSectionButton,
+                                                   Color::white(), std::string(section.label), palette::kPlum);
+        auto& button = captioned.button;
         auto& mover = button.gameObject().addComponent<Mover>();
         mover.ContentPos = {-k * kPage, 0, 0};
         mover.*moves = &content;
@@ -153,7 +154,7 @@ GameObject& half(GameObject& mainGrid, DressUpTovel& studio, const Half& layout,
             if (std::ranges::find(categories, GameManager::instance().SelectedState) == categories.end())
                 studio.MainSelectionButton(categories.front());
         });
-        sections.sections.push_back({&button.gameObject(), section.categories});
+        sections.sections.push_back({&button.gameObject(), &captioned.caption, section.categories});
     }
     sections.mark(0);
     return holder;

@@ -22,6 +22,7 @@
 #include "scenes/CoinArt.h"
 #include "scenes/MenuArt.h"
 #include "scenes/CelebrationEffects.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioWidgets.h"
 #include "services/HideAndShowBanner.h"
@@ -34,7 +35,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-namespace palette = studio_widgets::palette;
 
 constexpr Vec3 kChestAt{0, 170, 0};
 constexpr Vec3 kPanelStart{0, 120, 0}; // over the chest; the box pops it from here
@@ -101,7 +101,7 @@ void buildBars(GameObject& panel, GiftBoxScriptTovel& box) {
     auto& star = picture(bar, "Level", {-270, 0, 0}, {96, 96}, palette::kGold, "ui/star").gameObject();
     box.LevelNo = &ui::label(star, "LevelNo", {0, -2, 0}, "1", 40, palette::kPlum, true, 90);
     auto& track = ui::card(bar, "Track", {90, 0, 0}, {560, 52}, palette::kCream, 26).gameObject();
-    auto& fill = ui::card(track, "fillbar", {0, 0, 0}, {540, 36}, palette::kPink, 18);
+    auto& fill = ui::card(track, "fillbar", {0, 0, 0}, {540, 36}, palette::kRose, 18);
     fill.raycastTarget = false;
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0;
@@ -150,7 +150,7 @@ void buildFountain(GameObject& panel, GiftBoxScriptTovel& box, int group, int co
 
 void buildMultiplierBar(GameObject& panel, GiftBoxScriptTovel& box) {
     auto& bar = ui::card(panel, "DoubleRewardBar", kMultiplierBarAt, {760, 130}, palette::kCream, 40).gameObject();
-    const Color zoneColors[] = {palette::kRose, palette::kLilac};
+    const Color zoneColors[] = {palette::kBlossom, palette::kWisteria};
     for (std::size_t i = 0; i < kMultipliers.size(); ++i) {
         const float x = (static_cast<float>(i) - (kMultipliers.size() - 1) / 2.f) * kZoneWidth;
         auto& zone = picture(bar, "Zone[" + std::to_string(i) + "]", {x, 0, 0}, {kZoneWidth - 6, 100}, zoneColors[i % 2],
@@ -179,7 +179,7 @@ void setSweep(GameObject& bar, float speed) {
 }
 
 void buildOffer(GameObject& panel, GiftBoxScriptTovel& box) {
-    auto& claim = ui::button(panel, "DoubleRewardBtn", {0, -470, 0}, {620, 140}, palette::kPink);
+    auto& claim = ui::button(panel, "DoubleRewardBtn", {0, -470, 0}, {620, 140}, palette::kRose);
     auto& claimObject = claim.gameObject();
     picture(claimObject, "Video", {-240, 0, 0}, {84, 84}, Color::white(), chest_art::kVideo);
     box.RewardedValue = &ui::label(claimObject, "RewardedValue", {40, 2, 0}, "Claim +", 50, Color::white(), true, 460);
@@ -218,7 +218,7 @@ void buildAvatarOffer(GameObject& panel, GiftBoxScriptTovel& box) {
     auto& layer = ui::image(panel, "UnlockAvatarPanel", {0, 0, 0}, {1080, 1920}, dim).gameObject();
     auto& card = ui::card(layer, "Card", {0, 60, 0}, {820, 940}, palette::kCream, 56).gameObject();
     ui::label(card, "Title", {0, 370, 0}, "New avatar!", 68, palette::kBerry, true, 760);
-    auto& frame = picture(card, "Frame", {0, 130, 0}, {330, 330}, palette::kRose, "ui/circle");
+    auto& frame = picture(card, "Frame", {0, 130, 0}, {330, 330}, palette::kBlossom, "ui/circle");
     box.AvatarIConOnUnlockPanel = &picture(frame.gameObject(), "AvatarIConOnUnlockPanel", {0, 0, 0}, {300, 300}, Color::white());
     box.WatchVideoAdText = &ui::label(card, "WatchVideoAdText", {0, -110, 0}, "Watch a video to unlock this avatar", 40,
                                       palette::kPlum, true, 760).gameObject();

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "progression/AddCoinsAsReward.h"
 #include "scenes/DoubleScoreOffer.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioWidgets.h"
 #include "services/RewardVideoAdCaller_CB.h"
@@ -16,7 +17,6 @@
 namespace {
 using engine::Color;
 using engine::GameObject;
-namespace palette = studio_widgets::palette;
 
 // Twice the look's score in coins for a finished video, paid once, with a shower of coins.
 void addDoubleScoreVideo(GameObject& card) {
@@ -25,7 +25,7 @@ void addDoubleScoreVideo(GameObject& card) {
     row.localPosition = {0, -130, 0};
     ui::picture(row, "Coin", {-270, 0, 0}, {80, 80}, Color::white(), "ui/coin");
     auto& amount = ui::label(row, "DoubleAmount", {-160, 0, 0}, "", 56, palette::kPlum, true);
-    auto& button = ui::button(row, "DoubleVideoBtn", {130, 0, 0}, {360, 110}, palette::kPink, "Watch a video");
+    auto& button = ui::button(row, "DoubleVideoBtn", {130, 0, 0}, {360, 110}, palette::kRose, "Watch a video");
     auto& shower = studio_widgets::burst(row, "CoinsParticle", {-220, 0, 0}, {160, 0.9f, 420, 22, palette::kGold, {0, -600}}, 0.4f);
 
     auto& video = button.gameObject().addComponent<RewardVideoAdCaller_CB>();

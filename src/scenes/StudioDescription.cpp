@@ -21,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "scenes/MenuArt.h"
+#include "scenes/Palette.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/StudioOpponent.h"
 #include "scenes/ui/Kit.h"
@@ -34,7 +35,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 using studio_widgets::picture;
-namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 
 constexpr int kOpponents = 8;
@@ -72,13 +72,14 @@ void buildLeavePopup(GameObject& canvas, DressUpTovel& studio, std::initializer_
     auto& slowMotion = popup.addComponent<DesciptionPanelOpen>();
     const auto [title, words] = competition ? std::pair{"Leave the competition?", "This round will be lost."}
                                             : std::pair{"Leave?", "Your look so far will be lost."};
-    auto& panel = ui::textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, title, words);
+    auto& panel = ui::textCard(popup, "LeaveCard", {0, 120, 0}, {820, 620}, title, words).card;
     panel.localScale = {0.6f, 0.6f, 1}; // pops up to full size
+    slowMotion.LeaveCard = &panel;
     auto& leave = ui::textButton(panel, "Levebtn", {-190, -190, 0}, {320, 110}, palette::kBerry, "Leave");
     leave.addListener(slowMotion, "DisablePop");
     leave.addListener(studio, "LeaveItFunctionality");
     slowMotion.Levebtn = &leave.gameObject();
-    showOnTap(ui::textButton(panel, "StayBtn", {190, -190, 0}, {320, 110}, palette::kPink, "Stay"), popup, false);
+    showOnTap(ui::textButton(panel, "StayBtn", {190, -190, 0}, {320, 110}, palette::kRose, "Stay"), popup, false);
     for (auto* asker : askers)
         if (asker) showOnTap(*asker, popup, true);
 }
@@ -97,12 +98,12 @@ engine::Button& buildFreeCard(GameObject& canvas, DressUpTovel& studio) {
 
     auto& sheet = ui::textCard(panel, "BgPanel", {0, 140, 0}, {860, 1000}, "Today's look",
                                "Garden party! Pick a long or a short dress, add shoes, jewellery and a bag, "
-                               "then finish her make-up.");
+                               "then finish her make-up.").card;
     sheet.localScale = {0, 0, 1};
     card.BgPanel = &sheet;
     ui::textButton(sheet, "CloseBtn", {360, 430, 0}, {90, 90}, palette::kBerry, "X", 48).addListener(studio, "DescriptionCross");
     // The start button bows before the card goes.
-    auto& go = ui::textButton(sheet, "StartStyling", {0, -360, 0}, {420, 120}, palette::kPink, "Let's style!").gameObject();
+    auto& go = ui::textButton(sheet, "StartStyling", {0, -360, 0}, {420, 120}, palette::kRose, "Let's style!").gameObject();
     go.addComponent<startanim>();
     auto& bow = animated(go);
     bow.addState({"Still", 0, false, {}, {}});
@@ -161,7 +162,7 @@ engine::Image& progressBar(GameObject& parent, std::string name, Color color) {
 }
 
 void buildPlayerCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPanel& versus) {
-    auto& mine = ui::card(panel, "MyPanel", {-900, -109, 0}, kPlayerCardSize, palette::kRose, 48, false).gameObject();
+    auto& mine = ui::card(panel, "MyPanel", {-900, -109, 0}, kPlayerCardSize, palette::kBlossom, 48, false).gameObject();
     ui::label(mine, "YouLabel", {0, 175, 0}, "You", 40, Color::white(), true, ui::kParentWidth);
     studio.part<VersusScreen>()->MyDefaultPhoto = &picture(mine, "MyDefaultPhoto", {0, 45, 0}, {200, 200}, palette::kBlush, shape::kEllipse);
     auto& photo = picture(mine, "MyPhoto", {0, 45, 0}, {200, 200}, Color::white());
@@ -174,13 +175,13 @@ void buildPlayerCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPa
 }
 
 void buildOpponentCard(GameObject& panel, DressUpTovel& studio, MultiDescriptionPanel& versus) {
-    auto& other = ui::card(panel, "OtherPanel", {900, -109, 0}, kPlayerCardSize, palette::kLilac, 48, false).gameObject();
+    auto& other = ui::card(panel, "OtherPanel", {900, -109, 0}, kPlayerCardSize, palette::kWisteria, 48, false).gameObject();
     auto& background = picture(other, "OtherBackbgImage", {0, 0, 0}, kPlayerCardSize, Color::white());
     studio.part<VersusScreen>()->OtherBackbgImage = background.getComponent<engine::Image>();
     studio.part<VersusScreen>()->OtherBackbgImage->setEnabled(false);
     ui::label(other, "RivalLabel", {0, 175, 0}, "Rival", 40, Color::white(), true, ui::kParentWidth);
     auto& unknown = picture(other, "UnknownPhoto", {0, 45, 0}, {200, 200}, palette::kCream, shape::kEllipse);
-    ui::label(unknown, "Label", {0, 0, 0}, "?", 110, palette::kLilac, true, ui::kParentWidth);
+    ui::label(unknown, "Label", {0, 0, 0}, "?", 110, palette::kWisteria, true, ui::kParentWidth);
     auto& icon = picture(other, "Icon", {0, 45, 0}, {200, 200}, Color::white());
     studio.part<VersusScreen>()->Icon = icon.getComponent<engine::Image>();
     studio.part<VersusScreen>()->Icon->setEnabled(false);
@@ -201,7 +202,7 @@ void buildOpponentCard(GameObject& panel, DressUpTovel& studio, MultiDescription
     ui::label(status, "Status2", {0, 0, 0}, "Found!", 30, palette::kBerry, false, ui::kParentWidth).gameObject().setActive(false);
     studio.part<VersusScreen>()->Connecting = &status;
 
-    versus.OtherBar = &progressBar(other, "OtherBar", palette::kPink);
+    versus.OtherBar = &progressBar(other, "OtherBar", palette::kRose);
     versus.OtherPanel = &other;
 }
 
@@ -226,11 +227,12 @@ engine::Button& buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     auto& panel = ui::overlay(canvas, "DescriptionPanel");
     auto& versus = panel.addComponent<MultiDescriptionPanel>();
 
-    auto& backing = ui::textCard(panel, "BgCard", {0, -2000, 0}, kBackingSize, "Fashion Battle",
-                                 "Two minutes to style. The judges pick the better look.");
-    backing.find("Title")->localPosition = {0, 110, 0};
+    const auto bgCard = ui::textCard(panel, "BgCard", {0, -2000, 0}, kBackingSize, "Fashion Battle",
+                                     "Two minutes to style. The judges pick the better look.");
+    auto& backing = bgCard.card;
+    bgCard.title.gameObject().localPosition = {0, 110, 0};
     ui::label(backing, "EventName", {0, 40, 0}, "Tonight: the evening gala", 44, palette::kPlum, false, ui::kParentWidth);
-    auto& rules = *backing.find("Text");
+    auto& rules = bgCard.text.gameObject();
     rules.localPosition = {0, -70, 0};
     rules.size = {kBackingSize.x - 120, 120};
     versus.BgCard = &backing;
@@ -245,7 +247,7 @@ engine::Button& buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     buildEmblem(panel, versus);
     auto& closer = *versus.Vrs->getComponent<VersesPanel>();
 
-    auto& start = ui::textButton(panel, "Startbtn", {0, -520, 0}, {380, 120}, palette::kPink, "Start");
+    auto& start = ui::textButton(panel, "Startbtn", {0, -520, 0}, {380, 120}, palette::kRose, "Start");
     start.addListener(closer, "CloseTheVerses");
     studio.part<VersusScreen>()->Startbtn = &ui::hidden(start.gameObject());
     auto& quick = ui::textButton(panel, "startBtn", {0, -680, 0}, {280, 100}, palette::kBerry, "Go!");
@@ -259,7 +261,7 @@ engine::Button& buildVersusScreen(GameObject& canvas, DressUpTovel& studio) {
     drop.addComponent<PanelAnimateTovel>();
     auto& newsCard = ui::textCard(drop, "NewsCard", {0, 120, 0}, {840, 760}, "New competition!",
                                   "A new theme every round: finish your look before the clock runs out "
-                                  "and out-style your rival.");
+                                  "and out-style your rival.").card;
     auto& back = ui::textButton(newsCard, "NewsBackBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Back");
     showOnTap(back, news, false);
     back.addListener(studio, "DescriptionOpen");
@@ -279,14 +281,16 @@ void buildSimpleDescription(GameObject& canvas, DressUpTovel& studio) {
     auto& popup = ui::overlay(canvas, "SimpleDescription");
     auto& rules = ui::textCard(popup, "SimpleCard", {0, 120, 0}, {840, 760}, "How to win",
                                "Dress her before time runs out: a long or a short dress is a must. "
-                               "Jewellery and make-up score too.");
+                               "Jewellery and make-up score too.").card;
     rules.localScale = {0, 0, 1};
     ui::textButton(rules, "SimpleCloseBtn", {0, -270, 0}, {320, 110}, palette::kBerry, "Got it")
         .addListener(studio, "SimpleDescriptionCross");
     studio.part<VersusScreen>()->SimpleDescription = &popup;
-    ui::infoButton(canvas, "SimpleDescriptionBtn").addListener(studio, "SimpleDescriptionOpen");
+    studio.part<VersusScreen>()->SimpleCard = &rules;
+    auto& opener = ui::infoButton(canvas, "SimpleDescriptionBtn");
+    opener.addListener(studio, "SimpleDescriptionOpen");
     // The open rules take the button that opened them away, and give it back on closing.
-    popup.addComponent<HideShowObjects>().objs = {canvas.find("SimpleDescriptionBtn")};
+    popup.addComponent<HideShowObjects>().objs = {&opener.gameObject()};
 }
 
 // The badge and the info buttons belong to the styling screen: what the finished look brings up

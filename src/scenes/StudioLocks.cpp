@@ -16,6 +16,7 @@
 #include "progression/LockedItem.h"
 #include "progression/PanelReward.h"
 #include "scenes/LockTable.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioWidgets.h"
 #include "services/HideAndShowBanner.h"
@@ -27,7 +28,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-namespace palette = studio_widgets::palette;
 
 
 
@@ -84,7 +84,7 @@ void timedLock(GameObject& item, std::string name, float hours) {
 }
 
 engine::Button& panelButton(GameObject& panel, std::string name, engine::Vec3 at, std::string words) {
-    return ui::button(panel, std::move(name), at, {300, 100}, palette::kPink, std::move(words));
+    return ui::button(panel, std::move(name), at, {300, 100}, palette::kRose, std::move(words));
 }
 
 // The video offer asks for the video and can be closed like the coin offer.
@@ -151,7 +151,7 @@ std::string videoOfferWords(const DestroyableRewardedAdCaller_CB& lock) {
 
 // A short "unlocked" notice after a purchase or a watched video.
 GameObject& unlockedNotice(GameObject& canvas) {
-    auto& notice = ui::card(canvas, "PanelReward", {0, 600, 0}, {520, 130}, palette::kPink, 65).gameObject();
+    auto& notice = ui::card(canvas, "PanelReward", {0, 600, 0}, {520, 130}, palette::kRose, 65).gameObject();
     ui::label(notice, "Label", {0, 4, 0}, "Unlocked!", 60, Color::white(), true, 480);
     notice.addComponent<PanelReward>();
     notice.setActive(false);

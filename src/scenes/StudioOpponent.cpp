@@ -7,6 +7,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "scenes/Palette.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/WardrobePictures.h"
 
@@ -16,7 +17,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using studio_widgets::picture;
-namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 
 // The opponent's round portrait beside the coins: her flag, a spinner while she styles, then a tick.
@@ -34,6 +34,7 @@ void buildBadge(GameObject& canvas, VersusScreen& versus) {
     auto& done = picture(badge, "OpponentDone", {58, -52, 0}, {54, 54}, Color::white());
     done.getComponent<engine::Image>()->sprite = resources.sprite("versus/tick");
     done.setActive(false);
+    versus.OpponentDone = &done;
     badge.setActive(false);
 }
 
@@ -66,8 +67,8 @@ void buildFigure(GameObject& canvas, VersusScreen& versus) {
         {&VersusScreen::OtherShoes, "OtherShoes", kShoesFrame, shape::kRounded, palette::kPlum},
         {&VersusScreen::OtherSKinToneChest, "OtherSKinToneChest", kChestFrame, shape::kRounded, palette::kSkin,
          kChestRotation},
-        {&VersusScreen::otherlongDress, "otherlongDress", kLongDressFrame, shape::kSkirt, palette::kPink},
-        {&VersusScreen::OtherShort, "OtherShort", kShortDressFrame, shape::kRounded, palette::kSky},
+        {&VersusScreen::otherlongDress, "otherlongDress", kLongDressFrame, shape::kSkirt, palette::kRose},
+        {&VersusScreen::OtherShort, "OtherShort", kShortDressFrame, shape::kRounded, palette::kPowderBlue},
         {&VersusScreen::OtherNacklace, "OtherNacklace", kNecklaceFrame, shape::kEllipse, palette::kGold},
         {&VersusScreen::OtherRightArm, "OtherRightArm", frameOf(kRightUpperArm), shape::kRounded, palette::kSkin,
          angleOf(kRightUpperArm)},
@@ -75,16 +76,16 @@ void buildFigure(GameObject& canvas, VersusScreen& versus) {
          palette::kSkin, angleOf(kRightForearm)},
         {&VersusScreen::OtherRightHand, "OtherRightHand", kRightHandFrame, shape::kEllipse, palette::kSkin},
         {&VersusScreen::OtherLeftArm, "OtherLeftArm", kLeftArmFrame, shape::kRounded, palette::kSkin},
-        {&VersusScreen::OtherlogDresArm, "OtherlogDresArm", kSleevesFrame, shape::kRounded, palette::kPink},
-        {&VersusScreen::OtherLongDressDupata, "OtherLongDressDupata", kScarfFrame, shape::kRounded, palette::kLilac},
+        {&VersusScreen::OtherlogDresArm, "OtherlogDresArm", kSleevesFrame, shape::kRounded, palette::kRose},
+        {&VersusScreen::OtherLongDressDupata, "OtherLongDressDupata", kScarfFrame, shape::kRounded, palette::kWisteria},
         {&VersusScreen::OtherBangles, "OtherBangles", kBangleFrame, shape::kEllipse, palette::kGold},
         {&VersusScreen::OtherBag, "OtherBag", kBagFrame, shape::kRounded, palette::kBerry},
         {&VersusScreen::OtherSideItem, "OtherSideItem", kSideItemFrame, shape::kRounded, palette::kMint},
     };
     // In the head's units.
     const Part face[] = {
-        {&VersusScreen::OtherBlushOn, "OtherBlushOn", kBlushFrame, shape::kRounded, palette::kRose},
-        {&VersusScreen::OtherEyeShade, "OtherEyeShade", kEyeShadeFrame, shape::kRounded, palette::kLilac},
+        {&VersusScreen::OtherBlushOn, "OtherBlushOn", kBlushFrame, shape::kRounded, palette::kBlossom},
+        {&VersusScreen::OtherEyeShade, "OtherEyeShade", kEyeShadeFrame, shape::kRounded, palette::kWisteria},
         {&VersusScreen::OtherLips, "OtherLips", kLipsFrame, shape::kEllipse, palette::kBerry},
         {&VersusScreen::OtherMask, "OtherMask", kMaskFrame, shape::kRounded, palette::kPlum},
         // The wardrobe places the earrings on the model, not on the head.

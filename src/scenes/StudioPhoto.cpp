@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "photo/TakeImgTovel.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioWidgets.h"
 #include "studio/DressUpTovel.h"
@@ -18,7 +19,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using studio_widgets::picture;
-namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 
 constexpr std::string_view kCamera = "studio/camera";
@@ -59,10 +59,10 @@ void buildStudioPhoto(GameObject& canvas, DressUpTovel& studio) {
         roundedButton(*finalLook, "FinalShareBtn", {400, 240, 0}, {200, 90}, palette::kPlum, "Share").addListener(studio, "ShareScreen");
     }
 
-    // The panel's own picture and first child are the flash of the shutter, gone once the photo shows.
+    // The panel's own picture and its flash are the shutter's, gone once the photo shows.
     auto& panel = picture(canvas, "PanelForImage", {0, 0, 0}, {1080, 1920}, Color::white());
     panel.getComponent<engine::Image>()->raycastTarget = true; // keeps taps off the studio behind it
-    picture(panel, "Flash", {0, 0, 0}, {1080, 1920}, Color{1, 1, 1, 0.6f});
+    photos.Flash = &picture(panel, "Flash", {0, 0, 0}, {1080, 1920}, Color{1, 1, 1, 0.6f});
     picture(panel, "Dim", {0, 0, 0}, {1080, 1920}, Color{palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.7f});
     auto& card = ui::card(panel, "Card", {0, 40, 0}, {860, 1440}, palette::kCream, 60).gameObject();
     ui::label(card, "Title", {0, 640, 0}, "Your look", 56, palette::kPlum, true, ui::kParentWidth);

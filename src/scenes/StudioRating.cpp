@@ -15,6 +15,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioWidgets.h"
 #include "studio/DressUpTovel.h"
@@ -29,7 +30,6 @@ using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
 using scene_objects::setShown;
-namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 
 constexpr float kPresentationSeconds = 1.2f;
@@ -70,7 +70,7 @@ GameObject& emoji(GameObject& strip, std::string name, float x) {
     auto& face = studio_widgets::picture(strip, std::move(name), {x, 0, 0}, {96, 96}, palette::kGold, shape::kEllipse);
     face.tag = "emoji";
     face.addComponent<engine::BoxCollider2D>().size = {96, 96};
-    ui::image(face, "Heart", {34, 44, 0}, {50, 46}, palette::kPink, "ui/heart").raycastTarget = false;
+    ui::image(face, "Heart", {34, 44, 0}, {50, 46}, palette::kRose, "ui/heart").raycastTarget = false;
     for (float side : {-1.f, 1.f})
         studio_widgets::picture(face, side < 0 ? "LeftEye" : "RightEye", {17 * side, 12, 0}, {14, 20}, palette::kPlum,
                             shape::kEllipse);
@@ -156,7 +156,7 @@ void showInfoButton(const Ref<GameObject>& canvas, bool shown) {
 // Done on the final-look card, right of its Back, rates the look; the card goes at once, so a
 // second tap cannot rate the same look twice. The comments scroll once the look is rated.
 void buildDone(GameObject& canvas, DressUpTovel& studio, GameObject& comments) {
-    auto& done = ui::button(*studio.SemiFinalGrid, "DoneBtn", {150, -50, 0}, {260, 100}, palette::kPink, "Done");
+    auto& done = ui::button(*studio.SemiFinalGrid, "DoneBtn", {150, -50, 0}, {260, 100}, palette::kRose, "Done");
     studio.part<FreeRating>()->RatingComments = &comments;
     done.addListener([finalLook = studio.SemiFinalGrid, screen = Ref<GameObject>(&canvas)] {
         setShown(finalLook, false);
@@ -192,7 +192,7 @@ void buildFailure(GameObject& canvas, DressUpTovel& studio, GameObject& comments
 
 void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
     const Vec3 places[] = {{-300, 250, 0}, {300, 350, 0}, {0, 520, 0}};
-    const Color colors[] = {palette::kGold, palette::kPink, palette::kMint};
+    const Color colors[] = {palette::kGold, palette::kRose, palette::kMint};
     for (int i = 0; i < 3; ++i)
         studio.part<FreeRating>()->TaskParticles.push_back(&studio_widgets::burst(
             canvas, ui::indexed("TaskParticles", i), places[i], {60, 1.2f, 260, 16, colors[i], {0, -200}}, 0.8f));
@@ -203,7 +203,7 @@ void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
 void buildRisingHeart(GameObject& comments) {
     auto& holder = comments.addChild("RisingHeart");
     holder.localPosition = {0, -kCommentsHeight, 0};
-    auto& heart = ui::image(holder, "Heart", {220, -150, 0}, {120, 110}, palette::kPink, "ui/heart");
+    auto& heart = ui::image(holder, "Heart", {220, -150, 0}, {120, 110}, palette::kRose, "ui/heart");
     heart.raycastTarget = false;
     holder.addComponent<IconsObj>()._Icons = &heart.gameObject();
 }

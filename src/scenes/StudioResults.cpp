@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "scenes/CelebrationEffects.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioWidgets.h"
 #include "studio/DressUpTovel.h"
@@ -29,7 +30,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
-namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 using D = DressUpTovel;
 
@@ -45,7 +45,7 @@ constexpr float kScoreBadgeY = -500;
 constexpr float kBarY = -625;
 constexpr float kButtonsY = -750;
 
-const Color kOpponentColor = palette::kLilac;
+const Color kOpponentColor = palette::kWisteria;
 
 // The flying star's path takes half a second; then it fades.
 constexpr float kStarFlight = 0.5f;
@@ -70,9 +70,9 @@ engine::AnimationState pulse(std::string name, float period, float depth) {
 }
 
 // The closing extras behind the title: a gold ribbon under it, and a trophy where the loser stood.
-GameObject& buildTop(GameObject& panel) {
+void buildTop(GameObject& panel, ResultsBoard& board) {
     auto& top = panel.addChild("Top");
-    ui::card(top, "Ribbon", {0, 812, 0}, {560, 130}, palette::kGold, 65).gameObject().setActive(false);
+    board.Ribbon = &ui::hidden(ui::card(top, "Ribbon", {0, 812, 0}, {560, 130}, palette::kGold, 65).gameObject());
     auto& trophy = top.addChild("Trophy");
     trophy.localPosition = {300, -40, 0};
     ui::image(trophy, "Cup", {0, 70, 0}, {210, 170}, palette::kGold, shape::kEllipse);
@@ -81,9 +81,8 @@ GameObject& buildTop(GameObject& panel) {
     ui::image(trophy, "Star", {0, 75, 0}, {90, 90}, palette::kCream, "ui/star");
     ui::label(trophy, "Caption", {0, -175, 0}, "Round complete", 40, palette::kPlum, true, 360);
     celebration::addGlint(trophy, {-60, 110, 0});
-    trophy.setActive(false);
+    board.Trophy = &ui::hidden(trophy);
     ui::label(top, "Title", {0, 810, 0}, "Results", 72, palette::kBerry, true);
-    return top;
 }
 
 // Both names under the portraits, and a burst on each side as the VS emblem spins away. The
@@ -97,13 +96,13 @@ void buildVersusNames(GameObject& portraits, GameObject& emblem) {
         return at.getComponent<engine::ParticleSystem>();
     };
     banner.VsParticle1 = burst("VsParticle1", kPlayerX, palette::kGold);
-    banner.VsParticle2 = burst("VsParticle2", kOpponentX, palette::kLilac);
+    banner.VsParticle2 = burst("VsParticle2", kOpponentX, palette::kWisteria);
 }
 
 void buildPortraits(GameObject& panel, D& studio) {
     auto& portraits = panel.addChild("Portraits");
     auto portrait = [&](std::string name, float x) -> engine::Image& {
-        ui::image(portraits, name + "Ring", {x, 620, 0}, {220, 220}, palette::kPink, "ui/circle");
+        ui::image(portraits, name + "Ring", {x, 620, 0}, {220, 220}, palette::kRose, "ui/circle");
         return ui::image(portraits, std::move(name), {x, 620, 0}, {190, 190}, Color::white());
     };
     studio.part<Round>()->MyIcon = &portrait("MyIcon", kPlayerX);
@@ -111,7 +110,7 @@ void buildPortraits(GameObject& panel, D& studio) {
     studio.part<Round>()->OtherIcon = &portrait("OtherIcon", kOpponentX);
 
     // Not named "Vrs": the versus screen's emblem goes by that name and is looked up by it.
-    auto& emblem = ui::image(portraits, "ResultsVrs", {0, 620, 0}, {150, 150}, palette::kPink, "ui/circle").gameObject();
+    auto& emblem = ui::image(portraits, "ResultsVrs", {0, 620, 0}, {150, 150}, palette::kRose, "ui/circle").gameObject();
     ui::label(emblem, "Label", {0, 4, 0}, "VS", 64, Color::white(), true, 140);
     auto& states = emblem.addComponent<engine::Animator>();
     states.addState(pulse("VrsIdle", 1.6f, 0.05f));
@@ -127,14 +126,14 @@ void buildPortraits(GameObject& panel, D& studio) {
 }
 
 // One slot per category, each holding its star.
-GameObject& buildStars(GameObject& panel, std::string name, float x) {
+GameObject& buildStars(GameObject& panel, std::string name, float x, ResultsBoard::StarRow& lights) {
     auto& row = panel.addChild(std::move(name));
     row.localPosition = {x, kStarRowY, 0};
     for (int k = 0; k < 3; ++k) {
-        auto& slot = ui::image(row, "Slot" + std::to_string(k), {(k - 1) * 95.f, 0, 0}, {80, 80}, palette::kRose,
+        auto& slot = ui::image(row, "Slot" + std::to_string(k), {(k - 1) * 95.f, 0, 0}, {80, 80}, palette::kBlossom,
                                     "ui/star")
                          .gameObject();
-        ui::image(slot, "Star", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject().setActive(false);
+        lights[k] = &ui::hidden(ui::image(slot, "Star", {0, 0, 0}, {80, 80}, palette::kGold, "ui/star").gameObject());
     }
     row.setActive(false);
     return row;
@@ -179,14 +178,14 @@ void buildTags(GameObject& panel, ResultsBoard& board, GameObject& captions) {
 // The board: the category's caption on top, then a row of both scores per category so far.
 GameObject& buildBoard(GameObject& panel, ResultsBoard& results) {
     auto& board = ui::card(panel, "Board", kBoardAt, {280, 460}, palette::kCream, 36).gameObject();
-    ui::card(board, "Band", {0, 170, 0}, {280, 90}, palette::kRose, 36);
+    ui::card(board, "Band", {0, 170, 0}, {280, 90}, palette::kBlossom, 36);
     auto& captions = board.addChild("ScoreTypes");
     captions.localPosition = {0, 170, 0};
     for (auto& look : kCategoryLooks)
         ui::label(captions, look.caption, {0, 4, 0}, look.caption, 44, palette::kBerry, true, 260).gameObject().setActive(false);
     results.ScoreTypes = &captions;
 
-    ui::label(board, "You", {-85, 95, 0}, "You", 28, palette::kPink, true, 100);
+    ui::label(board, "You", {-85, 95, 0}, "You", 28, palette::kRose, true, 100);
     ui::label(board, "Her", {85, 95, 0}, "Her", 28, palette::kPlum, true, 100);
     for (int k = 0; k < 3; ++k) {
         const float y = 30 - k * 95.f;
@@ -197,7 +196,7 @@ GameObject& buildBoard(GameObject& panel, ResultsBoard& results) {
             text.gameObject().setActive(false);
             return text;
         };
-        results.*look.mine = &score(look.mineName, -85, palette::kPink);
+        results.*look.mine = &score(look.mineName, -85, palette::kRose);
         results.*look.theirs = &score(look.theirsName, 85, palette::kPlum);
     }
 
@@ -224,13 +223,13 @@ void buildScores(GameObject& panel, ResultsBoard& board) {
         breath.addState(pulse("Winner", 0.9f, 0.1f));
         breath.setEnabled(false);
 
-        ui::card(scores, std::string(name) + "Track", {x, kBarY, 0}, {380, 40}, palette::kRose, 20);
+        ui::card(scores, std::string(name) + "Track", {x, kBarY, 0}, {380, 40}, palette::kBlossom, 20);
         auto& fill = ui::card(scores, barName, {x, kBarY, 0}, {380, 40}, color, 20);
         fill.fillMethod = engine::FillMethod::Horizontal;
         fill.fillAmount = 0;
         bar = &fill;
     };
-    side("MyScore", "MyBar", kPlayerX, palette::kPink, board.MyScore, board.MyBar);
+    side("MyScore", "MyBar", kPlayerX, palette::kRose, board.MyScore, board.MyBar);
     side("OtherScore", "OtherBar", kOpponentX, kOpponentColor, board.OtherScore, board.OtherBar);
 }
 
@@ -263,7 +262,7 @@ void buildExit(GameObject& panel, D& studio) {
     auto& exit = panel.addChild("ExitBar");
     ui::iconButton(exit, "HomeBtn", {-330, kButtonsY, 0}, 110, palette::kBerry, "ui/home")
         .addListener(studio, "MainSelectionGo");
-    exit.setActive(false);
+    studio.part<ResultsBoard>()->ExitBar = &ui::hidden(exit);
 }
 
 // Where the flying star sets off: the player's or the opponent's side of the board.
@@ -292,27 +291,26 @@ void buildStarEffect(GameObject& panel, ResultsBoard& board) {
 
 } // namespace
 
-// The panel's children by index: 0 the title with the closing ribbon and trophy (its first two
-// children), 2 the model's holder, 11 the closing exit bar; the rest are found through fields.
 void buildStudioResults(GameObject& canvas, DressUpTovel& studio) {
     auto& board = *studio.part<ResultsBoard>();
     auto& panel = ui::image(canvas, "SubmittingPanel", {0, 0, 0}, {1080, 1920}, palette::kBlush).gameObject();
-    buildTop(panel);
+    buildTop(panel, board);
     buildPortraits(panel, studio);
 
     auto& holder = panel.addChild("MyCharacter");
     holder.localPosition = {kPlayerX, -160, 0};
     holder.localScale = {kResultsHolderScale, kResultsHolderScale, 1};
+    studio.part<Round>()->MyCharacter = &holder;
 
-    studio.part<Round>()->YourStars = &buildStars(panel, "YourStars", kPlayerX);
-    studio.part<Round>()->OtherStars = &buildStars(panel, "OtherStars", kOpponentX);
+    studio.part<Round>()->YourStars = &buildStars(panel, "YourStars", kPlayerX, board.YourStarLights);
+    studio.part<Round>()->OtherStars = &buildStars(panel, "OtherStars", kOpponentX, board.OtherStarLights);
     // The board is hidden whenever a tag rises, so the tags may come after it.
     auto& captions = buildBoard(panel, board);
     buildTags(panel, board, captions);
     buildScores(panel, board);
     buildBanners(panel, board);
     buildStarStarts(panel, board);
-    buildExit(panel, studio); // child 11
+    buildExit(panel, studio);
     buildStarEffect(panel, board);
 
     auto& next = ui::button(panel, "NextbtnMultiEvent", {150, kButtonsY, 0}, {360, 110}, palette::kBerry, "Next");

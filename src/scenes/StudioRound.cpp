@@ -15,7 +15,7 @@
 #include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "menus/MainSelectionTovel.h"
-#include "scenes/MenuArt.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/StudioRating.h"
@@ -30,7 +30,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-namespace palette = studio_widgets::palette;
 
 constexpr float kPopSeconds = 0.3f;
 constexpr float kPreviewSeconds = 1.2f;
@@ -140,7 +139,7 @@ void buildWaiting(GameObject& canvas, DressUpTovel& studio) {
 
 void buildSubmitQuestions(GameObject& canvas, DressUpTovel& studio) {
     auto early = popup(canvas, "WantToSubmitPanelBeforeTime", "Submit now?", "Your opponent is still styling.");
-    auto& now = action(early.card, "SubmitNowBtn", {-190, -180, 0}, palette::kPink, "Submit");
+    auto& now = action(early.card, "SubmitNowBtn", {-190, -180, 0}, palette::kRose, "Submit");
     closes(now, early.layer);
     now.addListener(studio, "SubmitPanelActive");
     action(early.card, "RestyleBtn", {190, -180, 0}, palette::kBerry, "Restyle").addListener(studio, "RestyleClicked");
@@ -164,7 +163,7 @@ GameObject& failure(GameObject& canvas, DressUpTovel& studio, std::string name, 
 void buildTimesUp(GameObject& canvas, DressUpTovel& studio, GameObject& failed) {
     auto timesUp = popup(canvas, "TimesUpPanel", "Time's up!", "");
     auto& countdown = timesUp.layer.addComponent<TimesUpPanelTovel>();
-    countdown.sec = &ui::label(timesUp.card, "sec", {0, 100, 0}, "10", 96, palette::kPink, true, 200);
+    countdown.sec = &ui::label(timesUp.card, "sec", {0, 100, 0}, "10", 96, palette::kRose, true, 200);
 
     auto& more = timesUp.card.addChild("WantToModifyPanel");
     ui::label(more, "Text", {0, -20, 0}, "Take 20 more seconds?", 42, palette::kPlum, false, 740);
@@ -175,16 +174,17 @@ void buildTimesUp(GameObject& canvas, DressUpTovel& studio, GameObject& failed) 
     video.addListener(reward, "CallRewardedVideo");
     countdown.WantToModifyPanel = &more;
 
-    auto& submit = action(timesUp.card, "SubmitBtn", {0, -240, 0}, palette::kPink, "Submit");
+    auto& submit = action(timesUp.card, "SubmitBtn", {0, -240, 0}, palette::kRose, "Submit");
     submit.addListener(countdown, "StopAll");
     submit.addListener(studio, "SubmitPanelActive");
     countdown.FailedPanel = &failed;
 
     auto& opening = timesUp.layer.addComponent<engine::Animator>();
-    opening.addState({"Open", kPopSeconds, false, {{kPopSeconds, "TimerStart", {}}}, [](GameObject& layer, float s) {
+    opening.addState({"Open", kPopSeconds, false, {{kPopSeconds, "TimerStart", {}}},
+                      [card = engine::Ref<GameObject>(&timesUp.card)](GameObject&, float s) {
                           const float t = engine::applyEase(engine::Ease::OutBack, std::min(s / kPopSeconds, 1.f));
                           const float scale = engine::lerp(0.6f, 1.f, t);
-                          layer.child(0)->localScale = {scale, scale, 1};
+                          if (card) card->localScale = {scale, scale, 1};
                       }});
     studio.part<Round>()->TimesUpPanel = &timesUp.layer;
 }

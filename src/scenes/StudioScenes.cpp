@@ -16,6 +16,7 @@
 #include "engine/Scheduler.h"
 #include "progression/AddCoinsAsReward.h"
 #include "scenes/BackRoutes.h"
+#include "scenes/Palette.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/StudioCategories.h"
 #include "scenes/StudioChest.h"
@@ -31,6 +32,7 @@
 #include "scenes/ui/Kit.h"
 #include "services/RewardVideoAdCaller_CB.h"
 #include "studio/DressUpTovel.h"
+#include "studio/PaintTools.h"
 #include "studio/painting/Painting.h"
 
 namespace {
@@ -38,7 +40,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using studio_widgets::picture;
-namespace palette = studio_widgets::palette;
 namespace shape = studio_widgets::shape;
 
 struct Variant {
@@ -146,7 +147,7 @@ void buildStrips(GameObject& canvas, DressUpTovel& studio) {
 
 // The bar and the strips stay above the bottom 150 units, where the banner shows.
 void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) {
-    auto& bar = picture(canvas, "MainGrid", {0, -660, 0}, {1080, 300}, palette::kRose);
+    auto& bar = picture(canvas, "MainGrid", {0, -660, 0}, {1080, 300}, palette::kBlossom);
     buildCategoryBar(bar, studio);
 
     auto& resources = canvas.engine().resources();
@@ -173,7 +174,7 @@ void buildBar(GameObject& canvas, DressUpTovel& studio, const Variant& variant) 
 
 void buildFinish(GameObject& canvas, DressUpTovel& studio, const Variant& variant) {
     auto& submit =
-        labelledButton(canvas, "submitBtn", {420, -190, 0}, {200, 90}, palette::kPink, std::string(variant.finishLabel)).gameObject();
+        labelledButton(canvas, "submitBtn", {420, -190, 0}, {200, 90}, palette::kRose, std::string(variant.finishLabel)).gameObject();
     submit.localScale = {0, 0, 1}; // grows in when styling begins
     studio.submitBtn = &submit;
 
@@ -193,24 +194,13 @@ void buildFinish(GameObject& canvas, DressUpTovel& studio, const Variant& varian
 void buildDrawingTools(GameObject& canvas, DressUpTovel& studio) {
     auto& layer = canvas.addChild("DrwingObj");
     layer.localPosition = {430, 300, 0};
-    struct Tool {
-        engine::Ref<GameObject> Painting::*field;
-        const char* name; // the painting tools tell the tools apart by these names
-        engine::Vec3 rest;
-        Color color;
-    };
-    const Tool tools[] = {
-        {&Painting::BlushTool, "blushToll", {-40, 108, 0}, palette::kRose},
-        {&Painting::LipstickTool, "lipsticktoo", {-40, 64, 0}, palette::kBerry},
-        {&Painting::EyeBrowTool, "eyeBowTool", {-40, 100, 0}, palette::kHair},
-        {&Painting::EyelashesTool, "eyeLashesTool", {-40, 85, 0}, palette::kPlum},
-        {&Painting::EyeShadTool, "eyeShadTool", {-40, 100, 0}, palette::kLilac},
-        {&Painting::eyeLinerTool, "eyeLinerTool", {-40, 100, 0}, palette::kPlum},
-    };
-    for (auto& tool : tools) {
-        auto& object = picture(layer, tool.name, tool.rest, {54, 170}, tool.color, shape::kRounded);
+    // Their tints, in the order of `studio::MakeUp`.
+    const Color tints[] = {palette::kBlossom, palette::kBerry, palette::kHair, palette::kPlum, palette::kWisteria, palette::kPlum};
+    for (const auto& tool : studio::kPaintTools) {
+        auto& object = picture(layer, std::string(tool.name), tool.resting, {54, 170}, tints[static_cast<int>(tool.kind)],
+                               shape::kRounded);
         object.setActive(false);
-        studio.painting().*tool.field = &object;
+        studio.painting().*tool.tool = &object;
     }
     layer.setActive(false);
     studio.painting().DrwingObj = &layer;

@@ -6,25 +6,9 @@
 #include "engine/Graphic.h"
 #include "engine/Math.h"
 
-// The studio's pictures (assets/art/studio/), the colours they are tinted with, and its particle
-// effects; its buttons and labels come from the UI kit (scenes/ui/Kit.h).
+// The studio's pictures (assets/art/studio/) and its particle effects; its buttons and labels come
+// from the UI kit (scenes/ui/Kit.h).
 namespace studio_widgets {
-
-namespace palette {
-inline const engine::Color kBlush = engine::Color::rgb(0xfbe3ec);
-inline const engine::Color kRose = engine::Color::rgb(0xf7b6cf);
-inline const engine::Color kPink = engine::Color::rgb(0xe0559a);
-inline const engine::Color kBerry = engine::Color::rgb(0xb03a6f);
-inline const engine::Color kPlum = engine::Color::rgb(0x6b2a48);
-inline const engine::Color kCream = engine::Color::rgb(0xfff7f2);
-inline const engine::Color kSkin = engine::Color::rgb(0xf2c6a0);
-inline const engine::Color kSkinShade = engine::Color::rgb(0xe2a982);
-inline const engine::Color kHair = engine::Color::rgb(0x5a3a2e);
-inline const engine::Color kGold = engine::Color::rgb(0xf2b84b);
-inline const engine::Color kMint = engine::Color::rgb(0x8fd3c1);
-inline const engine::Color kLilac = engine::Color::rgb(0xb9a2e0);
-inline const engine::Color kSky = engine::Color::rgb(0x9cc9ee);
-} // namespace palette
 
 // White masks, tinted by the image's colour.
 namespace shape {

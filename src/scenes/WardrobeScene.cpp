@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "scenes/Palette.h"
 #include "scenes/StudioWidgets.h"
 #include "scenes/StudioCategories.h"
 #include "scenes/WardrobePictures.h"
@@ -27,7 +28,6 @@ using engine::Vec3;
 using W = Wardrobe;
 using Objects = std::vector<Ref<GameObject>>;
 namespace art = wardrobe_pictures;
-namespace palette = studio_widgets::palette;
 
 // ---- What each strip offers. ----
 
@@ -236,8 +236,8 @@ void buildSparkles(GameObject& canvas, DressUpTovel& studio) {
 
     GameObject& model = *studio.character;
     wardrobe.dressUpParticle1 = &burst(model, "dressUpParticle1", {-20, 140, 0}, 320, 22, Color{1, 0.95f, 0.75f, 1});
-    wardrobe.dressUpParticle2 = &burst(model, "dressUpParticle2", {-30, 260, 0}, 280, 20, palette::kRose);
-    wardrobe.DressParticle3 = &burst(model, "DressParticle3", {-40, 0, 0}, 360, 24, palette::kLilac);
+    wardrobe.dressUpParticle2 = &burst(model, "dressUpParticle2", {-30, 260, 0}, 280, 20, palette::kBlossom);
+    wardrobe.DressParticle3 = &burst(model, "DressParticle3", {-40, 0, 0}, 360, 24, palette::kWisteria);
 }
 
 void buildTaskSounds(engine::Scene& scene, DressUpTovel& studio) {
@@ -283,7 +283,7 @@ void addCoinUnlockControls(GameObject& panel) {
         Color color;
         const char* text;
     };
-    for (const Control& c : {Control{"BuyBtn", "onclick", {0, -150, 0}, palette::kPink, "Unlock"},
+    for (const Control& c : {Control{"BuyBtn", "onclick", {0, -150, 0}, palette::kRose, "Unlock"},
                              Control{"crossbtn", "crossbtn", {360, 210, 0}, palette::kBerry, "X"}}) {
         ui::textButton(panel, c.name, c.position, {c.text[1] ? 260.f : 90.f, 90}, c.color, c.text, 40,
                        studio_widgets::shape::kRounded)

@@ -31,6 +31,7 @@ struct PaintTool {
     StudioPictures pictures; // one per colour; null: the tool keeps its picture
     StudioObject hint;       // shown while the tool is held
     StudioObject hand;       // tutorial hand
+    StudioObject faceEffect; // sound or sparkle started while the tool is on the face; null: none
     StudioObjects buttons;   // colour buttons
     std::vector<engine::Ref<engine::GameObject>> Wardrobe::*glows; // their highlights
     bool Wardrobe::*check;
@@ -45,20 +46,20 @@ inline constexpr std::array<PaintTool, 6> kPaintTools = [] {
     using G = GameManager;
     return std::array<PaintTool, 6>{{
         {MakeUp::Blush, "blushToll", &P::BlushTool, &P::BlushPaint, 12, {-40, 108, 0}, &P::BlushToolImages,
-         &P::BlushsHint, &P::BlushToolTeturial, &P::blushBtn, &W::BlushGlow, &W::BlushCheck, &G::blushNo, 0},
+         &P::BlushsHint, &P::BlushToolTeturial, &P::lipsPaintSound, &P::blushBtn, &W::BlushGlow, &W::BlushCheck, &G::blushNo, 0},
         {MakeUp::Lipstick, "lipsticktoo", &P::LipstickTool, &P::Lipspainted, 5, {-40, 64, 0}, &P::LipstickToolImages,
-         &P::lipsDotedHint, &P::LipstickTeturial, &P::lipsticBtn, &W::LipsGlow, &W::LipsCheck, &G::lipsNo, 0},
+         &P::lipsDotedHint, &P::LipstickTeturial, nullptr, &P::lipsticBtn, &W::LipsGlow, &W::LipsCheck, &G::lipsNo, 0},
         {MakeUp::Eyebrow, "eyeBowTool", &P::EyeBrowTool, &P::EyeBrowPaint, 8, {-40, 100, 0}, &P::eyebrowToolImages,
-         &P::eyeBrowHint, &P::EyeBrowTeturial, &P::eyeBrowBtn, &W::EyeBrowGlow, &W::eyeBrowCheck, &G::eyeBrowNo,
+         &P::eyeBrowHint, &P::EyeBrowTeturial, &P::EyeBrowCuttingSound, &P::eyeBrowBtn, &W::EyeBrowGlow, &W::eyeBrowCheck, &G::eyeBrowNo,
          0.3f},
         {MakeUp::Eyelashes, "eyeLashesTool", &P::EyelashesTool, &P::EyeLashesPaint, 6, {-40, 85, 0}, nullptr,
-         &P::eyeLashsHint, &P::eyelashesTeturial, &P::eyelayshesBtn, &W::EyeLashesGlow, &W::eyeLashesCheck,
+         &P::eyeLashsHint, &P::eyelashesTeturial, &P::lipsPaintSound, &P::eyelayshesBtn, &W::EyeLashesGlow, &W::eyeLashesCheck,
          &G::eyelashesNo, 0.5f},
         {MakeUp::EyeShadow, "eyeShadTool", &P::EyeShadTool, &P::EyeShadePaint, 8, {-40, 100, 0},
-         &P::eyeShadToolImages, &P::eyeLashsHint, &P::eyeShadeTeturial, &P::eyeShadsBtn, &W::EyeShadsGlow,
+         &P::eyeShadToolImages, &P::eyeLashsHint, &P::eyeShadeTeturial, &P::EyeShadParticles, &P::eyeShadsBtn, &W::EyeShadsGlow,
          &W::EyeShadecheck, &G::EyeShadeNo, 0.3f},
         {MakeUp::Eyeliner, "eyeLinerTool", &P::eyeLinerTool, &P::EyeLinerpanit, 8, {-40, 100, 0},
-         &P::EyeLinerToolImages, &P::eyeLashsHint, &P::eyeLinerTeturial, &P::eyeLinersBtn, &W::eyeLinerGlow,
+         &P::EyeLinerToolImages, &P::eyeLashsHint, &P::eyeLinerTeturial, nullptr, &P::eyeLinersBtn, &W::eyeLinerGlow,
          &W::EyeLinerCheck, &G::eyeLinerNo, 0},
     }};
 }();

@@ -85,9 +85,9 @@ void StudioPhotos::showCapture(engine::Sprite photo) {
     if (!panel) return;
     panel->setActive(true);
     if (auto* sound = Camerasound.get()) sound->play();
-    // The panel's own backdrop and first child frame the live screen; over a photo they go.
+    // The panel's own backdrop and the flash frame the live screen; over a photo they go.
     if (auto* backdrop = panel->getComponent<engine::Image>()) backdrop->setEnabled(false);
-    if (panel->childCount() > 0) panel->child(0)->setActive(false);
+    setShown(Flash, false);
 }
 
 void StudioPhotos::publish(engine::HandlerTable& handlers, engine::FieldTable& /*fields*/) {

@@ -16,6 +16,7 @@ public:
     explicit StudioPhotos(DressUpTovel& studio) : studio_(studio) {}
 
     engine::Ref<engine::GameObject> PanelForImage; // the preview panel
+    engine::Ref<engine::GameObject> Flash;         // over the panel, the shutter's flash
     engine::Ref<engine::Image> CaptureImage;       // the photo inside it
     engine::Ref<engine::AudioSource> Camerasound;
     // Hidden while a competition round is photographed.

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "platform/Screenshot.h"
 #include "scenes/CelebrationEffects.h"
+#include "scenes/Palette.h"
 #include "scenes/ui/Kit.h"
 #include "studio/decorations/GreenBtnActivate.h"
 #include "support/TestScene.h"
@@ -20,12 +21,12 @@ protected:
     CelebrationScreen() {
         testing_support::useBuiltAssets(engine.resources());
         testing_support::openScene(engine, [](engine::Scene& scene) {
-            auto& screen = ui::screen(scene, "Results", menu_art::color(menu_art::palette::Navy));
+            auto& screen = ui::screen(scene, "Results", palette::kNavy);
             celebration::addFireworks(screen);
             celebration::addFlyingStar(screen);
             celebration::addAchievementPanel(screen, "Winner");
             celebration::addGlint(screen, {250, 330, 0});
-            ui::button(screen, "NextBtn", {0, -420, 0}, {300, 110}, menu_art::color(menu_art::palette::Mint), "Next")
+            ui::button(screen, "NextBtn", {0, -420, 0}, {300, 110}, palette::kSeafoam, "Next")
                 .gameObject()
                 .addComponent<GreenBtnActivate>();
         });

@@ -134,9 +134,8 @@ void ResultsBoard::growBar(const engine::Ref<engine::Image>& bar, float to) {
 
 // The category's star shows in the winner's row, and the flying star sets off towards it.
 void ResultsBoard::flyStar(int category) {
-    auto* row = (Winner ? round().YourStars : round().OtherStars).get();
-    auto* slot = row ? row->child(category) : nullptr;
-    if (auto* star = slot ? slot->child(0) : nullptr) star->setActive(true);
+    const StarRow& row = Winner ? YourStarLights : OtherStarLights;
+    if (category >= 0 && category < static_cast<int>(row.size())) setShown(row[category], true);
     StarPath = Winner ? "PlayerStarPath" : "OponentStarPath";
     auto* flying = StarEffect.get();
     auto* start = (Winner ? PathPlayr : PathOponent).get();
@@ -261,12 +260,8 @@ void ResultsBoard::AfterWinning() {
         .delay(kFigureWait)
         .owner(studio_)
         .onComplete([this] {
-            if (auto* panel = round().SubmittingPanel.get()) {
-                if (auto* top = panel->child(0)) {
-                    for (int i = 0; i < std::min(2, top->childCount()); ++i) top->child(i)->setActive(true);
-                }
-                if (auto* closing = panel->child(11)) closing->setActive(true);
-            }
+            for (auto* closing : {Ribbon.get(), Trophy.get(), ExitBar.get()})
+                if (closing) closing->setActive(true);
             const auto& winnersScore = winingtrue ? MyScore : OtherScore;
             if (auto* score = winnersScore.get()) enableAnimator(score->gameObject().parent());
             setShown(NextbtnMultiEvent, true);

@@ -36,10 +36,14 @@ public:
     int MyStyleScoreValue = 0, OtherStyleScoreValue = 0;
     engine::Ref<engine::Image> MyBar, OtherBar;
     engine::Ref<engine::GameObject> StarEffect; // flies along StarPath each time it shows
+    using StarRow = std::array<engine::Ref<engine::GameObject>, 3>; // a star per category, lit when won
+    StarRow YourStarLights, OtherStarLights;
     std::string StarPath;
     engine::Ref<engine::GameObject> PathPlayr, PathOponent;
     engine::Ref<engine::GameObject> YouWinningImg, OtherWinnerImg, WinerTextMy, WinerTextOther;
     engine::Ref<engine::GameObject> NextbtnMultiEvent;
+    // Shown once the figures have settled: the closing ribbon and trophy, and the way home.
+    engine::Ref<engine::GameObject> Ribbon, Trophy, ExitBar;
 
     void publish(engine::HandlerTable& handlers, engine::FieldTable& fields) override;
     void start() override;

@@ -367,7 +367,7 @@ void Round::DoneMyChar() {
 
 void Round::ShowCharForMultiEvents() {
     studio_.switchOffModelAnimation();
-    auto* holder = SubmittingPanel ? SubmittingPanel->child(2) : nullptr;
+    auto* holder = MyCharacter.get();
     if (!holder) return;
     auto& model = *studio_.character;
     // A framing still on its way (a look submitted right after a pick) would shrink her back to

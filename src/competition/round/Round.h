@@ -35,7 +35,8 @@ public:
     engine::Ref<engine::GameObject> TimesUpPanel;
     engine::Ref<engine::GameObject> UndressedPanel;
     engine::Ref<engine::GameObject> WantToSubmitPanelBeforeTime;
-    engine::Ref<engine::GameObject> SubmittingPanel; // the results panel; child 2 holds the model
+    engine::Ref<engine::GameObject> SubmittingPanel; // the results panel
+    engine::Ref<engine::GameObject> MyCharacter;     // on the results panel, holds the model
     engine::Ref<engine::GameObject> MainGridCanvce, SubGridCanvce;
     engine::Ref<engine::GameObject> FailedPopUpAfterTime;
     engine::Ref<engine::GameObject> PanelForWait;

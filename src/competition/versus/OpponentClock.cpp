@@ -34,8 +34,7 @@ engine::Routine VersusScreen::TimeOfOpponent() {
     }
     Othercheck = true;
     stopAndHide(LoadingAnim);
-    if (auto* badge = SceneOtherIcon.get(); badge && badge->gameObject().childCount() > 2)
-        badge->gameObject().child(2)->setActive(true);
+    setShown(OpponentDone, true);
     stopAndHide(WaitLoading);
     setShown(WaitTick, true);
 }

@@ -63,17 +63,17 @@ void VersusScreen::SimpleDescriptionOpen() {
     auto* popup = SimpleDescription.get();
     if (!popup) return;
     popup->setActive(true);
-    if (popup->childCount() > 0)
-        studio_.engine().tweens().scale(*popup->child(0), kSimpleCardScale, kSimpleCardSeconds)
+    if (auto* card = SimpleCard.get())
+        studio_.engine().tweens().scale(*card, kSimpleCardScale, kSimpleCardSeconds)
             .ease(engine::Ease::OutBack)
             .owner(studio_);
 }
 
 void VersusScreen::SimpleDescriptionCross() {
-    auto* popup = SimpleDescription.get();
-    if (!popup || popup->childCount() == 0) return;
+    auto* card = SimpleCard.get();
+    if (!SimpleDescription || !card) return;
     auto& tweens = studio_.engine().tweens();
-    tweens.scale(*popup->child(0), 0, kSimpleCardSeconds).ease(engine::Ease::OutBack).owner(studio_).onComplete([this] {
+    tweens.scale(*card, 0, kSimpleCardSeconds).ease(engine::Ease::OutBack).owner(studio_).onComplete([this] {
         setShown(SimpleDescription, false);
         if (auto* ads = AssignAdIds_CB::instance) ads->ShowBanner();
     });

@@ -21,7 +21,8 @@ public:
     explicit VersusScreen(DressUpTovel& studio) : studio_(studio) {}
 
     engine::Ref<engine::GameObject> DescriptionPanel;
-    engine::Ref<engine::GameObject> SimpleDescription; // its first child is the card that scales
+    engine::Ref<engine::GameObject> SimpleDescription;
+    engine::Ref<engine::GameObject> SimpleCard; // on SimpleDescription, the card that scales
     engine::Ref<engine::GameObject> NewCompititionPanle;
     engine::Ref<engine::AudioSource> CloseSound;
     bool DesrcriptionTrue = true; // the versus screen has still to search in this scene
@@ -53,7 +54,8 @@ public:
     engine::Ref<engine::GameObject> VersusHomeBtn; // comes with Start: once she is found, a way out
 
     // Her styling time and her badge in the studio.
-    engine::Ref<engine::Image> SceneOtherIcon; // child 2 is the done tick
+    engine::Ref<engine::Image> SceneOtherIcon;
+    engine::Ref<engine::GameObject> OpponentDone; // the tick on SceneOtherIcon once she is done
     engine::Ref<engine::Image> SceneFlagIcon;
     engine::Ref<engine::GameObject> LoadingAnim;
     int oppotime = 0;

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "scenes/StudioWidgets.h"
+#include "scenes/Palette.h"
 
 namespace ui {
 
@@ -67,11 +67,27 @@ engine::Text& label(GameObject& parent, std::string name, engine::Vec3 position,
     return words;
 }
 
+namespace {
+
+// A button's card: round ends unless a radius is given.
+GameObject& buttonCard(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color, int radius) {
+    return card(parent, std::move(name), position, size, color, radius > 0 ? radius : static_cast<int>(size.y / 2)).gameObject();
+}
+
+} // namespace
+
 engine::Button& button(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
                        std::string caption, Color captionColor, int radius) {
-    auto& object = card(parent, std::move(name), position, size, color, radius > 0 ? radius : static_cast<int>(size.y / 2)).gameObject();
-    if (!caption.empty()) label(object, "Label", {0, 4, 0}, std::move(caption), size.y * 0.38f, captionColor, true, size.x - 40);
-    return object.addComponent<engine::Button>();
+    if (!caption.empty())
+        return captionedButton(parent, std::move(name), position, size, color, std::move(caption), captionColor, radius).button;
+    return buttonCard(parent, std::move(name), position, size, color, radius).addComponent<engine::Button>();
+}
+
+CaptionedButton captionedButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
+                                std::string caption, Color captionColor, int radius) {
+    auto& object = buttonCard(parent, std::move(name), position, size, color, radius);
+    auto& words = label(object, "Label", {0, 4, 0}, std::move(caption), size.y * 0.38f, captionColor, true, size.x - 40);
+    return {object.addComponent<engine::Button>(), words};
 }
 
 engine::Button& pictureButton(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, Color color,
@@ -89,36 +105,41 @@ engine::Button& textButton(GameObject& parent, std::string name, engine::Vec3 po
 }
 
 engine::Button& infoButton(GameObject& canvas, std::string name) {
-    return textButton(canvas, std::move(name), {-280, 860, 0}, {110, 110}, studio_widgets::palette::kBerry, "i", 60);
+    return textButton(canvas, std::move(name), {-280, 860, 0}, {110, 110}, palette::kBerry, "i", 60);
 }
 
 engine::Button& iconButton(GameObject& parent, std::string name, engine::Vec3 position, float diameter, Color color,
                            std::string_view icon, Color iconColor) {
+    return iconButtonWithIcon(parent, std::move(name), position, diameter, color, icon, iconColor).button;
+}
+
+IconButton iconButtonWithIcon(GameObject& parent, std::string name, engine::Vec3 position, float diameter, Color color,
+                              std::string_view icon, Color iconColor) {
     auto& object = image(parent, std::move(name), position, {diameter, diameter}, color, "ui/circle").gameObject();
-    image(object, "Icon", {0, 0, 0}, {diameter * 0.56f, diameter * 0.56f}, iconColor, icon).raycastTarget = false;
-    return object.addComponent<engine::Button>();
+    auto& picture = image(object, "Icon", {0, 0, 0}, {diameter * 0.56f, diameter * 0.56f}, iconColor, icon);
+    picture.raycastTarget = false;
+    return {object.addComponent<engine::Button>(), picture};
 }
 
 GameObject& overlay(GameObject& canvas, std::string name) {
-    auto& dim = image(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, menu_art::color(menu_art::palette::Ink, 0.55f)).gameObject();
+    auto& dim = image(canvas, std::move(name), {0, 0, 0}, {1080, 1920}, palette::withAlpha(palette::kPlum, 0.55f)).gameObject();
     dim.setActive(false);
     return dim;
 }
 
-GameObject& popUp(GameObject& canvas, std::string name, engine::Vec2 cardSize) {
+PopUp popUp(GameObject& canvas, std::string name, engine::Vec2 cardSize) {
     auto& dim = overlay(canvas, std::move(name));
-    card(dim, "Card", {0, 0, 0}, cardSize, Color::white(), 60);
-    return dim;
+    return {dim, card(dim, "Card", {0, 0, 0}, cardSize, Color::white(), 60).gameObject()};
 }
 
-GameObject& textCard(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, std::string title,
-                     std::string body) {
-    namespace palette = studio_widgets::palette;
+TextCard textCard(GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, std::string title,
+                  std::string body) {
     auto& panel = card(parent, std::move(name), position, size, palette::kCream, 48, false).gameObject();
-    label(panel, "Title", {0, size.y / 2 - 110, 0}, std::move(title), 64, palette::kBerry, true, kParentWidth);
+    auto& heading = label(panel, "Title", {0, size.y / 2 - 110, 0}, std::move(title), 64, palette::kBerry, true, kParentWidth);
     // The text wraps inside the card's margins.
-    label(panel, "Text", {0, 40, 0}, std::move(body), 42, palette::kPlum).gameObject().size = {size.x - 120, size.y - 360};
-    return panel;
+    auto& words = label(panel, "Text", {0, 40, 0}, std::move(body), 42, palette::kPlum);
+    words.gameObject().size = {size.x - 120, size.y - 360};
+    return {panel, heading, words};
 }
 
 std::vector<engine::Ref<engine::AudioSource>> clickSounds(GameObject& parent) {
@@ -136,7 +157,7 @@ std::vector<engine::Ref<engine::AudioSource>> clickSounds(GameObject& parent) {
 engine::Text& coinCounter(GameObject& parent, engine::Vec3 position) {
     auto& pill = card(parent, "CoinsPanel", position, {260, 96}, Color::white(), 48).gameObject();
     image(pill, "Coin", {-86, 0, 0}, {76, 76}, Color::white(), "ui/coin");
-    return label(pill, "CoinsAre", {26, 2, 0}, "00", 50, menu_art::color(menu_art::palette::Ink), true, 160);
+    return label(pill, "CoinsAre", {26, 2, 0}, "00", 50, palette::kPlum, true, 160);
 }
 
 GameObject& hidden(GameObject& object) {

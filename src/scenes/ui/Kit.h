@@ -8,7 +8,6 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Scene.h"
-#include "scenes/MenuArt.h"
 
 // The widgets the scenes are laid out with, one way each: screens, pictures, cards, labels,
 // buttons, popups, click sounds and the coin counter.
@@ -46,6 +45,14 @@ engine::Text& label(engine::GameObject& parent, std::string name, engine::Vec3 p
 engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
                        engine::Color color, std::string caption = {}, engine::Color captionColor = engine::Color::white(),
                        int radius = 0);
+// The same pill button with the caption in hand, for the screens that reword or recolour it.
+struct CaptionedButton {
+    engine::Button& button;
+    engine::Text& caption;
+};
+CaptionedButton captionedButton(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
+                                engine::Color color, std::string caption,
+                                engine::Color captionColor = engine::Color::white(), int radius = 0);
 // A tappable picture.
 engine::Button& pictureButton(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
                               engine::Color color, std::string_view sprite);
@@ -59,14 +66,30 @@ engine::Button& textButton(engine::GameObject& parent, std::string name, engine:
 engine::Button& infoButton(engine::GameObject& canvas, std::string name);
 // A dimmed full-screen layer that keeps taps off the screen behind it; hidden until opened.
 engine::GameObject& overlay(engine::GameObject& canvas, std::string name);
-// The overlay holding a white "Card".
-engine::GameObject& popUp(engine::GameObject& canvas, std::string name, engine::Vec2 cardSize);
+// A popup: the overlay that opens and closes it, and the white "Card" on it.
+struct PopUp {
+    engine::GameObject& dim;
+    engine::GameObject& card;
+};
+PopUp popUp(engine::GameObject& canvas, std::string name, engine::Vec2 cardSize);
 // A cream card with a title over its text, as the studio's description popups show it.
-engine::GameObject& textCard(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size,
-                             std::string title, std::string body);
+struct TextCard {
+    engine::GameObject& card;
+    engine::Text& title;
+    engine::Text& text;
+};
+TextCard textCard(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec2 size, std::string title,
+                  std::string body);
 // A round button showing an icon.
 engine::Button& iconButton(engine::GameObject& parent, std::string name, engine::Vec3 position, float diameter,
                            engine::Color color, std::string_view icon, engine::Color iconColor = engine::Color::white());
+// The same round button with its "Icon" in hand, for the screens that change the picture.
+struct IconButton {
+    engine::Button& button;
+    engine::Image& icon;
+};
+IconButton iconButtonWithIcon(engine::GameObject& parent, std::string name, engine::Vec3 position, float diameter,
+                              engine::Color color, std::string_view icon, engine::Color iconColor = engine::Color::white());
 // The screen's three click sounds, objects "SoundsArray[0]" to "SoundsArray[2]".
 std::vector<engine::Ref<engine::AudioSource>> clickSounds(engine::GameObject& parent);
 // The coin counter of a top bar; returns its text.

@@ -1,9 +1,7 @@
 // Choosing a make-up colour brings up its tool over the face.
 #include "studio/painting/Painting.h"
 
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "core/GameManager.h"
 #include "core/Shown.h"
@@ -113,18 +111,6 @@ void chooseColour(Painting& paint, MakeUp kind, int n) {
     if (!lipstick) wardrobe.VibrationFunctionality();
 }
 
-// What a tool starts while it is on the face, by the tool's name.
-struct FaceEffect {
-    std::string_view tool;
-    Ref<GameObject> Painting::*effect;
-};
-constexpr std::array<FaceEffect, 4> kFaceEffects{{
-    {"blushToll", &Painting::lipsPaintSound},
-    {"eyeLashesTool", &Painting::lipsPaintSound},
-    {"eyeBowTool", &Painting::EyeBrowCuttingSound},
-    {"eyeShadTool", &Painting::EyeShadParticles},
-}};
-
 } // namespace
 
 void Painting::BlushOnPaint(int n) { chooseColour(*this, MakeUp::Blush, n); }
@@ -172,9 +158,8 @@ void Painting::pointTheWay(const PaintTool& chosen) {
 }
 
 void Painting::PlayParticles(engine::BoxCollider2D& collider) {
-    const std::string& name = collider.gameObject().name();
-    for (const FaceEffect& effect : kFaceEffects)
-        if (effect.tool == name) setShown(this->*effect.effect, true);
+    const PaintTool* tool = studio::paintToolNamed(collider.gameObject().name());
+    if (tool && tool->faceEffect) setShown(this->*tool->faceEffect, true);
 }
 
 void Painting::StopParticles() {
