@@ -72,6 +72,7 @@ GameOptions webOptions() {
     options.dataDir = "/data";
     options.makeAudio = [](const std::filesystem::path& assets) { return std::make_unique<platform::WebAudio>(assets); };
     options.makeDevice = [] { return std::make_unique<platform::WebDevice>(); };
+    options.systemClock = true;
     return options;
 }
 
