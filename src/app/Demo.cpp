@@ -6,25 +6,28 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/RunLoop.h"
 #include "engine/SceneManager.h"
+#include "platform/headless/HeadlessDisplay.h"
 
 namespace {
 
 constexpr const char* kStudioShot = "demo.png";
+constexpr float kFrameSeconds = 1.f / 60.f;
 
-void play(Game& game, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game.frame(1.f / 60.f);
+void play(RunLoop& loop, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) loop.frame(kFrameSeconds);
 }
 
 // Taps an object by name, as a player would; false when it is not on screen.
-bool tap(Game& game, std::string_view name) {
+bool tap(Game& game, RunLoop& loop, std::string_view name) {
     auto* object = game.engine().find(name);
     if (!object || !object->activeInHierarchy()) return false;
     auto where = object->position().xy();
     game.engine().input().pressPointer(where);
-    game.frame(1.f / 60.f);
+    loop.frame(kFrameSeconds);
     game.engine().input().releasePointer(where);
-    game.frame(1.f / 60.f);
+    loop.frame(kFrameSeconds);
     return true;
 }
 
@@ -54,23 +57,25 @@ struct Shots {
 } // namespace
 
 int runDemo(Game& game) {
+    platform::HeadlessDisplay display;
+    RunLoop loop(game, display);
     Shots shots(game);
     game.boot();
-    play(game, 1.5f);
+    play(loop, 1.5f);
     shots.takeScene(); // the logo
-    play(game, 4);
+    play(loop, 4);
     shots.takeScene(); // the splash, asking a new player's consent
-    tap(game, "AcceptBtn");
-    play(game, 4);
+    tap(game, loop, "AcceptBtn");
+    play(loop, 4);
     shots.takeScene(); // the dress-or-make-up choice
-    tap(game, "DressUpBtn");
-    play(game, 8); // the loader fills, then waits for a tap
+    tap(game, loop, "DressUpBtn");
+    play(loop, 8); // the loader fills, then waits for a tap
     shots.takeScene();
-    tap(game, "LoadingScreen");
-    play(game, 4); // the event card closes by itself and the controls come up
+    tap(game, loop, "LoadingScreen");
+    play(loop, 4); // the event card closes by itself and the controls come up
     for (int category : {22, 3, 0}) {
-        tap(game, "MainGridGlows[" + std::to_string(category) + "]");
-        play(game, 1.2f);
+        tap(game, loop, "MainGridGlows[" + std::to_string(category) + "]");
+        play(loop, 1.2f);
     }
     shots.takeScene();
     shots.take(kStudioShot);
@@ -81,7 +86,7 @@ int runDemo(Game& game) {
     for (int index = 0; index < scenes.count(); ++index) {
         if (shots.scenes.contains(scenes.nameOf(index))) continue;
         scenes.load(index);
-        play(game, 3);
+        play(loop, 3);
         shots.takeScene();
     }
 

@@ -23,7 +23,9 @@
 #include "platform/PngFiles.h"
 #include "platform/SceneMemory.h"
 #include "platform/Screenshot.h"
+#include "platform/SystemClock.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessClock.h"
 #include "scenes/Scenes.h"
 #include "services/AdServices.h"
 #include "services/CrossPromoLink.h"
@@ -67,8 +69,11 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     prefs_->onSaveFailure([this] { device_->showToast(kCannotSave); });
     // Everything the start-up writes is saved at once, when the game is ready.
     engine::PrefStore::Hold startUp(*prefs_);
+    auto gameSeconds = [this] { return engine_ ? engine_->time().unscaledTime : 0.0; };
+    if (options_.systemClock) clock_ = std::make_unique<platform::SystemClock>();
+    else clock_ = std::make_unique<platform::HeadlessClock>(platform::SystemClock().localTicks(), gameSeconds);
     if (options_.makeAudio) audio_ = options_.makeAudio(platform::assetFolder());
-    else audio_ = std::make_unique<platform::HeadlessAudio>([this] { return engine_ ? engine_->time().unscaledTime : 0.0; });
+    else audio_ = std::make_unique<platform::HeadlessAudio>(gameSeconds);
     if (options_.makeDevice) device_ = options_.makeDevice();
     else if (options_.opensFiles) device_ = std::make_unique<platform::DesktopDevice>(platform::launch);
     else device_ = std::make_unique<engine::Device>();
@@ -76,7 +81,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     resources_->setLoader([root = platform::assetFolder()](std::string_view path) { return platform::readInstalledFile(root / path); });
 
     engine_ = std::make_unique<engine::Engine>(
-        engine::Services{prefs_.get(), &clock_, audio_.get(), device_.get(), resources_.get()});
+        engine::Services{prefs_.get(), clock_.get(), audio_.get(), device_.get(), resources_.get()});
     if (options_.seed) engine_->random().seed(*options_.seed);
     engine_->setSceneChangeHook(platform::releaseAfterSceneChange);
     registerScenes(engine_->scenes());

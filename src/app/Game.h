@@ -10,7 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/WebRequests.h"
 #include "platform/ShownFrame.h"
-#include "platform/SystemClock.h"
+#include "platform/SettableClock.h"
 
 // The running game with its platform: the store in the data folder, the clock, sound, the
 // device and the art, and every scene registered. The window, the script driver and the demo
@@ -29,6 +29,9 @@ struct GameOptions {
     // shared (default: cache/ in the data folder).
     std::filesystem::path logDir = {};
     std::filesystem::path cacheDir = {};
+    // The window's and the page's wall clock is the system's; a headless game's moves only with
+    // its frames and the driver's clock commands.
+    bool systemClock = false;
 };
 
 class Game {
@@ -37,7 +40,7 @@ public:
     ~Game();
 
     engine::Engine& engine() { return *engine_; }
-    platform::SystemClock& clock() { return clock_; }
+    platform::SettableClock& clock() { return *clock_; }
     const std::filesystem::path& dataDir() const { return options_.dataDir; }
 
     // Starts as at launch, with the scene at build index 0.
@@ -56,7 +59,7 @@ public:
 private:
     GameOptions options_;
     GameSession session_; // outlives the engine: scenes torn down at exit may still read it
-    platform::SystemClock clock_;
+    std::unique_ptr<platform::SettableClock> clock_;
     std::unique_ptr<engine::PrefStore> prefs_;
     std::unique_ptr<engine::AudioOut> audio_;
     std::unique_ptr<engine::Device> device_;

@@ -5,8 +5,10 @@
 #include <optional>
 #include <ostream>
 
+#include "app/RunLoop.h"
 #include "app/ScriptLine.h"
 #include "app/driver/Commands.h"
+#include "platform/headless/HeadlessDisplay.h"
 
 namespace {
 
@@ -39,7 +41,9 @@ std::optional<std::string> wrongCount(const driver::Command& command, const driv
 } // namespace
 
 int ScriptDriver::run(std::istream& script, std::ostream& out) {
-    driver::Context ctx{game_, out};
+    platform::HeadlessDisplay display;
+    RunLoop loop(game_, display);
+    driver::Context ctx{game_, out, loop};
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         auto words = splitScriptLine(line);

@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
             return audio;
         };
         line->game.opensFiles = true;
+        line->game.systemClock = true;
     }
 #endif
     Game game(line->game);

@@ -10,6 +10,7 @@
 #include "photo/TakeImgTovel.h"
 #include "platform/DataFolder.h"
 #include "platform/PngFiles.h"
+#include "platform/SystemClock.h"
 #include "services/DeviceProfile.h"
 #include "support/TestScene.h"
 

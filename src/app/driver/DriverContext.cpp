@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/RunLoop.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -12,7 +13,7 @@
 namespace driver {
 
 void runFrames(Context& ctx, int frames) {
-    for (int i = 0; i < frames; ++i) ctx.game.frame(kFrameSeconds);
+    for (int i = 0; i < frames; ++i) ctx.loop.frame(kFrameSeconds);
 }
 
 void runSeconds(Context& ctx, double seconds) { runFrames(ctx, static_cast<int>(seconds * 60.0 + 0.5)); }

@@ -10,6 +10,7 @@
 #include "engine/Reflection.h"
 
 class Game;
+class RunLoop;
 namespace engine {
 class Component;
 class GameObject;
@@ -31,6 +32,7 @@ struct Malformed : std::runtime_error {
 struct Context {
     Game& game;
     std::ostream& out;
+    RunLoop& loop; // what `advance` and `frames` step, 1/60 s at a time
 };
 
 struct Command {

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/driver/Commands.h"
+#include "platform/SystemClock.h"
 
 namespace driver {
 

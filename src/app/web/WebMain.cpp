@@ -3,14 +3,12 @@
 // drawn nor copied into the page.
 #include <emscripten.h>
 
-#include <algorithm>
+#include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "app/Game.h"
+#include "app/RunLoop.h"
 #include "app/web/WebGame.h"
-#include "platform/Screenshot.h"
-#include "platform/render/FrameRenderer.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebDevice.h"
@@ -18,47 +16,21 @@
 namespace {
 
 constexpr platform::Size kCanvas{1080, 1920};
-// A tab in the background gets no frames; coming back must not arrive as one huge step.
-constexpr double kLongestFrame = 0.1;
 
 // The game with what the page shows it through; it lives as long as the page.
 struct PageGame {
-    explicit PageGame(GameOptions options) : game(std::move(options)) {
-        // Drawn within the frame, before its end-of-frame routines, which take photos of it.
-        game.engine().setDrawHook([this] { draw(); });
-    }
-
-    // Drawn at the size it shows at, made afresh when that changes (a turned phone, a zoom).
-    void draw() {
-        const platform::ScreenRect view = page.viewport();
-        if (!canvas || canvas->width() != view.width || canvas->height() != view.height) {
-            renderer.reset();
-            canvas = std::make_unique<engine::Texture>(view.width, view.height);
-            renderer = std::make_unique<platform::FrameRenderer>(*canvas, platform::gameFonts());
-        }
-        const auto& drawn = renderer->render(game.engine());
-        changed.insert(changed.end(), drawn.begin(), drawn.end());
-        // A photo copies the shown frame when it has the canvas's size, else draws its own.
-        if (view.width == kCanvas.width && view.height == kCanvas.height) game.shownFrame().drawn(game.engine(), *canvas);
-        else game.shownFrame().forget();
-    }
+    explicit PageGame(GameOptions options) : game(std::move(options)) {}
 
     void frame() {
         const double now = emscripten_get_now();
-        const double seconds = std::min((now - lastMs) / 1000.0, kLongestFrame);
+        const double seconds = (now - lastMs) / 1000.0;
         lastMs = now;
-        page.pollEvents(game.engine().input());
-        if (page.takeCameBack()) game.cameToForeground();
-        game.frame(static_cast<float>(seconds));
-        if (canvas && (!changed.empty() || page.needsRepaint())) page.present(*canvas, changed);
-        changed.clear();
+        loop.frame(static_cast<float>(seconds));
     }
 
     Game game;
     platform::WebCanvas page{kCanvas};
-    std::unique_ptr<engine::Texture> canvas;
-    std::unique_ptr<platform::FrameRenderer> renderer;
-    std::vector<engine::PixelRect> changed;
+    RunLoop loop{game, page};
     double lastMs = emscripten_get_now();
 };
 
@@ -72,6 +44,7 @@ GameOptions webOptions() {
     options.dataDir = "/data";
     options.makeAudio = [](const std::filesystem::path& assets) { return std::make_unique<platform::WebAudio>(assets); };
     options.makeDevice = [] { return std::make_unique<platform::WebDevice>(); };
+    options.systemClock = true;
     return options;
 }
 

@@ -7,9 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Input.h"
-#include "engine/Texture.h"
-#include "platform/Letterbox.h"
+#include "platform/Display.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -22,31 +20,24 @@ namespace platform {
 // resolution and copied into the window's surface a changed rectangle at a time: with no GPU
 // (as on many desktops and under Xvfb) a renderer's scaled copy of the whole canvas each frame
 // costs more than all the drawing.
-class SdlWindow {
+class SdlWindow final : public Display {
 public:
     // Null, with the reason, when there is no display or the window cannot be made. The icon is
     // a PNG file; without one the desktop shows its own.
     static std::unique_ptr<SdlWindow> open(Size canvas, const std::filesystem::path& icon, std::string* error);
-    ~SdlWindow();
+    ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Queues the input that arrived since the last call; false once the window was closed.
-    bool pollEvents(engine::Input& input);
-    // Where the canvas shows, in the window's pixels: the size to draw it at.
-    ScreenRect viewport() const { return letterbox().viewport(); }
-    // Shows a picture of the viewport's size, bottom row first as engine textures are, copying
-    // only the rectangles that changed since the last call.
-    void present(const engine::Texture& canvas, std::span<const engine::PixelRect> changed);
-    // Whether the window must be shown again though the canvas did not change (it was resized
-    // or uncovered).
-    bool needsRepaint() const { return needsRepaint_; }
-    // Whether the player is in front of the game: the window has the keyboard's focus and is
-    // not minimised. The game pauses while not.
-    bool active() const { return focused_ && !minimised_; }
+    bool pollEvents(engine::Input& input) override;
+    bool shows() const override { return true; }
+    ScreenRect viewport() const override { return letterbox().viewport(); }
+    void present(const engine::Texture& canvas, std::span<const engine::PixelRect> changed) override;
+    bool needsRepaint() const override { return needsRepaint_; }
+    // The window has the keyboard's focus and is not minimised.
+    bool active() const override { return focused_ && !minimised_; }
+    bool takeCameBack() override { return std::exchange(cameBack_, false); }
     bool fullscreen() const;
-    // Whether the window came back to the foreground since the last call.
-    bool takeCameBack() { return std::exchange(cameBack_, false); }
 
 private:
     explicit SdlWindow(Size canvas) : canvas_(canvas) {}

@@ -113,7 +113,7 @@ Letterbox WebCanvas::letterbox() const {
 
 bool WebCanvas::needsRepaint() const { return fs_canvas_stale(); }
 
-void WebCanvas::pollEvents(engine::Input& input) {
+bool WebCanvas::pollEvents(engine::Input& input) {
     std::array<float, 16 * kFieldsPerEvent> batch;
     int count;
     const Letterbox shown = letterbox();
@@ -134,6 +134,7 @@ void WebCanvas::pollEvents(engine::Input& input) {
             else input.releasePointer(point);
         }
     }
+    return true;
 }
 
 void WebCanvas::present(const engine::Texture& canvas, std::span<const engine::PixelRect> changed) {
