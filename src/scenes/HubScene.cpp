@@ -96,8 +96,9 @@ GameObject& modeButton(GameObject& canvas, const char* name, Vec3 at, Color colo
     auto& button = ui::button(canvas, name, at, {760, 300}, colour, {}, Color::white(), 70);
     auto& card = button.gameObject();
     ui::image(card, "Disc", {-250, 0, 0}, {220, 220}, Color{1, 1, 1, 0.3f}, "ui/circle");
-    const bool tall = std::string_view(icon) == "ui/figure";
-    ui::image(card, "Icon", {-250, 0, 0}, tall ? engine::Vec2{86, 190} : engine::Vec2{130, 130}, Color::white(), icon);
+    // The model's round portrait fills the disc; a symbol sits inside it.
+    const bool portrait = std::string_view(icon) == "ui/model";
+    ui::image(card, "Icon", {-250, 0, 0}, portrait ? engine::Vec2{210, 210} : engine::Vec2{130, 130}, Color::white(), icon);
     ui::label(card, "Title", {100, 40, 0}, title, 66, Color::white(), true, 480);
     ui::label(card, "Line", {100, -45, 0}, line, 40, Color{1, 1, 1, 0.85f}, false, 480);
     button.interactable = false; // until the entrance has brought it in
@@ -107,7 +108,7 @@ GameObject& modeButton(GameObject& canvas, const char* name, Vec3 at, Color colo
 
 void modeButtons(GameObject& canvas, MainSelectionTovel& hub) {
     hub.SimpleModeBtn = &modeButton(canvas, "SimpleModeBtn", {-1064, 92, 0}, palette::kRose, "Free Style", "Style any look you like",
-                                    "ui/figure", hub, 1);
+                                    "ui/model", hub, 1);
     auto& multi = modeButton(canvas, "MultiBtn", {1044, -264, 0}, palette::kBerry, "Competition", "Beat a rival on the runway",
                              "ui/star", hub, 2);
     auto& lock = ui::card(multi, "MultiLockbtn", {0, 0, 0}, {760, 300}, palette::kPlum, 70).gameObject();
@@ -333,7 +334,7 @@ void buildHubScene(engine::Scene& scene) {
 
     auto& profile = profilePanel(canvas, resources);
     upBar(canvas, hub, profile);
-    auto& pictureHalo = ui::iconButton(canvas, "MyPicBtn", {0, 450, 0}, 200, Color::white(), "ui/figure", palette::kPetal);
+    auto& pictureHalo = ui::iconButton(canvas, "MyPicBtn", {0, 450, 0}, 200, Color::white(), "ui/model", Color::white());
     auto& picture = ui::image(pictureHalo.gameObject(), "MyPic", {0, 0, 0}, {184, 184}, Color::white(), "avatar/1");
     picture.raycastTarget = false;
     picture.gameObject().setActive(false);

@@ -62,6 +62,7 @@ void buildFigure(GameObject& canvas, VersusScreen& versus) {
         return std::atan2(-along.x, along.y) * 180.f / 3.14159265f;
     };
     const Part body[] = {
+        {&VersusScreen::OtherHairBack, "OtherHairBack", kHairFrame, shape::kEllipse, palette::kHair},
         {&VersusScreen::otherLongDressBack, "otherLongDressBack", kDressBackFrame, shape::kSkirt, palette::kBerry},
         {&VersusScreen::OtherSkinTone, "OtherSkinTone", kBodyFrame, shape::kRounded, palette::kSkin},
         {&VersusScreen::OtherShoes, "OtherShoes", kShoesFrame, shape::kRounded, palette::kPlum},
@@ -112,7 +113,7 @@ void buildFigure(GameObject& canvas, VersusScreen& versus) {
     add(figure, {&VersusScreen::Otherhairs, "Otherhairs", kHairFrame, shape::kEllipse, palette::kHair});
 
     // Dressing shows what she wears; the skin and the arms are always there.
-    for (auto hidden : {&VersusScreen::otherLongDressBack, &VersusScreen::OtherShoes, &VersusScreen::otherlongDress, &VersusScreen::OtherShort, &VersusScreen::OtherNacklace,
+    for (auto hidden : {&VersusScreen::OtherHairBack, &VersusScreen::otherLongDressBack, &VersusScreen::OtherShoes, &VersusScreen::otherlongDress, &VersusScreen::OtherShort, &VersusScreen::OtherNacklace,
                          &VersusScreen::OtherlogDresArm, &VersusScreen::OtherLongDressDupata, &VersusScreen::OtherBangles, &VersusScreen::OtherBag,
                          &VersusScreen::OtherSideItem, &VersusScreen::OtherBlushOn, &VersusScreen::OtherEyeShade, &VersusScreen::OtherMask, &VersusScreen::OtherEaring})
         (versus.*hidden)->gameObject().setActive(false);

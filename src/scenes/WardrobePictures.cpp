@@ -9,11 +9,17 @@ namespace wardrobe_pictures {
 namespace {
 
 // Pictures that would read as specks at a button's size (a pair of earrings spans the whole
-// head, a short outfit's picture reaches down to the ankles for trousers) or cost too much to
-// hold twenty at once (the long dresses) have a thumbnail of their own under this prefix, drawn
-// from the same table of colours; every other item button shows the worn picture.
+// head, shoes and masks lie long and flat, a side item sits in a corner of its picture beside the
+// hand, a short outfit's picture reaches down to the ankles for trousers), show only part of the
+// item (a hair style's front layer) or cost too much to hold twenty at once (the long dresses)
+// have a thumbnail of their own under this prefix, drawn from the same colours; every other item
+// button shows the worn picture.
 constexpr std::string_view kThumbnailPrefix = "thumb/";
-constexpr std::string_view kOwnThumbnails[] = {"LongDress/", "ShortDress/", "wardrobe/Earrings/", "wardrobe/Blush/", "wardrobe/EyeShade/"};
+constexpr std::string_view kOwnThumbnails[] = {"LongDress/",         "ShortDress/",         "wardrobe/Earrings/",
+                                               "wardrobe/Blush/",    "wardrobe/EyeShade/",  "wardrobe/Shoes/",
+                                               "wardrobe/Bangle/",   "wardrobe/Necklace/",  "wardrobe/Lips/",
+                                               "wardrobe/SideItem/", "wardrobe/SideItem2/", "wardrobe/Mask/",
+                                               "Hair/"};
 
 } // namespace
 

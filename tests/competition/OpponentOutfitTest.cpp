@@ -81,6 +81,23 @@ TEST_F(OpponentOutfit, SheAlwaysWearsALongDressWithTheRightPartsAndNeverAShortOn
     EXPECT_EQ(skins, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
+// Her hair falls behind her shoulders as the model's does: the back layer of the style she wears.
+TEST_F(OpponentOutfit, HerHairHasTheBackLayerOfItsStyle) {
+    DressUpTovel& s = openWithWardrobe();
+    std::set<int> styles;
+    for (int dressing = 0; dressing < 60; ++dressing) {
+        s.part<VersusScreen>()->OtherCharacterGettingReady();
+        int style = 0;
+        for (int n = 1; n <= 7; ++n)
+            if (sprite("Otherhairs") == engine.resources().sprite("Hair/" + std::to_string(n))) style = n;
+        ASSERT_GE(style, 1);
+        EXPECT_TRUE(shown("OtherHairBack"));
+        EXPECT_EQ(sprite("OtherHairBack"), engine.resources().sprite("HairBack/" + std::to_string(style))) << style;
+        styles.insert(style);
+    }
+    EXPECT_EQ(styles.size(), 7u);
+}
+
 TEST_F(OpponentOutfit, SomeTablesNeverGiveHerTheirLastEntry) {
     DressUpTovel& s = openWithWardrobe();
     std::map<std::string, std::set<int>> worn;

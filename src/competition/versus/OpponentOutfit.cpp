@@ -117,8 +117,12 @@ void VersusScreen::OtherCharacterGettingReady() {
 
     for (const TablePart& row : kMakeUp) dressFrom(row);
 
-    wear(Otherhairs, resource("Hair/", random.range(1, kHairs)));
+    const int hair = random.range(1, kHairs);
+    wear(Otherhairs, resource("Hair/", hair));
+    wear(OtherHairBack, resource("HairBack/", hair));
     // Whatever style she draws, a copper rinse keeps her hair from matching the model's.
-    if (Otherhairs) Otherhairs->color = kHairRinse;
+    for (Image* layer : {Otherhairs.get(), OtherHairBack.get()})
+        if (layer) layer->color = kHairRinse;
     setShown(Otherhairs, true);
+    setShown(OtherHairBack, true);
 }

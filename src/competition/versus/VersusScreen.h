@@ -71,6 +71,7 @@ public:
     engine::Ref<engine::Image> OtherSkinTone, OtherRightArm, OtherLeftArm, OtherRighArmtHalf, OtherRightHand,
         OtherSKinToneChest;
     engine::Ref<engine::Image> OtherBlushOn, OtherEyeShade, OtherLips, Otherhairs;
+    engine::Ref<engine::Image> OtherHairBack; // her style's back layer, behind her shoulders
 
     void publish(engine::HandlerTable& handlers, engine::FieldTable& fields) override;
     void start() override;
