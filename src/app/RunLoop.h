@@ -19,7 +19,8 @@ public:
     RunLoop(const RunLoop&) = delete;
     RunLoop& operator=(const RunLoop&) = delete;
 
-    // Told the seconds of each step the game takes.
+    // A recorded session: from now on the game steps in whole sixtieths of a second, each told to
+    // the recorder, so that its replay plays the very same frames.
     void record(SessionRecorder& recorder) { recorder_ = &recorder; }
     // Told when the game starts and stops standing still (the window's sound follows it).
     void onPause(std::function<void(bool paused)> paused) { onPause_ = std::move(paused); }
