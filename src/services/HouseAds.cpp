@@ -35,29 +35,34 @@ constexpr const char* kTipPicture = "ads/tip";
 } // namespace
 
 HouseAd HouseAds::next(engine::Engine& engine) {
-    if (auto games = this->games(engine); !games.empty()) return std::move(games[nextGame_++ % games.size()]);
+    if (const auto& games = this->games(engine); !games.empty()) return games[nextGame_++ % games.size()];
     const Tip& tip = kTips[nextTip_++ % std::size(kTips)];
     return {kTipHeading, tip.title, tip.line, engine.resources().sprite(kTipPicture), ""};
 }
 
-std::vector<HouseAd> HouseAds::games(engine::Engine& engine) const {
+const std::vector<HouseAd>& HouseAds::games(engine::Engine& engine) {
+    static const std::vector<HouseAd> kNone;
     auto* link = engine.findComponent<CrossPromoLink>();
     // The catalogue's own switch: while "showAds" is off, no other game is promoted.
-    if (!link || !RemoteSwitches::instance || !RemoteSwitches::instance->flag("showAds")) return {};
+    if (!link || !RemoteSwitches::instance || !RemoteSwitches::instance->flag("showAds")) return kNone;
     const auto& settings = link->settings;
     namespace utils = SelfCrossPromoUtils;
-    if (!utils::ConfigFileExists(settings.dataFolder)) return {};
+    if (!utils::ConfigFileExists(settings.dataFolder)) return kNone;
     auto text = utils::ReadWhole(settings.files, utils::GetSettingsFilePath(settings.dataFolder), utils::kDescriptorMaxBytes);
-    auto catalogue = text ? parseResponse(*text, settings.ownAppId) : std::nullopt;
-    if (!catalogue) return {};
-    std::vector<HouseAd> games;
+    if (!text) return kNone;
+    // The icons are decoded once per catalogue: a download that brings a new one rewrites it.
+    if (*text == shownCatalogue_) return games_;
+    shownCatalogue_ = *text;
+    games_.clear();
+    auto catalogue = parseResponse(*text, settings.ownAppId);
+    if (!catalogue) return games_;
     for (std::size_t index = 0; index < catalogue->Items.size(); ++index) {
         const AppItem& app = catalogue->Items[index];
         auto icon = utils::GetSprite(settings.files, settings.dataFolder, static_cast<int>(index));
         if (!icon || app.AppTitle.empty()) continue; // a game is shown by its icon and name
-        games.push_back({kGameHeading, app.AppTitle, kGameLine, std::move(icon), settings.storePagePrefix + app.Id});
+        games_.push_back({kGameHeading, app.AppTitle, kGameLine, std::move(icon), settings.storePagePrefix + app.Id});
     }
-    return games;
+    return games_;
 }
 
 } // namespace services

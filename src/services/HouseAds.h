@@ -30,8 +30,10 @@ public:
     HouseAd next(engine::Engine& engine);
 
 private:
-    std::vector<HouseAd> games(engine::Engine& engine) const;
+    const std::vector<HouseAd>& games(engine::Engine& engine);
 
+    std::string shownCatalogue_; // the descriptor the games below were read from
+    std::vector<HouseAd> games_;
     std::size_t nextGame_ = 0;
     std::size_t nextTip_ = 0;
 };
