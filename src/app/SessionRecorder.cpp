@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/Game.h"
+#include "app/driver/DriverContext.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/PrefStore.h"
@@ -17,9 +18,6 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 // A finger that moved less than this between press and lift tapped.
 constexpr float kTapSlop = 12;
-// The driver's limits: legs of one stroke, seconds of one advance.
-constexpr int kMostLegs = 32;
-constexpr double kLongestAdvance = 3600;
 
 // A word the script reads back as it is; empty when the driver's syntax cannot hold it.
 std::string scriptWord(const std::string& text) {
@@ -140,7 +138,7 @@ void SessionRecorder::writeTap() {
 void SessionRecorder::writeDrag() {
     catchUp(stroke_.front().time);
     const double duration = stroke_.back().time - stroke_.front().time;
-    const int legs = std::clamp(static_cast<int>(std::lround(duration / kFrame)), 1, kMostLegs);
+    const int legs = std::clamp(static_cast<int>(std::lround(duration / kFrame)), 1, driver::kMostLegs);
     const int framesPerLeg = std::max(1, static_cast<int>(std::lround(duration / legs / kFrame)));
     std::string line = "drag-at " + number(framesPerLeg * kFrame, 6);
     line += " " + number(stroke_.front().at.x) + " " + number(stroke_.front().at.y);
@@ -158,7 +156,7 @@ void SessionRecorder::writeDrag() {
 void SessionRecorder::catchUp(double until) {
     int frames = static_cast<int>(std::lround(until / kFrame)) - scriptFrames_;
     while (frames > 0) {
-        const int step = std::min(frames, static_cast<int>(kLongestAdvance / kFrame));
+        const int step = std::min(frames, driver::kLongestFrames);
         out_ << "frames " << step << "\n";
         scriptFrames_ += step;
         frames -= step;

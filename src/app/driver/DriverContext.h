@@ -44,6 +44,12 @@ struct Command {
 };
 
 constexpr float kFrameSeconds = 1.f / 60.f;
+// The most one command may play: legs of a stroke, frames of a wait (an hour; more is a typing
+// slip that would hang).
+constexpr int kMostLegs = 32;
+constexpr int kLongestFrames = 3600 * 60;
+// A finger lands only on the 1080 x 1920 canvas, whose origin is its centre.
+constexpr float kCanvasHalfWidth = 540, kCanvasHalfHeight = 960;
 
 void runFrames(Context& ctx, int frames);
 void runSeconds(Context& ctx, double seconds);

@@ -22,7 +22,6 @@ void load(Context& ctx, const Args& a) {
 
 // A script plays at most an hour of game time a command: more is a typing slip that would hang.
 constexpr double kLongestAdvance = 3600;
-constexpr int kLongestFrames = 3600 * 60;
 // The wall clock moves at most a century a command.
 constexpr double kLongestClockHours = 100 * 365.25 * 24;
 

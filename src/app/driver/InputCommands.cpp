@@ -11,8 +11,7 @@ namespace {
 
 engine::Vec2 centreOf(const engine::GameObject& object) { return object.position().xy(); }
 
-// A finger lands only on the 1080 x 1920 canvas, whose origin is its centre.
-bool onCanvas(engine::Vec2 at) { return std::abs(at.x) <= 540 && std::abs(at.y) <= 960; }
+bool onCanvas(engine::Vec2 at) { return std::abs(at.x) <= kCanvasHalfWidth && std::abs(at.y) <= kCanvasHalfHeight; }
 
 std::string pointText(engine::Vec2 at) {
     std::ostringstream text;

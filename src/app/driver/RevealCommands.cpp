@@ -11,9 +11,8 @@ namespace driver {
 
 namespace {
 
-// A finger reaches only the 1080 x 1920 canvas, whose origin is its centre; an item is in view
-// when its centre is, with room for a finger.
-constexpr float kHalfWidth = 540 - 60;
+// An item is in view when its centre is on the canvas with room for a finger.
+constexpr float kHalfWidth = kCanvasHalfWidth - 60;
 // Long enough for a strip to slide in or settle after a drag.
 constexpr int kMostSettleFrames = 120;
 constexpr int kMostStrokes = 8;

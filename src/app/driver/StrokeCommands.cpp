@@ -13,8 +13,6 @@ namespace driver {
 
 namespace {
 
-// Most legs a stroke may have, so that a line of a script stays readable.
-constexpr int kMostLegs = 32;
 
 // A finger's stroke as a player paints: press on the object, move through each canvas point in
 // turn, each leg taking SECONDS, and lift at the last.
