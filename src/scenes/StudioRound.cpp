@@ -106,11 +106,12 @@ void buildFinishing(GameObject& canvas, DressUpTovel& studio) {
 }
 
 void buildClock(GameObject& canvas, DressUpTovel& studio) {
-    // Below the top bar, where it covers neither the coin video nor her head.
-    auto& clock = ui::card(canvas, "TimerObj", {0, 745, 0}, {250, 100}, palette::kCream, 50).gameObject();
-    studio.part<Round>()->Min = &ui::label(clock, "Min", {-52, 2, 0}, "02", 56, palette::kPlum, true, 90);
-    ui::label(clock, "Colon", {0, 6, 0}, ":", 56, palette::kPlum, true, 30);
-    studio.part<Round>()->sec = &ui::label(clock, "sec", {52, 2, 0}, "00", 56, palette::kPlum, true, 90);
+    // In the top bar, between "i" and the coin video: the taller model's hair reaches the row
+    // below it.
+    auto& clock = ui::card(canvas, "TimerObj", {-110, 860, 0}, {200, 100}, palette::kCream, 50).gameObject();
+    studio.part<Round>()->Min = &ui::label(clock, "Min", {-44, 2, 0}, "02", 52, palette::kPlum, true, 76);
+    ui::label(clock, "Colon", {0, 6, 0}, ":", 52, palette::kPlum, true, 24);
+    studio.part<Round>()->sec = &ui::label(clock, "sec", {44, 2, 0}, "00", 52, palette::kPlum, true, 76);
     studio.part<Round>()->TimerObj = &clock;
 }
 
